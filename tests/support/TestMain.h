@@ -1,0 +1,27 @@
+#pragma once
+
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+
+/// main() for a test of a non-visual library: isolated home, no GUI.
+#define VANTEREL_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        TTestEnvironment environment;                                                              \
+        QCoreApplication app(argc, argv);                                                          \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+/// main() for a window test: isolated home, offscreen widgets.
+#define VANTEREL_GUI_TEST_MAIN(TestClass)                                                          \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        TTestEnvironment environment;                                                              \
+        QApplication app(argc, argv);                                                              \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
