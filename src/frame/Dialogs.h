@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+/// The point that asks for a centred dialog.
+inline constexpr QPoint CenterPos{-1, -1};
+
+enum TDialogKind { dkInformation, dkError, dkConfirmation };
+enum TDialogButton { dbNone, dbOK, dbYes, dbNo, dbCancel };
+using TDialogButtons = QList<TDialogButton>;
+
+/// Everything a window asks of the user or the desktop: message dialogs, file choosers and
+/// help. The program uses the Qt implementation; tests install one that answers from a script
+/// and records what was asked (SetDialogs), so no test waits for a person.
+class TDialogs
+{
+public:
+    virtual ~TDialogs() = default;
+
+    /// Shows a modal message; the result is the button that closed it (dbCancel when the
+    /// window was closed otherwise). position is a screen point or CenterPos.
+    virtual TDialogButton ShowMessageDialog(const QString &text, TDialogKind kind,
+                                            const TDialogButtons &buttons,
+                                            TDialogButton defaultButton, QPoint position) = 0;
+
+    /// Asks for an existing file; the empty text when cancelled.
+    virtual QString OpenFileName(QWidget *parent, const QString &title, const QString &folder,
+                                 const QString &filter) = 0;
+
+    /// Opens a help target (a file, optionally followed by "#anchor") in a help window.
+    virtual void OpenHelp(const QString &target) = 0;
+
+    /// Closes every help window opened so far.
+    virtual void CloseHelp() = 0;
+};
+
+/// The dialogs in use: the Qt ones unless a test installed others.
+TDialogs &Dialogs();
+
+/// Installs other dialogs (not owned); nullptr returns to the Qt ones.
+void SetDialogs(TDialogs *dialogs);
+
+TDialogButton InfoDialog(const QString &text);
+TDialogButton ErrorDialog(const QString &text);
+TDialogButton ErrorDialogAt(QPoint position, const QString &text);
+/// True only when the user chose Yes.
+bool ConfirmDialogAt(QPoint position, const QString &text, TDialogButton defaultButton);
+
+/// Opens the suite's help at a topic such as "tools.html#spell" (may be empty).
+void ShowHelp(const QString &topic);
+void CloseHelpWindows();
