@@ -1,0 +1,52 @@
+#include "Dialogs.h"
+
+#include "HelpFile.h"
+#include "QtDialogs.h"
+
+namespace {
+
+TDialogs *InstalledDialogs = nullptr;
+
+} // namespace
+
+TDialogs &Dialogs()
+{
+    static TQtDialogs qtDialogs;
+    return InstalledDialogs ? *InstalledDialogs : qtDialogs;
+}
+
+void SetDialogs(TDialogs *dialogs)
+{
+    InstalledDialogs = dialogs;
+}
+
+TDialogButton InfoDialog(const QString &text)
+{
+    return Dialogs().ShowMessageDialog(text, dkInformation, {dbOK}, dbOK, CenterPos);
+}
+
+TDialogButton ErrorDialog(const QString &text)
+{
+    return Dialogs().ShowMessageDialog(text, dkError, {dbOK}, dbOK, CenterPos);
+}
+
+TDialogButton ErrorDialogAt(QPoint position, const QString &text)
+{
+    return Dialogs().ShowMessageDialog(text, dkError, {dbOK}, dbOK, position);
+}
+
+bool ConfirmDialogAt(QPoint position, const QString &text, TDialogButton defaultButton)
+{
+    return Dialogs().ShowMessageDialog(text, dkConfirmation, {dbYes, dbNo}, defaultButton, position)
+        == dbYes;
+}
+
+void ShowHelp(const QString &topic)
+{
+    Dialogs().OpenHelp(HelpTarget(topic));
+}
+
+void CloseHelpWindows()
+{
+    Dialogs().CloseHelp();
+}

@@ -1,0 +1,129 @@
+#include "QtDialogs.h"
+
+#include "Gettext.h"
+#include "HelpFile.h"
+#include "HelpWindows.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::StandardButton StandardButton(TDialogButton button)
+{
+    switch (button) {
+    case dbOK: return QMessageBox::Ok;
+    case dbYes: return QMessageBox::Yes;
+    case dbNo: return QMessageBox::No;
+    case dbCancel: return QMessageBox::Cancel;
+    case dbNone: break;
+    }
+    return QMessageBox::NoButton;
+}
+
+TDialogButton DialogButton(int standardButton)
+{
+    switch (standardButton) {
+    case QMessageBox::Ok: return dbOK;
+    case QMessageBox::Yes: return dbYes;
+    case QMessageBox::No: return dbNo;
+    default: return dbCancel;
+    }
+}
+
+QMessageBox::Icon KindIcon(TDialogKind kind)
+{
+    switch (kind) {
+    case dkError: return QMessageBox::Critical;
+    case dkConfirmation: return QMessageBox::Question;
+    case dkInformation: break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+QString DialogCaption(TDialogKind kind)
+{
+    switch (kind) {
+    case dkError: return _("Error");
+    case dkConfirmation: return _("Confirm");
+    case dkInformation: break;
+    }
+    return _("Information");
+}
+
+TDialogButton TQtDialogs::ShowMessageDialog(const QString &text, TDialogKind kind,
+                                            const TDialogButtons &buttons,
+                                            TDialogButton defaultButton, QPoint position)
+{
+    // No parent: the box is placed on the desktop by its own coordinates, and it is destroyed
+    // with this scope whatever happens while it is shown.
+    QMessageBox box(KindIcon(kind), DialogCaption(kind), text);
+    box.setTextFormat(Qt::PlainText);
+    for (TDialogButton button : buttons)
+        box.addButton(StandardButton(button));
+    if (QAbstractButton *defaultOne = box.button(StandardButton(defaultButton)))
+        box.setDefaultButton(qobject_cast<QPushButton *>(defaultOne));
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.adjustSize();
+
+    const TMonitors monitors = Monitors();
+    const QSize size = box.frameGeometry().size();
+    if (position.x() < 0 && position.y() < 0) {
+        if (!monitors.isEmpty())
+            box.move(CenteredIn(monitors.value(ActiveMonitor(), monitors.first()).WorkArea, size));
+    } else {
+        int x = position.x();
+        int y = position.y();
+        box.move(FitToWorkArea(x, y, size.width(), size.height(), monitors));
+    }
+    return DialogButton(ExecuteMessageBox(box));
+}
+
+int TQtDialogs::ExecuteMessageBox(QMessageBox &box)
+{
+    box.exec();
+    // Escape and the close button click No, or OK when it is alone; a box closed without any
+    // button (rejected by the system) counts as Cancel.
+    return box.clickedButton() ? box.standardButton(box.clickedButton()) : QMessageBox::Cancel;
+}
+
+TMonitors TQtDialogs::Monitors() const
+{
+    return DesktopMonitors();
+}
+
+qsizetype TQtDialogs::ActiveMonitor() const
+{
+    const QWidget *active = QApplication::activeWindow();
+    if (!active)
+        return 0;
+    return NearestMonitor(active->frameGeometry().center(), Monitors());
+}
+
+QString TQtDialogs::OpenFileName(QWidget *parent, const QString &title, const QString &folder,
+                                 const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+void TQtDialogs::OpenHelp(const QString &target)
+{
+    QFile page(HelpPage(target));
+    if (!page.open(QIODevice::ReadOnly)) {
+        ShowMessageDialog(_("Help is not available on this system!"), dkError, {dbOK}, dbOK,
+                          CenterPos);
+        return;
+    }
+    page.close();
+    OpenHelpWindow(target);
+}
+
+void TQtDialogs::CloseHelp()
+{
+    CloseAllHelpWindows();
+}
