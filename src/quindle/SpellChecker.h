@@ -1,0 +1,174 @@
+#pragma once
+
+#include "UserError.h"
+#include "UserWordList.h"
+
+#include <QByteArray>
+#include <QFlags>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <span>
+
+/// A row of the language table: a Windows language identifier and its short name.
+struct TLanguage
+{
+    quint16 Id;
+    const char *Shortname;
+};
+
+/// The languages a dictionary's base name may begin with; lookups take the first match.
+extern const std::span<const TLanguage> Languages;
+
+/// A dictionary found or loaded, with the complete contents of its two files.
+struct TLoadedDict
+{
+    quint16 Id = 0;
+    /// The table's short name, lower case ("de-de").
+    QString Shortname;
+    /// Base name of the dictionary files, without folder and extension ("de_DE").
+    QString Filename;
+    QByteArray mAff;
+    QByteArray mDic;
+};
+using TLoadedDicts = QList<TLoadedDict>;
+
+/// A loaded dictionary's language for a list of choices.
+struct TDictLanguage
+{
+    QString Name;
+    quint16 Id = 0;
+};
+
+enum TSpellCheckOption {
+    /// A one-character word is always correct.
+    sscoIgnoreSingleChars = 0x1,
+    /// Suggestions are produced at all.
+    sscoSuggestWords = 0x2,
+};
+Q_DECLARE_FLAGS(TSynSpellCheckOptions, TSpellCheckOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSynSpellCheckOptions)
+
+class TSpellCheck;
+using TNotifyEvent = std::function<void(TSpellCheck *Sender)>;
+using TOnLoadDict = std::function<void(TSpellCheck *Sender, quint16 AId)>;
+using TOnAddWord = std::function<void(TSpellCheck *Sender, const QString &AWord)>;
+
+/// A dictionary file or a personal word list could not be read or written.
+class ESpellCheckError : public EUserError
+{
+public:
+    using EUserError::EUserError;
+};
+
+/// The dictionary manager: turns Hunspell dictionaries on disk into a running engine of the
+/// engine library (HunspellLib, which must be loaded) and keeps a personal word list per
+/// dictionary language. Closing a dictionary, selecting another and destruction write the
+/// personal list of the selected language.
+class TSpellCheck : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TSpellCheck(QObject *AOwner = nullptr);
+    ~TSpellCheck() override;
+
+    /// Row of short name in Languages (see the .cpp for the matching rules), or -1.
+    static int GetLanguageIndex(const QString &AShortname);
+    /// Index of the first loaded dictionary of language AId, or -1.
+    int GetDictIndex(quint16 AId) const;
+
+    /// Finds and reads every dictionary of a known language in a folder; false when the folder
+    /// does not exist or holds none. Throws ESpellCheckError when a file cannot be read.
+    bool LoadDictionaries(const QString &ADir);
+    /// Reads the dictionary named by the path of its .aff or .dic file, which becomes the only
+    /// loaded one; false when the file is missing or its name names no known language. Throws
+    /// ESpellCheckError when a file cannot be read.
+    bool LoadDictionary(const QString &AFileName);
+
+    /// Creates the engine for a loaded dictionary and reads its personal list; false for an
+    /// index out of range or when the engine cannot be created.
+    bool SelectDictionary(int AIndex);
+    bool SelectDictionary(quint16 AId);
+    bool SelectDictionary(const QString &AShortname);
+    /// Writes the personal list and destroys the engine; afterwards every word counts as correct.
+    void CloseDictionary();
+    /// Writes the personal list when it changed and holds a word. Throws ESpellCheckError when
+    /// the file cannot be written; the list counts as saved all the same.
+    void SaveUserDictionary();
+
+    /// Appends the language name of every loaded dictionary; true when AList then holds any.
+    bool GetDictLanguages(QList<TDictLanguage> &AList) const;
+    bool CheckWord(const QString &AWord) const;
+    /// Appends the engine's suggestions for AWord to AList; returns AList's new count, or 0
+    /// (and AList untouched) when suggestions are off, no engine runs or AList is null.
+    int GetSuggestions(const QString &AWord, QStringList *AList) const;
+    /// Adds a word to the personal list and the running engine.
+    void AddDictWord(const QString &AWord);
+
+    QString LanguageName() const;
+    const QString &DictionaryPath() const { return FDictPath; }
+    bool Modified() const { return FModified; }
+    void SetModified(bool AValue) { FModified = AValue; }
+    TSynSpellCheckOptions Options() const { return FOptions; }
+    void SetOptions(TSynSpellCheckOptions AValue) { FOptions = AValue; }
+    const QString &UserDirectory() const { return FUserDictPath; }
+    void SetUserDirectory(const QString &AValue) { FUserDictPath = AValue; }
+    const QString &UserDictSubDir() const { return FUserDictSubDir; }
+    void SetUserDictSubDir(const QString &AValue) { FUserDictSubDir = AValue; }
+    const QString &UserDictName() const { return FUserDictName; }
+    void SetUserDictName(const QString &AValue) { FUserDictName = AValue; }
+    bool UseUserDictionary() const { return FUseUserDictionary; }
+    void SetUseUserDictionary(bool AValue) { FUseUserDictionary = AValue; }
+    TUserWordList &UserDict() { return FUserDict; }
+    const TUserWordList &UserDict() const { return FUserDict; }
+    /// Full path of the selected language's personal list (empty before the first selection).
+    QString UserDictFileName() const;
+    /// Checking is on (a dictionary was selected); words still pass unchecked without an engine.
+    bool Enabled() const { return FEnabled; }
+    quint16 LangId() const { return FLangId; }
+    const TLoadedDicts &LoadedDicts() const { return FLoadedDicts; }
+
+    void SetOnAddWord(TOnAddWord AHandler) { FOnAddWord = std::move(AHandler); }
+    void SetOnDictLoad(TOnLoadDict AHandler) { FOnDictLoad = std::move(AHandler); }
+    void SetOnDictSelec(TNotifyEvent AHandler) { FOnDictSelect = std::move(AHandler); }
+    void SetOnDictClose(TNotifyEvent AHandler) { FOnDictClose = std::move(AHandler); }
+
+private:
+    void UserDictChanged() { FModified = true; }
+    /// Reads the two files of an entry into its buffers.
+    void ReadDictFiles(TLoadedDict &ADict);
+    QByteArray ReadBuffer(const QString &AFileName);
+    QString UserDictFolder() const;
+    void ReadUserDictionary();
+
+    void *FHunspellHandle = nullptr;
+    bool FEnabled = false;
+    quint16 FLangId = 0;
+    bool FModified = false;
+    bool FUseUserDictionary = true;
+    QString FDictPath;
+    QString FUserFileName;
+    QString FUserDictPath;
+    QString FUserDictSubDir;
+    QString FUserDictName;
+    TUserWordList FUserDict;
+    TLoadedDicts FLoadedDicts;
+    TOnAddWord FOnAddWord;
+    TNotifyEvent FOnDictSelect;
+    TNotifyEvent FOnDictClose;
+    TOnLoadDict FOnDictLoad;
+    TSynSpellCheckOptions FOptions;
+    /// Every buffer read, kept until destruction: an engine may rely on the blocks it was
+    /// created from for as long as the manager lives.
+    QList<QByteArray> FBuffers;
+};
+
+/// The identifier of the first row whose short name equals AShortname, else of the first row
+/// that begins with its first two characters, else 0x0409.
+quint16 LangIdFromShortName(const QString &AShortname);
+/// Display name of a language identifier of the table ("German (Germany)"), in the interface
+/// language when that is the named language; "<?>" for an identifier without a name.
+QString LanguageNameOf(quint16 AId);
