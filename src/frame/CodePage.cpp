@@ -87,24 +87,29 @@ QByteArray TCodePage::Encode(QStringView text, qsizetype *lostCharacters) const
         *lostCharacters = 0;
     if (!FValid || text.isEmpty())
         return QByteArray();
-    QStringEncoder encoder(FConverterName.constData());
+    const auto flags = QStringConverter::Flag::Stateless;
+    QStringEncoder encoder(FConverterName.constData(), flags);
     QByteArray whole = encoder.encode(text);
-    if (!encoder.hasError())
+    if (!encoder.hasError() && Decode(whole) == text)
         return whole;
 
     // Some characters have no place in the code page: convert one code point at a time so
-    // that each of them becomes exactly one "?" and can be counted.
+    // that each of them becomes exactly one "?" and can be counted. Not every converter
+    // reports the characters it substitutes, hence the check that the piece reads back. A
+    // converter that met an error keeps reporting it, so a fresh one takes over after each.
     QByteArray result;
     result.reserve(whole.size());
     qsizetype lost = 0;
+    QStringEncoder pieces(FConverterName.constData(), flags);
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length =
             text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        encoder.resetState();
-        const QByteArray piece = encoder.encode(text.sliced(i, length));
-        if (encoder.hasError()) {
+        const QStringView character = text.sliced(i, length);
+        const QByteArray piece = pieces.encode(character);
+        if (pieces.hasError() || Decode(piece) != character) {
             result += '?';
             ++lost;
+            pieces = QStringEncoder(FConverterName.constData(), flags);
         } else {
             result += piece;
         }
@@ -119,6 +124,6 @@ QString TCodePage::Decode(const QByteArray &bytes) const
 {
     if (!FValid)
         return QString();
-    QStringDecoder decoder(FConverterName.constData());
+    QStringDecoder decoder(FConverterName.constData(), QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
 }
