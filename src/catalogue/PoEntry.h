@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TPoWriter;
+
+/// One entry of a PO catalogue. Line breaks inside MsgId and MsgStr are single line feeds;
+/// plural parts are joined by NUL characters.
+class TPoEntry
+{
+public:
+    TPoEntry() = default;
+    TPoEntry(const TPoEntry &) = delete;
+    TPoEntry &operator=(const TPoEntry &) = delete;
+    virtual ~TPoEntry() = default;
+
+    /// Copies the texts, the comment lists, the flags and the numbers of po.
+    void Assign(const TPoEntry &po);
+    /// Empties texts, lists and flags; IdEntry -1, IdLine 0, Fuzzy false.
+    void Clear();
+    /// Writes the entry's block (with its closing empty line) as PO text.
+    void WriteToStream(TPoWriter &str) const;
+
+    /// An obsolete block: a synthetic "##n" key and the "#~" lines it came from.
+    bool IsObsolete() const;
+
+    /// Translator comments ("# ..."), each line whole, marker included.
+    QStringList UserCommentList;
+    /// Other comments: "#.", "#:", "#|", a lone "#" and any other "#" line.
+    QStringList AutoCommentList;
+    /// Lines of an obsolete entry ("#~ ...").
+    QStringList HistCommentList;
+    /// Ordinal of the block in its file (0 for the first); -1 until numbered.
+    qint32 IdEntry = -1;
+    /// 1-based line of the msgid keyword; 0 when not read from a file.
+    qint32 IdLine = 0;
+    /// Source text; plural: singular, NUL, plural; obsolete block: "##" and a counter.
+    QString MsgId;
+    /// Translation; plural: the forms in index order joined by NUL.
+    QString MsgStr;
+    bool Fuzzy = false;
+    /// The flags other than fuzzy, in file order, joined by ", " (for example "c-format").
+    QString Flags;
+
+private:
+    friend class TPoKeyIndex;
+    /// Position in the index's key order; -1 while the entry waits to be sorted in.
+    qsizetype FOrderPos = -1;
+};

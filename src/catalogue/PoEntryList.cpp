@@ -1,0 +1,88 @@
+#include "PoEntryList.h"
+
+#include "Format.h"
+#include "Gettext.h"
+
+TPoEntryList::TPoEntryList()
+    : list(QLocale())
+{
+}
+
+TPoEntryList::~TPoEntryList() = default;
+
+void TPoEntryList::Clear()
+{
+    list.Clear();
+}
+
+void TPoEntryList::AddEntry(TPoEntry &entry)
+{
+    if (entry.IdEntry < 0)
+        entry.IdEntry = TotalEntries() + 1;
+    if (SearchKey(entry.MsgId).isEmpty())
+        FHeader.ParseHeader(entry.MsgStr);
+    if (const TPoEntry *stored = list.Find(entry.MsgId))
+        throw EPoError(Format(_("This list of translations cannot handle MsgId duplicates. "
+                                "Please remove the duplicate of \"%s\"."),
+                              stored->MsgId));
+    auto copy = std::make_unique<TPoEntry>();
+    copy->Assign(entry);
+    list.Insert(std::move(copy));
+}
+
+TPoEntry *TPoEntryList::FindEntry(QStringView MsgId) const
+{
+    return list.Find(MsgId);
+}
+
+bool TPoEntryList::DeleteEntry(QStringView MsgId)
+{
+    TPoEntry *entry = list.Find(MsgId);
+    if (!entry)
+        return false;
+    list.Remove(entry);
+    return true;
+}
+
+TPoEntry *TPoEntryList::FindFirst() const
+{
+    return list.First();
+}
+
+TPoEntry *TPoEntryList::FindNext(const TPoEntry *po) const
+{
+    if (!po)
+        return nullptr;
+    if (list.Contains(po))
+        return list.Next(po);
+    if (!list.HasKey(SearchKey(po->MsgId)))
+        return nullptr;
+    throw EPoError(_("Error: Specified TPoEntry was not found in list."));
+}
+
+int TPoEntryList::TotalEntries() const
+{
+    // The entries of the empty key are left out when the header entry heads them.
+    const auto &emptyKey = list.EmptyKeyEntries();
+    const bool headed = !emptyKey.empty() && emptyKey.front()->MsgId.isEmpty();
+    return int(list.Count() - (headed ? qsizetype(emptyKey.size()) : 0));
+}
+
+QString TPoEntryList::GetHeader(TPoHeaderIds Index) const
+{
+    return FHeader.Item(Index);
+}
+
+void TPoEntryList::SetHeader(TPoHeaderIds Index, const QString &Val)
+{
+    if (Val == FHeader.Item(Index))
+        return;
+    FHeader.SetItem(Index, Val);
+    HdChanged = true;
+}
+
+void TPoEntryList::UpdateHeader(TPoEntry &pe)
+{
+    pe.MsgStr = FHeader.BuildHeader(pe.MsgStr);
+    HdChanged = false;
+}

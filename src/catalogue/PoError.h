@@ -1,0 +1,23 @@
+#pragma once
+
+#include "UserError.h"
+
+/// An error of the PO catalogue: a duplicate msgid, a file that cannot be read or written,
+/// a misused entry. The message is translated.
+class EPoError : public EUserError
+{
+public:
+    using EUserError::EUserError;
+};
+
+/// A line of a PO file that the reader does not accept; LineNumber is 1-based.
+class EPoSyntaxError : public EPoError
+{
+public:
+    EPoSyntaxError(int lineNumber, QString message)
+        : EPoError(std::move(message)), LineNumber(lineNumber)
+    {
+    }
+
+    int LineNumber;
+};

@@ -1,0 +1,165 @@
+#include "PoKeyIndex.h"
+
+#include "PoEntry.h"
+
+#include <algorithm>
+#include <numeric>
+
+QStringView SearchKey(QStringView msgId)
+{
+    const qsizetype lf = msgId.indexOf(QLatin1Char('\n'));
+    return lf < 0 ? msgId : msgId.left(lf);
+}
+
+TPoKeyIndex::TPoKeyIndex(const QLocale &locale)
+    : FCollator(locale), FCodeOrder(locale.language() == QLocale::C)
+{
+    FCollator.setCaseSensitivity(Qt::CaseSensitive);
+}
+
+TPoKeyIndex::~TPoKeyIndex()
+{
+    Clear();
+}
+
+void TPoKeyIndex::Clear()
+{
+    for (TPoEntry *entry : std::as_const(FById))
+        delete entry;
+    FById.clear();
+    FEmptyKey.clear();
+    FOrder.clear();
+    FPending.clear();
+}
+
+void TPoKeyIndex::Insert(std::unique_ptr<TPoEntry> entry)
+{
+    TPoEntry *stored = entry.release();
+    stored->FOrderPos = -1;
+    FPending.push_back(stored);
+    FById.insert(QStringView(stored->MsgId), stored);
+    if (SearchKey(stored->MsgId).isEmpty())
+        FEmptyKey.push_back(stored);
+}
+
+void TPoKeyIndex::Remove(TPoEntry *entry)
+{
+    Settle();
+    FOrder.erase(FOrder.begin() + entry->FOrderPos);
+    Renumber(entry->FOrderPos);
+    FEmptyKey.erase(std::remove(FEmptyKey.begin(), FEmptyKey.end(), entry), FEmptyKey.end());
+    FById.remove(QStringView(entry->MsgId));
+    delete entry;
+}
+
+TPoEntry *TPoKeyIndex::Find(QStringView msgId) const
+{
+    return FById.value(msgId, nullptr);
+}
+
+bool TPoKeyIndex::Contains(const TPoEntry *entry) const
+{
+    return entry && Find(entry->MsgId) == entry;
+}
+
+bool TPoKeyIndex::HasKey(QStringView key) const
+{
+    Settle();
+    const auto at = std::lower_bound(FOrder.begin(), FOrder.end(), key,
+                                     [this](const TPoEntry *stored, QStringView wanted) {
+                                         return KeyLess(SearchKey(stored->MsgId), wanted);
+                                     });
+    return at != FOrder.end() && SearchKey((*at)->MsgId) == key;
+}
+
+TPoEntry *TPoKeyIndex::First() const
+{
+    Settle();
+    return FOrder.empty() ? nullptr : FOrder.front();
+}
+
+TPoEntry *TPoKeyIndex::Next(const TPoEntry *entry) const
+{
+    Settle();
+    const qsizetype next = entry->FOrderPos + 1;
+    return next < qsizetype(FOrder.size()) ? FOrder[next] : nullptr;
+}
+
+bool TPoKeyIndex::KeyLess(QStringView a, QStringView b) const
+{
+    int order = FCodeOrder ? 0 : FCollator.compare(a, b);
+    if (order == 0)
+        order = a.compare(b, Qt::CaseSensitive);
+    return order < 0;
+}
+
+void TPoKeyIndex::SortByKey(std::vector<TPoEntry *> &entries) const
+{
+    auto entryLess = [this](const TPoEntry *a, const TPoEntry *b) {
+        return KeyLess(SearchKey(a->MsgId), SearchKey(b->MsgId));
+    };
+    if (FCodeOrder || entries.size() < 64) {
+        std::stable_sort(entries.begin(), entries.end(), entryLess);
+        return;
+    }
+    // Comparing ready-made sort keys is much cheaper than collating the texts again in
+    // every one of the N log N comparisons.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(entries.size());
+    for (const TPoEntry *entry : entries) {
+        const QStringView key = SearchKey(entry->MsgId);
+        keys.push_back(FCollator.sortKey(key.size() == entry->MsgId.size() ? entry->MsgId
+                                                                           : key.toString()));
+    }
+    std::vector<quint32> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
+        const int byKey = keys[a].compare(keys[b]);
+        if (byKey != 0)
+            return byKey < 0;
+        const int byCode =
+            SearchKey(entries[a]->MsgId).compare(SearchKey(entries[b]->MsgId), Qt::CaseSensitive);
+        return byCode != 0 ? byCode < 0 : a < b;
+    });
+    std::vector<TPoEntry *> sorted;
+    sorted.reserve(entries.size());
+    for (quint32 i : order)
+        sorted.push_back(entries[i]);
+    entries.swap(sorted);
+}
+
+void TPoKeyIndex::Settle() const
+{
+    if (FPending.empty())
+        return;
+    SortByKey(FPending);
+    if (FOrder.empty()) {
+        FOrder.swap(FPending);
+    } else {
+        // Each new entry goes behind the stored entries of its key: they were added before it.
+        std::vector<TPoEntry *> merged;
+        merged.reserve(FOrder.size() + FPending.size());
+        auto from = FOrder.begin();
+        for (TPoEntry *entry : FPending) {
+            const auto at = std::upper_bound(from, FOrder.end(), entry,
+                                             [this](const TPoEntry *a, const TPoEntry *b) {
+                                                 return KeyLess(SearchKey(a->MsgId),
+                                                                SearchKey(b->MsgId));
+                                             });
+            merged.insert(merged.end(), from, at);
+            merged.push_back(entry);
+            from = at;
+        }
+        merged.insert(merged.end(), from, FOrder.end());
+        FOrder.swap(merged);
+    }
+    FPending.clear();
+    FPending.shrink_to_fit();
+    Renumber(0);
+}
+
+void TPoKeyIndex::Renumber(qsizetype from) const
+{
+    for (qsizetype i = from; i < qsizetype(FOrder.size()); ++i)
+        FOrder[i]->FOrderPos = i;
+}

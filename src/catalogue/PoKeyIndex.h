@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QCollator>
+#include <QHash>
+#include <QStringView>
+#include <memory>
+#include <vector>
+
+class TPoEntry;
+
+/// The part of a msgid that orders and groups entries: the text before the first line feed.
+QStringView SearchKey(QStringView msgId);
+
+/// Owns the entries of a catalogue and keeps them in key order: search keys ascending in the
+/// collation of a locale (case-sensitive; keys that collate equal fall back to code order),
+/// entries of one key in the order they were added. Lookups by msgid are hashed; entries added
+/// since the last walk are sorted in, all together, when the order is next asked for, so that
+/// adding N entries costs O(N log N).
+class TPoKeyIndex
+{
+public:
+    explicit TPoKeyIndex(const QLocale &locale);
+    TPoKeyIndex(const TPoKeyIndex &) = delete;
+    TPoKeyIndex &operator=(const TPoKeyIndex &) = delete;
+    ~TPoKeyIndex();
+
+    /// Frees every entry.
+    void Clear();
+    /// Takes over an entry whose msgid no stored entry has.
+    void Insert(std::unique_ptr<TPoEntry> entry);
+    /// Removes and frees a stored entry.
+    void Remove(TPoEntry *entry);
+
+    /// The stored entry with exactly this msgid, or nullptr.
+    TPoEntry *Find(QStringView msgId) const;
+    bool Contains(const TPoEntry *entry) const;
+    /// Whether a stored entry has this search key.
+    bool HasKey(QStringView key) const;
+
+    /// The first entry in key order, or nullptr.
+    TPoEntry *First() const;
+    /// The entry after a stored entry in key order, or nullptr.
+    TPoEntry *Next(const TPoEntry *entry) const;
+
+    qsizetype Count() const { return FById.size(); }
+    /// The entries of the empty search key, in the order they were added (the header entry,
+    /// and any msgid that begins with a line feed).
+    const std::vector<TPoEntry *> &EmptyKeyEntries() const { return FEmptyKey; }
+
+private:
+    bool KeyLess(QStringView a, QStringView b) const;
+    void SortByKey(std::vector<TPoEntry *> &entries) const;
+    void Settle() const;
+    void Renumber(qsizetype from) const;
+
+    QCollator FCollator;
+    bool FCodeOrder;
+    QHash<QStringView, TPoEntry *> FById;
+    std::vector<TPoEntry *> FEmptyKey;
+    mutable std::vector<TPoEntry *> FOrder;
+    mutable std::vector<TPoEntry *> FPending;
+};

@@ -1,0 +1,203 @@
+#include "PoParser.h"
+
+#include "Format.h"
+#include "Gettext.h"
+#include "PoLineReader.h"
+#include "Utf8Bytes.h"
+
+#include <cstring>
+
+namespace {
+
+/// Whether text begins with keyword (upper-case ASCII), ignoring the case of a to z.
+bool StartsWithKeyword(QByteArrayView text, QByteArrayView keyword)
+{
+    if (text.size() < keyword.size())
+        return false;
+    for (qsizetype i = 0; i < keyword.size(); ++i) {
+        char c = text[i];
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        if (c != keyword[i])
+            return false;
+    }
+    return true;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+/// Appends text with its escapes resolved: \0, \n, \t, \xHH; a backslash before any other
+/// character gives that character. The last character never starts an escape.
+void AppendUnescaped(QByteArray &out, QByteArrayView text)
+{
+    const qsizetype n = text.size();
+    qsizetype p = 0;
+    while (p < n) {
+        const auto *found =
+            static_cast<const char *>(std::memchr(text.data() + p, '\\', size_t(n - p)));
+        const qsizetype q = found ? found - text.data() : n;
+        if (q >= n - 1) {
+            out.append(text.sliced(p));
+            return;
+        }
+        out.append(text.sliced(p, q - p));
+        const char c = text[q + 1];
+        p = q + 2;
+        switch (c) {
+        case '0':
+            out.append('\0');
+            break;
+        case 'n':
+            out.append('\n');
+            break;
+        case 't':
+            out.append('\t');
+            break;
+        case 'x': {
+            const QByteArrayView digits = text.sliced(p, qMin<qsizetype>(2, n - p));
+            int code = digits.isEmpty() ? -1 : 0;
+            for (char digit : digits)
+                code = (code < 0 || HexDigit(digit) < 0) ? -1 : code * 16 + HexDigit(digit);
+            if (code < 0)
+                throw EPoError(Format(_("Invalid hexadecimal escape: \"\\x%s\""),
+                                      QString::fromUtf8(text.sliced(p)).left(2)));
+            AppendUtf8(out, char16_t(code));
+            p += digits.size();
+            break;
+        }
+        default:
+            out.append(c);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+TPoEntry *TPoParser::AddLine(const QString &line)
+{
+    return AddLine(QByteArrayView(line.toUtf8()));
+}
+
+TPoEntry *TPoParser::AddLine(QByteArrayView line)
+{
+    ++LineNumber;
+    line = TrimBytes(line);
+    if (line.isEmpty()) {
+        TPoEntry *finished = entryhasdata ? FinishEntry() : nullptr;
+        entryhasdata = false;
+        return finished;
+    }
+    try {
+        if (!entryhasdata) {
+            entry.Clear();
+            FMsgId.resize(0);
+            FMsgStr.resize(0);
+            FFlags.resize(0);
+        }
+        ProcessLine(line);
+    } catch (const EUserError &error) {
+        throw EPoSyntaxError(LineNumber, Format(_("Exception %s in line %d:\r\n%s"),
+                                                "EPoError", LineNumber, error.message()));
+    }
+    entryhasdata = true;
+    return nullptr;
+}
+
+void TPoParser::ProcessLine(QByteArrayView line)
+{
+    if (!IsValidUtf8(line))
+        throw EPoError(_("The line is not valid UTF-8 text."));
+    if (line[0] != '#') {
+        AddString(line);
+        return;
+    }
+    const char marker = line.size() > 1 ? line[1] : '\0';
+    if (marker == ',') {
+        AddFlags(line.sliced(2));
+    } else if (marker == ' ') {
+        entry.UserCommentList.append(QString::fromUtf8(line));
+    } else if (marker == '~') {
+        if (FMsgId.isEmpty())
+            FMsgId = "##" + QByteArray::number(++HistCount);
+        entry.HistCommentList.append(QString::fromUtf8(line));
+    } else {
+        entry.AutoCommentList.append(QString::fromUtf8(line));
+    }
+}
+
+void TPoParser::AddFlags(QByteArrayView flags)
+{
+    // A flag line is a comma-separated list; fuzzy becomes the entry's Fuzzy, the other
+    // flags are kept in order so that writing the entry back loses none of them.
+    while (!flags.isEmpty()) {
+        const qsizetype comma = flags.indexOf(',');
+        const QByteArrayView flag = TrimBytes(comma < 0 ? flags : flags.first(comma));
+        flags = comma < 0 ? QByteArrayView() : flags.sliced(comma + 1);
+        if (flag.size() == 5 && StartsWithKeyword(flag, "FUZZY")) {
+            entry.Fuzzy = true;
+        } else if (!flag.isEmpty()) {
+            if (!FFlags.isEmpty())
+                FFlags.append(", ");
+            FFlags.append(flag);
+        }
+    }
+}
+
+void TPoParser::AddString(QByteArrayView line)
+{
+    if (StartsWithKeyword(line, "MSGID_PLURAL")) {
+        IsMsgId = true;
+        line = TrimBytes(line.sliced(12));
+        FMsgId.append('\0');
+    }
+    if (StartsWithKeyword(line, "MSGID")) {
+        IsMsgId = true;
+        entry.IdLine = LineNumber;
+        line = TrimBytes(line.sliced(5));
+    }
+    if (StartsWithKeyword(line, "MSGSTR")) {
+        IsMsgId = false;
+        line = line.sliced(6);
+        if (line.startsWith('[')) {
+            if (line.size() < 2 || line[1] != '0')
+                FMsgStr.append('\0');
+            line = line.sliced(qMin<qsizetype>(3, line.size()));
+        }
+        line = TrimBytes(line);
+    }
+    if (line.isEmpty() || line.front() != '"' || line.back() != '"')
+        throw EPoError(Format(_("Illegal line: %s"), QString::fromUtf8(line)));
+    const QByteArrayView text = line.size() < 2 ? QByteArrayView() : line.sliced(1, line.size() - 2);
+    AppendUnescaped(IsMsgId ? FMsgId : FMsgStr, text);
+}
+
+TPoEntry *TPoParser::FinishEntry()
+{
+    entry.MsgId = QString::fromUtf8(FMsgId);
+    entry.MsgStr = QString::fromUtf8(FMsgStr);
+    entry.Flags = QString::fromUtf8(FFlags);
+    return &entry;
+}
+
+TPoEntry *TPoParser::ReadNextEntry(TPoLineReader &file)
+{
+    for (;;) {
+        if (file.AtEnd())
+            return AddLine(QByteArrayView());
+        QByteArrayView line = file.ReadLine();
+        if (line.startsWith("\xEF\xBB\xBF"))
+            line = line.sliced(3);
+        if (TPoEntry *finished = AddLine(line))
+            return finished;
+    }
+}

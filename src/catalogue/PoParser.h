@@ -1,0 +1,45 @@
+#pragma once
+
+#include "PoEntryList.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+class TPoLineReader;
+
+/// Reads PO text line by line and hands back an entry whenever a block of lines ends.
+/// Errors in a line are thrown as EPoSyntaxError.
+class TPoParser
+{
+public:
+    TPoParser() = default;
+    TPoParser(const TPoParser &) = delete;
+    TPoParser &operator=(const TPoParser &) = delete;
+    virtual ~TPoParser() = default;
+
+    /// Feeds one line; returns the finished entry when this line ends a block, else nullptr.
+    /// The entry is the parser's own and stays valid until the next non-empty line.
+    TPoEntry *AddLine(const QString &line);
+    /// The same for a line in UTF-8; a line that is not UTF-8 is an error.
+    TPoEntry *AddLine(QByteArrayView line);
+    /// Reads lines until an entry is complete; nullptr at the end of the file.
+    TPoEntry *ReadNextEntry(TPoLineReader &file);
+    /// The number of lines fed so far.
+    int CurrentLineNumber() const { return LineNumber; }
+
+private:
+    void ProcessLine(QByteArrayView line);
+    void AddFlags(QByteArrayView flags);
+    void AddString(QByteArrayView line);
+    TPoEntry *FinishEntry();
+
+    int HistCount = 0;
+    int LineNumber = 0;
+    bool IsMsgId = false;
+    TPoEntry entry;
+    bool entryhasdata = false;
+    // The texts of the open block, kept as UTF-8 until the block ends.
+    QByteArray FMsgId;
+    QByteArray FMsgStr;
+    QByteArray FFlags;
+};

@@ -1,0 +1,88 @@
+// Writing a catalogue: TPoEntry::WriteToStream and TPoEntryList's saving operations.
+#include "Format.h"
+#include "Gettext.h"
+#include "PoEntryList.h"
+#include "PoWriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <algorithm>
+#include <vector>
+
+void TPoEntry::WriteToStream(TPoWriter &str) const
+{
+    str.WriteComments(UserCommentList);
+    str.WriteComments(AutoCommentList);
+    if (Fuzzy || !Flags.isEmpty()) {
+        QString flagLine = QStringLiteral("#, ");
+        if (Fuzzy)
+            flagLine += Flags.isEmpty() ? QStringLiteral("fuzzy") : QStringLiteral("fuzzy, ");
+        str.WriteLine(flagLine + Flags);
+    }
+    if (IsObsolete()) {
+        str.WriteComments(HistCommentList);
+    } else {
+        const qsizetype nul = MsgId.indexOf(QChar(0));
+        if (nul < 0) {
+            str.WriteKeyword("msgid", MsgId);
+        } else {
+            str.WriteKeyword("msgid", QStringView(MsgId).first(nul));
+            str.WriteKeyword("msgid_plural", QStringView(MsgId).sliced(nul + 1));
+        }
+        if (nul >= 0 || MsgStr.contains(QChar(0))) {
+            int index = 0;
+            for (QStringView form : QStringView(MsgStr).split(QChar(0)))
+                str.WriteKeyword("msgstr[" + QByteArray::number(index++) + ']', form);
+        } else {
+            str.WriteKeyword("msgstr", MsgStr, MsgId.isEmpty());
+        }
+    }
+    str.WriteLine();
+}
+
+void TPoEntryList::WriteEntries(TPoWriter &writer, bool OrgOrder)
+{
+    if (TPoEntry *header = FindEntry(QStringView())) {
+        if (HdChanged)
+            UpdateHeader(*header);
+        header->WriteToStream(writer);
+    }
+    std::vector<const TPoEntry *> entries;
+    entries.reserve(list.Count());
+    for (const TPoEntry *entry = FindFirst(); entry; entry = list.Next(entry))
+        if (!entry->MsgId.isEmpty() && !entry->IsObsolete())
+            entries.push_back(entry);
+    if (OrgOrder)
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const TPoEntry *a, const TPoEntry *b) { return a->IdEntry < b->IdEntry; });
+    for (const TPoEntry *entry : entries)
+        entry->WriteToStream(writer);
+    for (const TPoEntry *entry = FindFirst(); entry; entry = list.Next(entry))
+        if (entry->IsObsolete())
+            entry->WriteToStream(writer);
+}
+
+void TPoEntryList::SaveToDevice(QIODevice &device, bool OrgOrder)
+{
+    TPoWriter writer(device);
+    WriteEntries(writer, OrgOrder);
+    writer.Flush();
+}
+
+QByteArray TPoEntryList::SaveToText(bool OrgOrder)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    SaveToDevice(buffer, OrgOrder);
+    return buffer.data();
+}
+
+void TPoEntryList::SaveToFile(const QString &fileName, bool OrgOrder)
+{
+    QFile file(fileName);
+    // Unbuffered: the writer buffers, and a full disk shows in the count that write returns.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw EPoError(Format(_("Cannot create the catalogue \"%s\": %s"), fileName,
+                              file.errorString()));
+    SaveToDevice(file, OrgOrder);
+}

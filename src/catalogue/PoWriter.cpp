@@ -1,0 +1,184 @@
+#include "PoWriter.h"
+
+#include "Gettext.h"
+#include "PoError.h"
+#include "TextHelpers.h"
+
+#include <QIODevice>
+
+namespace {
+
+constexpr qsizetype BufferSize = 256 * 1024;
+
+/// Letters that, behind a backslash, the reader turns into something else.
+bool IsEscapeLetter(char16_t c)
+{
+    return c == u'0' || c == u'n' || c == u't' || c == u'x';
+}
+
+void AppendEscaped(QString &out, QStringView text)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    bool numeric = false;
+    qsizetype plain = 0; // start of the run of characters that are copied as they are
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 32 && c != u'"' && c != u'\\' && !numeric)
+            continue;
+        out.append(text.sliced(plain, i - plain));
+        plain = i + 1;
+        switch (c) {
+        case 0:
+            out.append(u"\\0");
+            numeric = true;
+            break;
+        case u'\t':
+            out.append(u"\\t");
+            numeric = false;
+            break;
+        case u'\n':
+            out.append(u"\\n");
+            numeric = false;
+            break;
+        case u'\r':
+            break;
+        case u'"':
+        case u'\\':
+            out.append(QLatin1Char('\\'));
+            out.append(QChar(c));
+            numeric = false;
+            break;
+        default:
+            if (c < 32) {
+                out.append(u"\\x");
+                out.append(QLatin1Char(hex[c >> 4]));
+                out.append(QLatin1Char(hex[c & 15]));
+                numeric = true;
+            } else {
+                // A digit right after \xHH would be read as part of the number by C-like
+                // readers; the backslash separates it.
+                if (!IsEscapeLetter(c))
+                    out.append(QLatin1Char('\\'));
+                out.append(QChar(c));
+                numeric = false;
+            }
+            break;
+        }
+    }
+    out.append(text.sliced(plain));
+}
+
+} // namespace
+
+QString EscapeString(QStringView text, bool quote)
+{
+    QString result;
+    if (quote)
+        result.append(QLatin1Char('"'));
+    AppendEscaped(result, text);
+    if (quote)
+        result.append(QLatin1Char('"'));
+    return result;
+}
+
+qsizetype FindSplitPos(QStringView text, qsizetype limit)
+{
+    // Positions are 1-based here: position i is the character text[i - 1].
+    const qsizetype n = qMin(text.size(), limit);
+    const qsizetype p = text.first(n).indexOf(QLatin1Char('\n')) + 1;
+    if (p > 2 && p < n)
+        return p;
+    qsizetype s = 0;
+    for (qsizetype i = n; i >= 1; --i) {
+        if (text[i - 1] == QLatin1Char('\n'))
+            return i;
+        if (text[i - 1] == QLatin1Char(' ') && s == 0)
+            s = i;
+    }
+    qsizetype r = s > limit / 2 ? s : n;
+    if (r >= 2 && text[r - 1].unicode() < 32) {
+        for (qsizetype i = r - 1; i >= 1; --i) {
+            if (text[i - 1].unicode() >= 32 || text[i - 1] == QLatin1Char('\n')) {
+                r = i;
+                break;
+            }
+        }
+    }
+    // Cutting a surrogate pair would turn both halves into replacement characters.
+    if (r < text.size() && text[r - 1].isHighSurrogate() && text[r].isLowSurrogate())
+        r = r > 1 ? r - 1 : r + 1;
+    return r;
+}
+
+TPoWriter::TPoWriter(QIODevice &device)
+    : FDevice(device), FEncoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
+{
+    FBuffer.reserve(BufferSize + 4096);
+}
+
+void TPoWriter::WriteAscii(QByteArrayView text)
+{
+    FBuffer.append(text);
+    FlushWhenFull();
+}
+
+void TPoWriter::WriteText(QStringView text)
+{
+    const qsizetype used = FBuffer.size();
+    FBuffer.resize(used + FEncoder.requiredSpace(text.size()));
+    char *end = FEncoder.appendToBuffer(FBuffer.data() + used, text);
+    FBuffer.resize(end - FBuffer.constData());
+    FlushWhenFull();
+}
+
+void TPoWriter::WriteLine(QStringView text)
+{
+    WriteText(text);
+    WriteAscii("\r\n");
+}
+
+void TPoWriter::WriteKeyword(QByteArrayView keyword, QStringView text, bool emptyFirst)
+{
+    WriteAscii(keyword);
+    WriteAscii(emptyFirst ? QByteArrayView(" \"\"\r\n") : QByteArrayView(" "));
+    do {
+        const qsizetype length = FindSplitPos(text, PoSplitLimit);
+        FPiece.resize(0);
+        FPiece.append(QLatin1Char('"'));
+        AppendEscaped(FPiece, text.first(length));
+        FPiece.append(QLatin1Char('"'));
+        WriteLine(FPiece);
+        text = text.sliced(length);
+    } while (!text.isEmpty());
+}
+
+void TPoWriter::WriteComments(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    FPiece.resize(0);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            FPiece.append(u"\r\n");
+        FPiece.append(lines[i]);
+    }
+    const QString group = Trim(FPiece);
+    if (!group.isEmpty())
+        WriteLine(group);
+}
+
+void TPoWriter::FlushWhenFull()
+{
+    if (FBuffer.size() >= BufferSize)
+        Flush();
+}
+
+void TPoWriter::Flush()
+{
+    if (FBuffer.isEmpty())
+        return;
+    const qint64 written = FDevice.write(FBuffer.constData(), FBuffer.size());
+    if (written != FBuffer.size())
+        throw EPoError(_("Error when writing to stream."));
+    FBuffer.resize(0);
+}

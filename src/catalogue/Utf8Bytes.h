@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+/// The bytes without leading and trailing bytes of 32 or lower; in UTF-8 text these are
+/// exactly the characters of code 32 or lower.
+QByteArrayView TrimBytes(QByteArrayView text);
+
+/// Whether text is well-formed UTF-8 (no overlong forms, surrogates or codes past U+10FFFF).
+bool IsValidUtf8(QByteArrayView text);
+
+/// Appends the UTF-8 form of a character code below 0x800.
+void AppendUtf8(QByteArray &out, char16_t code);
