@@ -11,16 +11,25 @@
 
 void TPoEntry::WriteToStream(TPoWriter &str) const
 {
-    str.WriteComments(UserCommentList);
-    str.WriteComments(AutoCommentList);
+    // The flag line goes before the previous-text lines ("#|"): gettext reads those as part
+    // of the msgid that follows them.
+    const std::span<const QString> autoComments(AutoCommentList.constData(),
+                                                size_t(AutoCommentList.size()));
+    const auto previous = std::find_if(autoComments.begin(), autoComments.end(),
+                                       [](const QString &line) {
+                                           return line.startsWith(QLatin1StringView("#|"));
+                                       });
+    str.WriteComments({UserCommentList.constData(), size_t(UserCommentList.size())});
+    str.WriteComments({autoComments.begin(), previous});
     if (Fuzzy || !Flags.isEmpty()) {
         QString flagLine = QStringLiteral("#, ");
         if (Fuzzy)
             flagLine += Flags.isEmpty() ? QStringLiteral("fuzzy") : QStringLiteral("fuzzy, ");
         str.WriteLine(flagLine + Flags);
     }
+    str.WriteComments({previous, autoComments.end()});
     if (IsObsolete()) {
-        str.WriteComments(HistCommentList);
+        str.WriteComments({HistCommentList.constData(), size_t(HistCommentList.size())});
     } else {
         const qsizetype nul = MsgId.indexOf(QChar(0));
         if (nul < 0) {

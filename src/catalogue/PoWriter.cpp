@@ -152,12 +152,12 @@ void TPoWriter::WriteKeyword(QByteArrayView keyword, QStringView text, bool empt
     } while (!text.isEmpty());
 }
 
-void TPoWriter::WriteComments(const QStringList &lines)
+void TPoWriter::WriteComments(std::span<const QString> lines)
 {
-    if (lines.isEmpty())
+    if (lines.empty())
         return;
     FPiece.resize(0);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             FPiece.append(u"\r\n");
         FPiece.append(lines[i]);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringEncoder>
 #include <QStringList>
+#include <span>
 
 class QIODevice;
 
@@ -35,7 +36,7 @@ public:
     /// keyword's line holds "" and every piece follows on a line of its own.
     void WriteKeyword(QByteArrayView keyword, QStringView text, bool emptyFirst = false);
     /// The lines joined by CR LF and trimmed as a whole, then CR LF; nothing when that is empty.
-    void WriteComments(const QStringList &lines);
+    void WriteComments(std::span<const QString> lines);
     /// Hands the buffered bytes to the device.
     void Flush();
 
