@@ -4,3 +4,16 @@
 
 /// The interface translation of a fixed text; the text itself when no catalogue translates it.
 QString _(const char *msgid);
+
+/// The text domain of the program's own texts and windows.
+inline constexpr char DefaultDomain[] = "default";
+
+/// Adds a text domain in which texts of the program's resources are looked up after
+/// "default"; a domain already added is not added again.
+void AddDomainForResourceStrings(const QString &domain);
+/// A text of the program's resources (such as the word "Version"): its translation from
+/// "default", else from the added domains in the order they were added, else the text itself.
+QString ResourceText(const char *msgid);
+/// Reads the catalogues of "default" and the added domains from
+/// <folder>/<code>/LC_MESSAGES/<domain>.mo, whatever the locale's character set.
+void BindTextDomains(const QString &folder);
