@@ -70,25 +70,24 @@ QString UnescapeValue(const QString &value)
     QString result;
     const qsizetype end = value.size() - 1;
     for (qsizetype i = 1; i < end; ++i) {
-        QChar c = value[i];
-        if (c == u'\\' && i + 1 < end) {
-            c = value[++i];
-            if (c == u'n')
-                c = u'\n';
-            else if (c == u'r')
-                c = u'\r';
-            else if (c == u't')
-                c = u'\t';
-            else if (c == u'x' && i + 2 < end) {
-                bool ok = false;
-                const ushort code = value.mid(i + 1, 2).toUShort(&ok, 16);
-                if (ok) {
-                    c = QChar(code);
-                    i += 2;
-                }
-            }
+        const QChar c = value[i];
+        const QChar next = i + 1 < end ? value[i + 1] : QChar();
+        bool hex = false;
+        const ushort code = next == u'x' && i + 3 < end ? value.mid(i + 2, 2).toUShort(&hex, 16) : 0;
+        if (c != u'\\') {
+            result += c;
+        } else if (next == u'\\' || next == u'"') {
+            result += next;
+            ++i;
+        } else if (next == u'n' || next == u'r' || next == u't') {
+            result += next == u'n' ? u'\n' : next == u'r' ? u'\r' : u'\t';
+            ++i;
+        } else if (hex) {
+            result += QChar(code);
+            i += 3;
+        } else {
+            result += c; // not an escape written here (a quoted value typed by hand): keep it
         }
-        result += c;
     }
     return result;
 }

@@ -18,6 +18,7 @@ private slots:
     void writing();
     void settingsValuesReadBackUnchanged_data();
     void settingsValuesReadBackUnchanged();
+    void handWrittenQuotedSettings();
     void numbers();
     void erasing();
     void files();
@@ -167,6 +168,15 @@ void TestIniFile::settingsValuesReadBackUnchanged()
     const TSettingsFile settings(name);
     QCOMPARE(settings.ReadString("History", "History0", "<none>"), value);
     QCOMPARE(settings.ReadString("History", "History1", "<none>"), "after");
+}
+
+void TestIniFile::handWrittenQuotedSettings()
+{
+    TSettingsFile settings{QString()};
+    settings.SetText("[S]\nplain=\"/a\\b\\x4\"\nescaped=\"\\x41\\\"\\\\\"\ninner=a \"b\"\n");
+    QCOMPARE(settings.ReadString("S", "plain", ""), "/a\\b\\x4");
+    QCOMPARE(settings.ReadString("S", "escaped", ""), "A\"\\");
+    QCOMPARE(settings.ReadString("S", "inner", ""), "a \"b\"");
 }
 
 void TestIniFile::numbers()
