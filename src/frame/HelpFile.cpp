@@ -1,8 +1,9 @@
 #include "HelpFile.h"
 
 #include "Gettext.h"
+#include "ProgramFolders.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 QString HelpFileName()
@@ -12,7 +13,12 @@ QString HelpFileName()
 
 QString HelpTarget(const QString &topic)
 {
-    const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + HelpFileName();
+    QString file = ProgramFolder() + HelpFileName();
+    // An installed program finds its help in the shared data folder, not beside it in bin/.
+    const QString installed =
+        QDir::cleanPath(ProgramFolder() + QStringLiteral("../share/vanterel/") + HelpFileName());
+    if (!QFileInfo::exists(file) && QFileInfo::exists(installed))
+        file = installed;
     if (topic.isEmpty())
         return file;
     return QFileInfo(file).path() + QLatin1Char('/') + topic;

@@ -105,10 +105,23 @@ qsizetype TQtDialogs::ActiveMonitor() const
     return NearestMonitor(active->frameGeometry().center(), Monitors());
 }
 
+QString QtFileFilter(const QString &filter)
+{
+    if (!filter.contains(QLatin1Char('|')))
+        return filter;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList choices;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        choices.append(parts[i] + QStringLiteral(" (")
+                       + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))
+                       + QLatin1Char(')'));
+    return choices.join(QStringLiteral(";;"));
+}
+
 QString TQtDialogs::OpenFileName(QWidget *parent, const QString &title, const QString &folder,
                                  const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+    return QFileDialog::getOpenFileName(parent, title, folder, QtFileFilter(filter));
 }
 
 void TQtDialogs::OpenHelp(const QString &target)

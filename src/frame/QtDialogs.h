@@ -28,3 +28,8 @@ protected:
 
 /// The standard caption of a dialog kind, translated.
 QString DialogCaption(TDialogKind kind);
+
+/// A file filter of description and pattern pairs separated by "|" ("po files|*.po|all|*.*",
+/// patterns separated by ";") in the form of QFileDialog ("po files (*.po);;all (*.*)"); a
+/// filter without "|" is taken to be in that form already.
+QString QtFileFilter(const QString &filter);

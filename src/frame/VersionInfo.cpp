@@ -42,7 +42,7 @@ QString VersionText(const QString &version, int parts)
         if (dot >= 0)
             shortened.truncate(dot);
     }
-    return _("Version") + QLatin1Char(' ') + shortened;
+    return ResourceText("Version") + QLatin1Char(' ') + shortened;
 }
 
 QString GetVersionText(int parts)

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 #include "HelpFile.h"
 #include "HelpWindows.h"
+#include "ProgramFolders.h"
 #include "QtDialogs.h"
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
@@ -224,10 +225,26 @@ private slots:
         QCOMPARE(confirmed, expected);
     }
 
+    void fileFiltersAreWrittenTheWayQFileDialogReadsThem_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two choices") << "po files|*.po|all|*.*" << "po files (*.po);;all (*.*)";
+        QTest::newRow("several patterns in one choice")
+            << "dictionaries|*.dic;*.aff" << "dictionaries (*.dic *.aff)";
+        QTest::newRow("a Qt filter stays") << "po files (*.po)" << "po files (*.po)";
+    }
+    void fileFiltersAreWrittenTheWayQFileDialogReadsThem()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, expected);
+        QCOMPARE(QtFileFilter(filter), expected);
+    }
+
     void showHelpOpensTheTopicBesideTheHelpFile()
     {
         TScriptedDialogs dialogs;
-        const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        const QString folder = ProgramFolder();
         ShowHelp(QStringLiteral("tools.html#spell"));
         ShowHelp(QString());
         CloseHelpWindows();
