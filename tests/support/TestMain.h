@@ -2,7 +2,6 @@
 
 #include "TestEnvironment.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -16,6 +15,10 @@
         return QTest::qExec(&test, argc, argv);                                                    \
     }
 
+// Window tests link Qt Widgets; tests of non-visual libraries do not and need no QApplication.
+#if __has_include(<QApplication>)
+#include <QApplication>
+
 /// main() for a window test: isolated home, offscreen widgets.
 #define VANTEREL_GUI_TEST_MAIN(TestClass)                                                          \
     int main(int argc, char **argv)                                                                \
@@ -25,3 +28,4 @@
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+#endif
