@@ -1,0 +1,82 @@
+#include "BatchConversion.h"
+
+#include "CodePage.h"
+#include "Conversion.h"
+#include "Gettext.h"
+#include "PelmoraOptions.h"
+#include "PoEntryList.h"
+#include "PoFileLoad.h"
+#include "UserError.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace
+{
+
+TBatchExitCode Fail(QTextStream &err, const QString &message, TBatchExitCode code = beFailed)
+{
+    err << "pelmora: " << message << Qt::endl;
+    return code;
+}
+
+} // namespace
+
+TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, QTextStream &out,
+                                  QTextStream &err)
+{
+    if (options.PoFile.isEmpty())
+        return Fail(err, _("No po file given. \"pelmora --help\" shows how to call the program."),
+                    beUsage);
+    const QString poFile = QFileInfo(options.PoFile).absoluteFilePath();
+    QString langId = FolderLanguage(poFile);
+    if (langId.isEmpty() && options.HasPrefix)
+        langId = options.Prefix.trimmed();
+    else if (langId.isEmpty())
+        return Fail(err,
+                    _("No language prefix given: the folder of the po file is not named after a "
+                      "language, so give one with -prefix:xx."),
+                    beUsage);
+    const QString outName = options.OutName.isEmpty() ? DefaultOutName(poFile) : options.OutName;
+
+    try {
+        const TCodePage codePage = OutputCodePage(options.CodePage);
+        TPoEntryList list;
+        const TPoFileLoad load = LoadPoCatalogue(poFile, list);
+        if (!load.Loaded())
+            return Fail(err, load.Message(poFile));
+        const TConversionResult result =
+            ConvertToCustomMessages(langId, list, poFile, outName, codePage);
+        out << ConversionStatusText(result) << Qt::endl;
+        return beSuccess;
+    } catch (const EUserError &error) {
+        return Fail(err, error.message());
+    } catch (const std::exception &error) {
+        return Fail(err, QString::fromUtf8(error.what()));
+    }
+}
+
+QString UsageText()
+{
+    return _("Usage:\n"
+             "  pelmora [-prefix:xx] [-out:NAME] [-codepage:NAME] [FILE.po]\n"
+             "      Opens the window with these values.\n"
+             "  pelmora -convert [-prefix:xx] [-out:NAME] [-codepage:NAME] FILE.po\n"
+             "      Converts FILE.po into Inno Setup custom-message lines without a window.\n"
+             "\n"
+             "Options (names may be shortened, letter case does not matter):\n"
+             "  -prefix:xx      language prefix of the lines; a folder of FILE.po with a\n"
+             "                  two-letter name (de/Setup.po) gives the prefix itself\n"
+             "  -out:NAME       output file, in the folder of FILE.po (default: the name of\n"
+             "                  FILE.po with the extension .txt)\n"
+             "  -codepage:NAME  code page of the output file, such as windows-1251 (default:\n"
+             "                  the system's ANSI code page); utf-8 writes UTF-8 with a\n"
+             "                  byte-order mark\n"
+             "  -lang:xx        language of the program's texts\n"
+             "  --help          shows this text\n"
+             "  --version       shows the program's version\n"
+             "\n"
+             "The previous output file is kept as FILE.~txt beside FILE.po.\n"
+             "Exit code: 0 when the file was written, 1 when the conversion failed, 2 when the\n"
+             "command line is incomplete.\n");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QTextStream;
+struct TPelmoraOptions;
+
+/// Exit codes of the batch mode.
+enum TBatchExitCode { beSuccess = 0, beFailed = 1, beUsage = 2 };
+
+/// "pelmora -convert": converts options.PoFile by the rules of the window's command line
+/// without a window. The status text goes to out, every failure as a message to err.
+TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, QTextStream &out,
+                                  QTextStream &err);
+
+/// The usage of both modes, for --help.
+QString UsageText();

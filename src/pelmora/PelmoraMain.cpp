@@ -1,0 +1,364 @@
+#include "PelmoraMain.h"
+
+#include "AboutBox.h"
+#include "CodePage.h"
+#include "Conversion.h"
+#include "Dialogs.h"
+#include "Format.h"
+#include "Gettext.h"
+#include "HistoryCombo.h"
+#include "IniFile.h"
+#include "PathHelpers.h"
+#include "PelmoraOptions.h"
+#include "PoEntryList.h"
+#include "PoFileLoad.h"
+#include "ProgramFolders.h"
+#include "TextHelpers.h"
+#include "TranslateComponent.h"
+#include "UserError.h"
+#include "VersionInfo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QString ConfigSection = QStringLiteral("Config");
+
+// Runs an event handler; an error that leaves it is shown, and the program goes on.
+template <typename Handler> void Guarded(Handler handler)
+{
+    try {
+        handler();
+    } catch (const EUserError &error) {
+        ErrorDialog(error.message());
+    } catch (const std::exception &error) {
+        ErrorDialog(QString::fromUtf8(error.what()));
+    }
+}
+
+QPushButton *PictureButton(QWidget *parent, const char *name, const char *themeIcon,
+                           QStyle::StandardPixmap fallback)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1StringView(name));
+    button->setIcon(
+        QIcon::fromTheme(QLatin1StringView(themeIcon), parent->style()->standardIcon(fallback)));
+    return button;
+}
+
+// Every occurrence of from that stands alone, not as part of a longer word or number: the
+// prefix "fr" in "/po/fr/setup.po" or "setup_fr.po", but not in "/home/fred".
+QString ReplaceLanguage(const QString &path, const QString &from, const QString &to)
+{
+    if (from.isEmpty())
+        return path;
+    QString result;
+    qsizetype done = 0;
+    for (qsizetype at = path.indexOf(from); at >= 0; at = path.indexOf(from, at + from.size())) {
+        const qsizetype end = at + from.size();
+        const bool alone = (at == 0 || !path[at - 1].isLetterOrNumber()) &&
+                           (end == path.size() || !path[end].isLetterOrNumber());
+        if (!alone)
+            continue;
+        result.append(QStringView(path).sliced(done, at - done)).append(to);
+        done = end;
+    }
+    return result.append(QStringView(path).sliced(done));
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent) : QMainWindow(parent)
+{
+    CreateControls();
+    FormCreate(parameters);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::CreateControls()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+
+    laTitle = new QLabel(QStringLiteral("Convert po strings to CustomMessages used in Inno Setup"),
+                         client);
+    laTitle->setObjectName(QStringLiteral("laTitle"));
+    QFont bold = laTitle->font();
+    bold.setBold(true);
+    laTitle->setFont(bold);
+
+    Label2 = new QLabel(QStringLiteral("Read from po file:"), client);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    edPoFile = new QComboBox(client);
+    edPoFile->setObjectName(QStringLiteral("edPoFile"));
+    InitHistoryCombo(edPoFile);
+    edPoFile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Label2->setBuddy(edPoFile);
+    bbPoFile = PictureButton(client, "bbPoFile", "document-open", QStyle::SP_DialogOpenButton);
+    bbPoFile->setToolTip(QStringLiteral("Open po file"));
+
+    Label1 = new QLabel(QStringLiteral("Language prefix"), client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    edLanguage = new QComboBox(client);
+    edLanguage->setObjectName(QStringLiteral("edLanguage"));
+    InitHistoryCombo(edLanguage);
+    edLanguage->setMinimumContentsLength(4);
+    Label1->setBuddy(edLanguage);
+    laOutName = new QLabel(QStringLiteral("Output file:"), client);
+    laOutName->setObjectName(QStringLiteral("laOutName"));
+    edOutName = new QLineEdit(client);
+    edOutName->setObjectName(QStringLiteral("edOutName"));
+    laOutName->setBuddy(edOutName);
+    bbCopyName = PictureButton(client, "bbCopyName", "edit-copy", QStyle::SP_ArrowLeft);
+    bbCopyName->setToolTip(QStringLiteral("Output file name from the po file name"));
+
+    bbConvert = PictureButton(client, "bbConvert", "system-run", QStyle::SP_DialogApplyButton);
+    bbConvert->setText(QStringLiteral("Convert strings"));
+    bbConvert->setDefault(true);
+    btnHelp = PictureButton(client, "btnHelp", "help-contents", QStyle::SP_DialogHelpButton);
+    btnHelp->setToolTip(QStringLiteral("Help"));
+    bbInfo = PictureButton(client, "bbInfo", "help-about", QStyle::SP_MessageBoxInformation);
+    bbInfo->setToolTip(QStringLiteral("About the program"));
+    bbExit = PictureButton(client, "bbExit", "application-exit", QStyle::SP_DialogCloseButton);
+    bbExit->setToolTip(QStringLiteral("Quit program"));
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    setStatusBar(StatusBar);
+
+    auto *poRow = new QHBoxLayout;
+    poRow->addWidget(edPoFile, 1);
+    poRow->addWidget(bbPoFile);
+    auto *nameGrid = new QGridLayout;
+    nameGrid->addWidget(Label1, 0, 0);
+    nameGrid->addWidget(edLanguage, 1, 0);
+    nameGrid->addWidget(laOutName, 0, 1);
+    nameGrid->addWidget(edOutName, 1, 1);
+    nameGrid->addWidget(bbCopyName, 1, 2);
+    nameGrid->setColumnStretch(1, 1);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(bbConvert);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(btnHelp);
+    buttonRow->addWidget(bbInfo);
+    buttonRow->addWidget(bbExit);
+    auto *column = new QVBoxLayout(client);
+    column->addWidget(laTitle);
+    column->addWidget(Label2);
+    column->addLayout(poRow);
+    column->addLayout(nameGrid);
+    column->addStretch(1);
+    column->addLayout(buttonRow);
+    resize(511, 196);
+
+    connect(bbPoFile, &QPushButton::clicked, this,
+            [this] { Guarded([this] { bbPoFileClick(); }); });
+    connect(edPoFile, &QComboBox::activated, this, &TfrmMain::edPoFileCloseUp);
+    connect(edLanguage, &QComboBox::activated, this, &TfrmMain::edLanguageCloseUp);
+    connect(bbCopyName, &QPushButton::clicked, this, &TfrmMain::bbCopyNameClick);
+    connect(bbConvert, &QPushButton::clicked, this,
+            [this] { Guarded([this] { bbConvertClick(); }); });
+    connect(btnHelp, &QPushButton::clicked, this, &TfrmMain::btnHelpClick);
+    connect(bbInfo, &QPushButton::clicked, this, &TfrmMain::bbInfoClick);
+    connect(bbExit, &QPushButton::clicked, this, &TfrmMain::bbExitClick);
+}
+
+void TfrmMain::FormCreate(const QStringList &parameters)
+{
+    TranslateComponent(this);
+    QGuiApplication::setApplicationDisplayName(_("Convert strings from po to iss"));
+    const TProgramFolders folders = InitProgramFolders(true);
+    AppPath = folders.AppPath;
+    UserPath = folders.UserPath;
+    ProgPath = folders.ProgPath;
+    const TProgramVersion version =
+        GetProgramVersion(QGuiApplication::applicationDisplayName(), QStringLiteral(" - Vers. 3.1"),
+                          CopyrightLine(), 3);
+    ProgVersName = version.VersName;
+    ProgVersDate = version.VersDate;
+    setWindowTitle(ProgVersName);
+
+    IniName = SettingsFileName(AppPath);
+    TSettingsFile settings(QString{});
+    try {
+        settings = TSettingsFile(IniName);
+    } catch (const EUserError &) {
+        // An unreadable settings file: the defaults apply.
+    }
+    move(ReadWindowPosition(settings, pos()));
+    PoFile = settings.ReadString(ConfigSection, QStringLiteral("LastFile"), QString());
+    const QString folderName = LastFolderName(ExtractFilePath(PoFile));
+    LangId = settings.ReadString(ConfigSection, QStringLiteral("LastLanguage"),
+                                 folderName.size() <= 2 ? folderName : QStringLiteral("de"));
+    FCodePageSetting = settings.ReadString(ConfigSection, QStringLiteral("Codepage"), QString());
+    LoadHistoryToCombo(settings, QStringLiteral("PoFiles"), edPoFile, false, 0);
+    LoadHistoryToCombo(settings, QStringLiteral("Languages"), edLanguage, false, 0);
+
+    OutName.clear();
+    ReadCommandLine(parameters);
+    if (OutName.isEmpty())
+        OutName = DefaultOutName(PoFile);
+    AddToComboHistory(edPoFile, PoFile);
+    AddToComboHistory(edLanguage, LangId);
+    edOutName->setText(OutName);
+    PoList = std::make_unique<TPoEntryList>();
+}
+
+void TfrmMain::ReadCommandLine(const QStringList &parameters)
+{
+    const TPelmoraOptions options = TPelmoraOptions::Read(parameters);
+    if (options.HasPrefix)
+        LangId = options.Prefix;
+    OutName = options.OutName;
+    FHasCodePageOption = options.HasCodePage;
+    FCodePageOption = options.CodePage;
+    if (!options.PoFile.isEmpty()) {
+        PoFile = QFileInfo(options.PoFile).absoluteFilePath();
+        const QString folderLanguage = FolderLanguage(PoFile);
+        if (!folderLanguage.isEmpty())
+            LangId = folderLanguage;
+    }
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!FShown) {
+        FShown = true;
+        Guarded([this] { FormShow(); });
+    }
+}
+
+void TfrmMain::FormShow()
+{
+    if (QFileInfo::exists(PoFile))
+        LoadPoFile();
+    else
+        edPoFile->clearEditText();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TfrmMain::FormClose()
+{
+    try {
+        TSettingsFile settings(IniName);
+        WriteWindowPosition(settings, pos());
+        settings.WriteString(ConfigSection, QStringLiteral("LastFile"), PoFile);
+        settings.WriteString(ConfigSection, QStringLiteral("LastLanguage"), LangId);
+        settings.WriteString(ConfigSection, QStringLiteral("Codepage"), FCodePageSetting);
+        SaveComboHistory(settings, QStringLiteral("PoFiles"), edPoFile, false, 0);
+        SaveComboHistory(settings, QStringLiteral("Languages"), edLanguage, false, 0);
+        settings.UpdateFile();
+    } catch (const EUserError &error) {
+        // The window closes all the same; the user learns that the settings are not kept.
+        ErrorDialog(error.message());
+    }
+    PoList.reset();
+    CloseHelpWindows();
+}
+
+bool TfrmMain::LoadPoFile()
+{
+    const TPoFileLoad load = LoadPoCatalogue(PoFile, *PoList);
+    switch (load.Outcome) {
+    case TPoFileLoad::loNotFound:
+        InfoDialog(load.Message(PoFile));
+        return false;
+    case TPoFileLoad::loSyntaxError:
+        ErrorDialog(load.Message(PoFile));
+        return false;
+    case TPoFileLoad::loLoaded:
+        break;
+    }
+    return true;
+}
+
+bool TfrmMain::SelectPoFile()
+{
+    const QString folder = PoFile.isEmpty() ? UserPath : ExistingFolder(PoFile, UserPath);
+    const QString chosen = Dialogs().OpenFileName(this, _("Select po file with translation"),
+                                                  folder, Format(_("po files|*.%s|all|*.*"), "po"));
+    if (chosen.isEmpty())
+        return false;
+    PoFile = chosen;
+    AddToComboHistory(edPoFile, PoFile);
+    const QString folderLanguage = FolderLanguage(PoFile);
+    if (!folderLanguage.isEmpty())
+        edLanguage->setEditText(folderLanguage);
+    return true;
+}
+
+void TfrmMain::bbPoFileClick()
+{
+    if (SelectPoFile())
+        LoadPoFile();
+}
+
+void TfrmMain::edPoFileCloseUp(int index)
+{
+    if (index >= 0)
+        PoFile = edPoFile->itemText(index);
+}
+
+void TfrmMain::edLanguageCloseUp(int index)
+{
+    if (index < 0)
+        return;
+    const QString selected = edLanguage->itemText(index);
+    PoFile = ReplaceLanguage(PoFile, LangId, selected);
+    LangId = selected;
+    edPoFile->setEditText(PoFile);
+}
+
+void TfrmMain::bbCopyNameClick()
+{
+    OutName = DefaultOutName(PoFile);
+    edOutName->setText(OutName);
+}
+
+void TfrmMain::bbConvertClick()
+{
+    LangId = Trim(edLanguage->currentText());
+    // After a failed load the catalogue is incomplete or stale: nothing is written.
+    if (!LoadPoFile())
+        return;
+    const QString codePage = FHasCodePageOption ? FCodePageOption : FCodePageSetting;
+    const TConversionResult result = ConvertToCustomMessages(
+        LangId, *PoList, PoFile, edOutName->text(), OutputCodePage(codePage));
+    StatusBar->showMessage(ConversionStatusText(result));
+}
+
+void TfrmMain::btnHelpClick()
+{
+    ShowHelp(QStringLiteral("tools.html#isstrans"));
+}
+
+void TfrmMain::bbInfoClick()
+{
+    ShowAboutBox(ProgVersName, ProgVersDate);
+}
+
+void TfrmMain::bbExitClick()
+{
+    close();
+}

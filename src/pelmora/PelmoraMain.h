@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class TPoEntryList;
+
+/// Pelmora's window: choose a po file, a language prefix and an output name, and convert the
+/// catalogue into Inno Setup custom-message lines.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    /// parameters: the command line without the program name.
+    explicit TfrmMain(const QStringList &parameters, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // The window's state, as its handlers change it.
+    QString ProgVersName;
+    QString ProgVersDate;
+    QString AppPath;
+    QString UserPath;
+    QString IniName;
+    QString ProgPath;
+    QString PoFile;
+    QString LangId;
+    QString OutName;
+    std::unique_ptr<TPoEntryList> PoList;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateControls();
+    void FormCreate(const QStringList &parameters);
+    void ReadCommandLine(const QStringList &parameters);
+    void FormShow();
+    void FormClose();
+
+    bool LoadPoFile();
+    bool SelectPoFile();
+
+    void bbPoFileClick();
+    void edPoFileCloseUp(int index);
+    void edLanguageCloseUp(int index);
+    void bbCopyNameClick();
+    void bbConvertClick();
+    void btnHelpClick();
+    void bbInfoClick();
+    void bbExitClick();
+
+    QLabel *laTitle = nullptr;
+    QLabel *Label2 = nullptr;
+    QComboBox *edPoFile = nullptr;
+    QPushButton *bbPoFile = nullptr;
+    QLabel *Label1 = nullptr;
+    QComboBox *edLanguage = nullptr;
+    QLabel *laOutName = nullptr;
+    QLineEdit *edOutName = nullptr;
+    QPushButton *bbCopyName = nullptr;
+    QPushButton *bbConvert = nullptr;
+    QPushButton *btnHelp = nullptr;
+    QPushButton *bbInfo = nullptr;
+    QPushButton *bbExit = nullptr;
+    QStatusBar *StatusBar = nullptr;
+
+    /// "Config"/"Codepage": the code page of the output; the system's when empty.
+    QString FCodePageSetting;
+    /// The code page given with -codepage, for this run only.
+    QString FCodePageOption;
+    bool FHasCodePageOption = false;
+    bool FShown = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// Pelmora's own command-line arguments: the po file and the options "prefix", "out",
+/// "codepage" and the batch switch "convert". Names may be shortened and written in any letter
+/// case; an empty name (":xx") is "prefix"; other options are ignored.
+struct TPelmoraOptions {
+    bool Convert = false;
+    bool HasPrefix = false;
+    QString Prefix;
+    QString OutName;
+    bool HasCodePage = false;
+    QString CodePage;
+    /// The last parameter that is not an option, as given (empty when there is none).
+    QString PoFile;
+
+    /// Reads the parameters (without the program name) in order; a later value wins.
+    static TPelmoraOptions Read(const QStringList &parameters);
+};
+
+/// The language prefix that the folder of a po file names: that folder's name when it has
+/// exactly two characters (…/fr/setup.po gives fr), otherwise empty.
+QString FolderLanguage(const QString &poFile);
+
+/// The default output name: the po file's name without folder, its extension replaced by
+/// ".txt" (".txt" alone for an empty name).
+QString DefaultOutName(const QString &poFile);
+
+/// What the command line asks for before anything else is decided.
+enum TRunMode { rmWindow, rmConvert, rmHelp, rmVersion };
+TRunMode RunModeOf(const QStringList &parameters);

@@ -1,0 +1,33 @@
+#include "PoFileLoad.h"
+
+#include "Format.h"
+#include "Gettext.h"
+#include "PoEntryList.h"
+
+#include <QFileInfo>
+
+QString TPoFileLoad::Message(const QString &poFile) const
+{
+    switch (Outcome) {
+    case loNotFound:
+        return Format(_("File not found: %s"), poFile);
+    case loSyntaxError:
+        return Format(_("Error in line %u of po file!"), Line);
+    case loLoaded:
+        break;
+    }
+    return QString();
+}
+
+TPoFileLoad LoadPoCatalogue(const QString &poFile, TPoEntryList &list)
+{
+    TPoFileLoad result;
+    if (!QFileInfo(poFile).isFile()) {
+        result.Outcome = TPoFileLoad::loNotFound;
+        return result;
+    }
+    result.Line = list.LoadFromFile(poFile);
+    if (result.Line != 0)
+        result.Outcome = TPoFileLoad::loSyntaxError;
+    return result;
+}

@@ -1,0 +1,297 @@
+#include "CodePage.h"
+#include "Conversion.h"
+#include "CustomMessages.h"
+#include "PoEntryList.h"
+#include "TestMain.h"
+#include "UserError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace
+{
+
+// One catalogue entry in the form Pelmora reads.
+QByteArray Entry(const QByteArray &ref, const QByteArray &name, const QByteArray &msgid,
+                 const QByteArray &msgstr)
+{
+    return "#. CustomMessages:" + name + "\n#: Setup.iss:" + ref + "\nmsgid \"" + msgid +
+           "\"\nmsgstr \"" + msgstr + "\"\n\n";
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestConversion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buildLines_data();
+    void buildLines();
+    void outputPaths_data();
+    void outputPaths();
+    void writesLinesInTheCodePage_data();
+    void writesLinesInTheCodePage();
+    void convertingTwiceKeepsTheFirstOutputAsBackup();
+    void failureLeavesPreviousFilesAlone_data();
+    void failureLeavesPreviousFilesAlone();
+    void unknownCodePageIsAnError();
+};
+
+void TestConversion::buildLines_data()
+{
+    QTest::addColumn<QByteArray>("po");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QStringList>("lines");
+
+    const QByteArray header = "msgid \"\"\nmsgstr \"Language: de\\n\"\n\n";
+    QTest::newRow("entries without both comments give no lines")
+        << header + "#: Setup.iss:3\nmsgid \"a\"\nmsgstr \"A\"\n\n"
+                    "#. CustomMessages:B\nmsgid \"b\"\nmsgstr \"B\"\n\n"
+                    "msgid \"c\"\nmsgstr \"C\"\n\n"
+        << QString("de") << QStringList();
+    QTest::newRow("lines are ordered by reference number, not by msgid")
+        << Entry("1500", "Last", "a", "1") + Entry("7", "First", "b", "2") +
+               Entry("120", "Middle", "c", "3")
+        << QString("de") << QStringList{"de.First=2", "de.Middle=3", "de.Last=1"};
+    QTest::newRow("a reference that is not a single number leaves the entry out")
+        << Entry("12 Setup.iss:14", "Two", "a", "x") + Entry("x", "Word", "b", "y") +
+               Entry("99999999999", "Huge", "c", "z") + Entry("", "Empty", "d", "w") +
+               Entry("12", "Kept", "e", "v")
+        << QString("de") << QStringList{"de.Kept=v"};
+    QTest::newRow("blanks and a sign before the number are allowed")
+        << QByteArray("#. CustomMessages:Neg\n#: Setup.iss: -3\nmsgid \"a\"\nmsgstr \"n\"\n\n"
+                      "#. CustomMessages:Pos\n#: Setup.iss:+2\nmsgid \"b\"\nmsgstr \"p\"\n\n")
+        << QString("de") << QStringList{"de.Neg=n", "de.Pos=p"};
+    QTest::newRow("only the first reference and extracted comment count")
+        << "#. CustomMessages:First\n#. CustomMessages:Second\n#: Setup.iss:x\n"
+           "#: Setup.iss:5\nmsgid \"a\"\nmsgstr \"A\"\n\n"
+           "#. CustomMessages:Name\n#: Setup.iss:6\n#: Setup.iss:1\nmsgid \"b\"\nmsgstr \"B\"\n\n"_qba
+        << QString("de") << QStringList{"de.Name=B"};
+    QTest::newRow("the reference colon is looked for from the third character on")
+        << "#. CustomMessages:A\n#:Setup.iss:4\nmsgid \"a\"\nmsgstr \"A\"\n\n"
+           "#. CustomMessages:B\n#:4\nmsgid \"b\"\nmsgstr \"B\"\n\n"_qba
+        << QString("de") << QStringList{"de.A=A"};
+    QTest::newRow("the name is trimmed and may be empty; a name line without colon counts not")
+        << "#. CustomMessages:\n#: Setup.iss:1\nmsgid \"a\"\nmsgstr \"A\"\n\n"
+           "#. Name:  Spaced \n#: Setup.iss:2\nmsgid \"b\"\nmsgstr \"B\"\n\n"
+           "#. NoColon\n#: Setup.iss:3\nmsgid \"c\"\nmsgstr \"C\"\n\n"_qba
+        << QString("de") << QStringList{"de.=A", "de.Spaced=B"};
+    QTest::newRow("equal numbers are ordered by the line without regard to case")
+        << Entry("5", "beta", "a", "1") + Entry("5", "Gamma", "b", "2") +
+               Entry("5", "Alpha", "c", "3")
+        << QString("fr") << QStringList{"fr.Alpha=3", "fr.beta=1", "fr.Gamma=2"};
+    QTest::newRow("a line equal to an earlier one of the same number apart from case is left out")
+        << Entry("5", "Name", "a", "Text") + Entry("5", "NAME", "b", "TEXT") +
+               Entry("6", "NAME", "c", "TEXT")
+        << QString("de") << QStringList{"de.Name=Text", "de.NAME=TEXT"};
+    QTest::newRow("fuzzy and untranslated entries give lines ending with the equals sign")
+        << "#. CustomMessages:Fuzzy\n#: Setup.iss:1\n#, fuzzy\nmsgid \"a\"\nmsgstr \"A\"\n\n"_qba +
+               Entry("2", "Empty", "b", "")
+        << QString("de") << QStringList{"de.Fuzzy=", "de.Empty="};
+    QTest::newRow("an empty prefix gives lines beginning with a dot")
+        << Entry("1", "Name", "a", "A") << QString("") << QStringList{".Name=A"};
+    QTest::newRow("line breaks in a translation are written as %n")
+        << Entry("1", "Two", "a", "one\\ntwo\\n") + Entry("2", "Crlf", "b", "x\\x0d\\ny\\x0dz")
+        << QString("de") << QStringList{"de.Two=one%ntwo%n", "de.Crlf=x%ny%nz"};
+    QTest::newRow("a plural entry gives its first form")
+        << "#. CustomMessages:Files\n#: Setup.iss:1\nmsgid \"%1 file\"\n"
+           "msgid_plural \"%1 files\"\nmsgstr[0] \"%1 Datei\"\nmsgstr[1] \"%1 Dateien\"\n\n"_qba
+        << QString("de") << QStringList{"de.Files=%1 Datei"};
+    QTest::newRow("escapes, quotes and umlauts are taken as the catalogue holds them")
+        << Entry("1", "Q", "a", "\\\"Öl\\\"\\tß") << QString("de") << QStringList{"de.Q=\"Öl\"\tß"};
+}
+
+void TestConversion::buildLines()
+{
+    QFETCH(QByteArray, po);
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, lines);
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(po), 0);
+    QCOMPARE(BuildCustomMessages(prefix, list), lines);
+}
+
+void TestConversion::outputPaths_data()
+{
+    QTest::addColumn<QString>("outName");
+    QTest::addColumn<QString>("outputPath");
+    QTest::addColumn<QString>("backupPath");
+
+    QTest::newRow("a name without extension gets .txt")
+        << u"messages"_qs << u"/po/de/messages.txt"_qs << u"/po/de/Setup.~txt"_qs;
+    QTest::newRow("a name ending in .TXT is used unchanged")
+        << u"Out.TXT"_qs << u"/po/de/Out.TXT"_qs << u"/po/de/Setup.~TXT"_qs;
+    QTest::newRow("a trailing dot is replaced")
+        << u"out."_qs << u"/po/de/out.txt"_qs << u"/po/de/Setup.~txt"_qs;
+    QTest::newRow("another extension is kept in front of .txt")
+        << u"out.dat"_qs << u"/po/de/out.dat.txt"_qs << u"/po/de/Setup.~txt"_qs;
+    QTest::newRow("a name with a folder is taken relative to the po file's folder")
+        << u"iss/de.txt"_qs << u"/po/de/iss/de.txt"_qs << u"/po/de/Setup.~txt"_qs;
+}
+
+void TestConversion::outputPaths()
+{
+    QFETCH(QString, outName);
+    QFETCH(QString, outputPath);
+    QFETCH(QString, backupPath);
+    const QString poFile = QStringLiteral("/po/de/Setup.po");
+    const QString output = ConversionOutputPath(poFile, outName);
+    QCOMPARE(output, outputPath);
+    QCOMPARE(ConversionBackupPath(poFile, output), backupPath);
+}
+
+void TestConversion::writesLinesInTheCodePage_data()
+{
+    QTest::addColumn<QString>("codePage");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("lossyLines");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("windows-1252 holds the umlauts; Cyrillic becomes ?")
+        << u"windows-1252"_qs << QByteArray("de.A=\xd6l\r\nde.B=???\r\nde.C=x?\xe4?\r\n") << 2
+        << u"3 strings written to \"%1\" (2 lines lost characters that the code page "
+           "windows-1252 cannot hold; they are written as \"?\")"_qs;
+    QTest::newRow("windows-1251 holds the Cyrillic letters")
+        << u"windows-1251"_qs << QByteArray("de.A=?l\r\nde.B=\xe4\xe0\xe0\r\nde.C=x\xf4??\r\n") << 2
+        << u"3 strings written to \"%1\" (2 lines lost characters that the code page "
+           "windows-1251 cannot hold; they are written as \"?\")"_qs;
+    QTest::newRow("utf-8 is written with a byte-order mark and loses nothing")
+        << u"utf-8"_qs
+        << QByteArray("\xef\xbb\xbf"
+                      "de.A=\xc3\x96l\r\nde.B=\xd0\xb4\xd0\xb0\xd0\xb0\r\n"
+                      "de.C=x\xd1\x84\xc3\xa4\xf0\x9f\x98\x80\r\n")
+        << 0 << u"3 strings written to \"%1\""_qs;
+}
+
+void TestConversion::writesLinesInTheCodePage()
+{
+    QFETCH(QString, codePage);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, lossyLines);
+    QFETCH(QString, status);
+    QTemporaryDir folder;
+    const QString poFile = folder.filePath("Setup.po");
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(Entry("1", "A", "a", "Öl") + Entry("2", "B", "b", "даа") +
+                               Entry("3", "C", "c", "xфä😀")),
+             0);
+
+    const TConversionResult result =
+        ConvertToCustomMessages("de", list, poFile, "Setup", TCodePage::FromName(codePage));
+    QCOMPARE(result.Count, 3);
+    QCOMPARE(result.LossyLines, lossyLines);
+    QCOMPARE(result.OutputPath, folder.filePath("Setup.txt"));
+    QCOMPARE(ReadBytes(result.OutputPath), bytes);
+    QCOMPARE(ConversionStatusText(result), status.arg(result.OutputPath));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Setup.txt"});
+}
+
+void TestConversion::convertingTwiceKeepsTheFirstOutputAsBackup()
+{
+    QTemporaryDir folder;
+    const QString poFile = folder.filePath("Setup.po");
+    WriteBytes(folder.filePath("Setup.txt"), "an earlier output");
+    WriteBytes(folder.filePath("Setup.~txt"), "an older backup");
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(Entry("1", "A", "a", "first")), 0);
+    const TCodePage codePage = TCodePage::FromName("windows-1252");
+    ConvertToCustomMessages("de", list, poFile, "Setup.txt", codePage);
+    QCOMPARE(ReadBytes(folder.filePath("Setup.txt")), QByteArray("de.A=first\r\n"));
+    QCOMPARE(ReadBytes(folder.filePath("Setup.~txt")), QByteArray("an earlier output"));
+
+    QCOMPARE(list.LoadFromText(Entry("1", "A", "a", "second")), 0);
+    ConvertToCustomMessages("de", list, poFile, "Setup.txt", codePage);
+    QCOMPARE(ReadBytes(folder.filePath("Setup.txt")), QByteArray("de.A=second\r\n"));
+    QCOMPARE(ReadBytes(folder.filePath("Setup.~txt")), QByteArray("de.A=first\r\n"));
+
+    // Nothing to back up: an older backup goes, as it belongs to an output that is gone.
+    QVERIFY(QFile::remove(folder.filePath("Setup.txt")));
+    ConvertToCustomMessages("de", list, poFile, "Setup.txt", codePage);
+    QVERIFY(!QFile::exists(folder.filePath("Setup.~txt")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Setup.txt"});
+}
+
+void TestConversion::failureLeavesPreviousFilesAlone_data()
+{
+    QTest::addColumn<QString>("outName");
+    QTest::addColumn<QString>("folderToCreate");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("an empty output name")
+        << u""_qs << u""_qs << false << u"No output file name given."_qs;
+    QTest::newRow("an output folder that does not exist")
+        << u"missing/out.txt"_qs << u""_qs << false << u"Cannot write \"%1/missing/out.txt\": "_qs;
+    QTest::newRow("an output name that is a folder")
+        << u"taken.txt"_qs << u"taken.txt"_qs << false << u"Cannot write \"%1/taken.txt\": "_qs;
+    QTest::newRow("a backup name that is a folder")
+        << u"Setup.txt"_qs << u"Setup.~txt"_qs << false << u"Cannot rename \"%1/Setup.txt\" to "_qs;
+    QTest::newRow("a folder without write permission")
+        << u"Setup.txt"_qs << u""_qs << true << u"Cannot write \"%1/Setup.txt\": "_qs;
+    QTest::newRow("an output name that would replace the po file")
+        << u"Setup.po.txt"_qs << u""_qs << false
+        << u"The po file \"%1/Setup.po.txt\" would be overwritten: choose another output file name."_qs;
+}
+
+void TestConversion::failureLeavesPreviousFilesAlone()
+{
+    QFETCH(QString, outName);
+    QFETCH(QString, folderToCreate);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    // The po file is called Setup.po.txt only for the row that aims at it.
+    const QString poFile = folder.filePath(outName == "Setup.po.txt" ? "Setup.po.txt" : "Setup.po");
+    WriteBytes(poFile, Entry("1", "A", "a", "new"));
+    WriteBytes(folder.filePath("Setup.txt"), "previous output");
+    if (!folderToCreate.isEmpty())
+        QVERIFY(QDir(folder.path()).mkdir(folderToCreate));
+    else
+        WriteBytes(folder.filePath("Setup.~txt"), "previous backup");
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromFile(poFile), 0);
+    if (readOnly)
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+
+    QString raised;
+    try {
+        ConvertToCustomMessages("de", list, poFile, outName, TCodePage::FromName("utf-8"));
+    } catch (const EUserError &error) {
+        raised = error.message();
+    }
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (readOnly && raised.isEmpty())
+        QSKIP("The file system lets this user write into read-only folders.");
+    QVERIFY2(raised.startsWith(QString(message).replace("%1", folder.path())), qPrintable(raised));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(ReadBytes(folder.filePath("Setup.txt")), QByteArray("previous output"));
+    if (folderToCreate.isEmpty())
+        QCOMPARE(ReadBytes(folder.filePath("Setup.~txt")), QByteArray("previous backup"));
+    QCOMPARE(ReadBytes(poFile), Entry("1", "A", "a", "new"));
+}
+
+void TestConversion::unknownCodePageIsAnError()
+{
+    QCOMPARE(OutputCodePage("").Name(), SystemAnsiCodePage());
+    QCOMPARE(OutputCodePage("windows-1251").Name(), "windows-1251");
+    QVERIFY_THROWS_EXCEPTION(EUserError, OutputCodePage("no-such-code-page"));
+}
+
+VANTEREL_TEST_MAIN(TestConversion)
+#include "TestConversion.moc"
