@@ -13,7 +13,8 @@
  *   dictionary's single-byte encoding cannot hold makes the word unknown: not correct, no
  *   suggestions, no analyses, not added.
  * - Sizes and results are 32-bit integers.
- * - A null handle or null word is accepted everywhere and answered with 0 or a null pointer.
+ * - A null handle or null word is accepted everywhere: HunspellSpell answers 0, the adding
+ *   functions a failure (non-zero), the others a null pointer.
  * - A word list result is an array of zero-terminated UTF-16 strings ended by a null pointer. The
  *   array and its strings belong to the engine handle and stay valid until the next call on that
  *   handle that returns a list, or until the handle is freed. A null result means no list at all

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserError.h"
+#include "SpellCheckError.h"
 #include "UserWordList.h"
 
 #include <QByteArray>
@@ -55,13 +55,6 @@ class TSpellCheck;
 using TNotifyEvent = std::function<void(TSpellCheck *Sender)>;
 using TOnLoadDict = std::function<void(TSpellCheck *Sender, quint16 AId)>;
 using TOnAddWord = std::function<void(TSpellCheck *Sender, const QString &AWord)>;
-
-/// A dictionary file or a personal word list could not be read or written.
-class ESpellCheckError : public EUserError
-{
-public:
-    using EUserError::EUserError;
-};
 
 /// The dictionary manager: turns Hunspell dictionaries on disk into a running engine of the
 /// engine library (HunspellLib, which must be loaded) and keeps a personal word list per

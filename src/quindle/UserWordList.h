@@ -27,10 +27,10 @@ public:
     /// The list as a file holds it: UTF-8 without byte-order mark, every word ended by CR LF.
     QByteArray ToText() const;
 
-    /// Reads a list file; throws EUserError when it cannot be read.
+    /// Reads a list file; throws ESpellCheckError when it cannot be read.
     static QStringList ReadFile(const QString &fileName);
     /// Writes the list to a temporary file and renames it into place, so a failed write leaves
-    /// an existing file as it was; throws EUserError when the file cannot be written.
+    /// an existing file as it was; throws ESpellCheckError when the file cannot be written.
     void WriteFile(const QString &fileName) const;
 
 private:

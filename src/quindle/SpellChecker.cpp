@@ -1,0 +1,257 @@
+#include "SpellChecker.h"
+
+#include "Format.h"
+#include "Gettext.h"
+#include "HunspellLib.h"
+#include "PathHelpers.h"
+#include "ProgramFolders.h"
+#include "TextHelpers.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+
+namespace {
+
+const char16_t *Utf16(const QString &text)
+{
+    return reinterpret_cast<const char16_t *>(text.utf16());
+}
+
+/// True when text is a single character (one code point).
+bool IsSingleChar(const QString &text)
+{
+    return text.size() == 1 || (text.size() == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate());
+}
+
+} // namespace
+
+TSpellCheck::TSpellCheck(QObject *AOwner)
+    : QObject(AOwner),
+      FUserDictPath(GetAppDataFolder()),
+      FUserDictSubDir(QStringLiteral("dict")),
+      FUserDictName(QStringLiteral("user"))
+{
+    FUserDict.SetOnChange([this] { UserDictChanged(); });
+}
+
+TSpellCheck::~TSpellCheck()
+{
+    // A personal list that cannot be written here has nobody left to report to; callers that
+    // want to hear of it close the dictionary themselves first.
+    try {
+        CloseDictionary();
+    } catch (const std::exception &) {
+    }
+}
+
+int TSpellCheck::GetDictIndex(quint16 AId) const
+{
+    for (qsizetype i = 0; i < FLoadedDicts.size(); ++i)
+        if (FLoadedDicts[i].Id == AId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+QByteArray TSpellCheck::ReadBuffer(const QString &AFileName)
+{
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ESpellCheckError(Format(_("Cannot read the dictionary file \"%s\": %s"), AFileName,
+                                      file.errorString()));
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ESpellCheckError(Format(_("Cannot read the dictionary file \"%s\": %s"), AFileName,
+                                      file.errorString()));
+    FBuffers.append(data);
+    return data;
+}
+
+void TSpellCheck::ReadDictFiles(TLoadedDict &ADict)
+{
+    ADict.mAff = ReadBuffer(FDictPath + ADict.Filename + QStringLiteral(".aff"));
+    ADict.mDic = ReadBuffer(FDictPath + ADict.Filename + QStringLiteral(".dic"));
+}
+
+bool TSpellCheck::LoadDictionaries(const QString &ADir)
+{
+    if (ADir.isEmpty() || !QFileInfo(ADir).isDir())
+        return false;
+    FDictPath = WithTrailingDelimiter(ADir);
+    FLoadedDicts.clear();
+    QDirIterator files(FDictPath, {QStringLiteral("*.aff")}, QDir::Files | QDir::CaseSensitive);
+    while (files.hasNext()) {
+        const QString filename = RemoveExtension(files.nextFileInfo().fileName());
+        const int row = GetLanguageIndex(filename);
+        if (row >= 0)
+            FLoadedDicts.append({Languages[row].Id, QString::fromLatin1(Languages[row].Shortname), filename, {}, {}});
+    }
+    if (FLoadedDicts.isEmpty())
+        return false;
+    for (TLoadedDict &dict : FLoadedDicts) {
+        if (FOnDictLoad)
+            FOnDictLoad(this, dict.Id);
+        ReadDictFiles(dict);
+    }
+    return true;
+}
+
+bool TSpellCheck::LoadDictionary(const QString &AFileName)
+{
+    if (!QFileInfo(AFileName).isFile())
+        return false;
+    FDictPath = ExtractFilePath(AFileName);
+    const QString filename = RemoveExtension(ExtractFileName(AFileName));
+    const int row = GetLanguageIndex(filename);
+    if (row < 0)
+        return false;
+    FLoadedDicts = {{Languages[row].Id, QString::fromLatin1(Languages[row].Shortname), filename, {}, {}}};
+    if (FOnDictLoad)
+        FOnDictLoad(this, FLoadedDicts[0].Id);
+    ReadDictFiles(FLoadedDicts[0]);
+    return true;
+}
+
+bool TSpellCheck::SelectDictionary(int AIndex)
+{
+    if (AIndex < 0 || AIndex >= FLoadedDicts.size())
+        return false;
+    if (FHunspellHandle) {
+        CloseDictionary();
+        if (FUseUserDictionary)
+            SaveUserDictionary();
+    }
+    const TLoadedDict &dict = FLoadedDicts[AIndex];
+    FLangId = dict.Id;
+    if (HunspellLib::HunspellInit)
+        FHunspellHandle = HunspellLib::HunspellInit(dict.mAff.constData(), static_cast<int32_t>(dict.mAff.size()),
+                                                    dict.mDic.constData(), static_cast<int32_t>(dict.mDic.size()), "");
+    FUserFileName = dict.Shortname + u'.' + FUserDictName + QStringLiteral(".dic");
+    const bool ok = FHunspellHandle != nullptr;
+    FModified = false;
+    // Off until the personal list is in, so that a list that cannot be read leaves checking off.
+    FEnabled = false;
+    if (FUseUserDictionary && ok) {
+        FUserDict.Clear();
+        const QString fileName = UserDictFileName();
+        if (QFileInfo::exists(fileName)) {
+            for (const QString &word : TUserWordList::ReadFile(fileName)) {
+                FUserDict.Add(word);
+                HunspellLib::HunspellAdd(FHunspellHandle, Utf16(word));
+            }
+        }
+    }
+    FEnabled = ok;
+    if (FOnDictSelect)
+        FOnDictSelect(this);
+    return ok;
+}
+
+bool TSpellCheck::SelectDictionary(quint16 AId)
+{
+    if (AId == 0 || AId == FLangId) {
+        FEnabled = AId != 0;
+        return true;
+    }
+    const int index = GetDictIndex(AId);
+    if (index < 0) {
+        CloseDictionary();
+        FLangId = 0;
+        FEnabled = false;
+        return false;
+    }
+    FEnabled = SelectDictionary(index);
+    return FEnabled;
+}
+
+bool TSpellCheck::SelectDictionary(const QString &AShortname)
+{
+    return SelectDictionary(LangIdFromShortName(AShortname));
+}
+
+void TSpellCheck::CloseDictionary()
+{
+    // The engine goes in any case; a list that could not be written is reported afterwards.
+    std::exception_ptr saveError;
+    if (FUseUserDictionary) {
+        try {
+            SaveUserDictionary();
+        } catch (const ESpellCheckError &) {
+            saveError = std::current_exception();
+        }
+    }
+    if (FOnDictClose)
+        FOnDictClose(this);
+    if (FHunspellHandle && HunspellLib::HunspellFree)
+        HunspellLib::HunspellFree(FHunspellHandle);
+    FHunspellHandle = nullptr;
+    if (saveError)
+        std::rethrow_exception(saveError);
+}
+
+QString TSpellCheck::UserDictFolder() const
+{
+    return WithTrailingDelimiter(FUserDictPath) + WithTrailingDelimiter(FUserDictSubDir);
+}
+
+QString TSpellCheck::UserDictFileName() const
+{
+    return FUserFileName.isEmpty() ? QString() : UserDictFolder() + FUserFileName;
+}
+
+void TSpellCheck::SaveUserDictionary()
+{
+    if (!FModified)
+        return;
+    FModified = false;
+    const QString folder = UserDictFolder();
+    if (folder.isEmpty() || FUserFileName.isEmpty() || !QDir().mkpath(folder) || FUserDict.Count() == 0)
+        return;
+    FUserDict.WriteFile(folder + FUserFileName);
+}
+
+bool TSpellCheck::GetDictLanguages(QList<TDictLanguage> &AList) const
+{
+    for (const TLoadedDict &dict : FLoadedDicts)
+        AList.append({LanguageNameOf(dict.Id), dict.Id});
+    return !AList.isEmpty();
+}
+
+bool TSpellCheck::CheckWord(const QString &AWord) const
+{
+    const QString word = Trim(AWord);
+    if (!FEnabled || !FHunspellHandle || word.isEmpty())
+        return true;
+    if (FOptions.testFlag(sscoIgnoreSingleChars) && IsSingleChar(word))
+        return true;
+    return HunspellLib::HunspellSpell(FHunspellHandle, Utf16(word)) != 0;
+}
+
+int TSpellCheck::GetSuggestions(const QString &AWord, QStringList *AList) const
+{
+    if (!FOptions.testFlag(sscoSuggestWords) || !FHunspellHandle || !AList)
+        return 0;
+    if (char16_t **suggestions = HunspellLib::HunspellSuggest(FHunspellHandle, Utf16(AWord)))
+        for (char16_t **p = suggestions; *p; ++p)
+            AList->append(QString::fromUtf16(*p));
+    return static_cast<int>(AList->size());
+}
+
+void TSpellCheck::AddDictWord(const QString &AWord)
+{
+    const QString word = Trim(AWord);
+    if (!FEnabled || !FHunspellHandle || word.isEmpty() || FUserDict.Contains(word))
+        return;
+    FUserDict.Add(word);
+    HunspellLib::HunspellAdd(FHunspellHandle, Utf16(word));
+    FModified = true;
+    if (FOnAddWord)
+        FOnAddWord(this, AWord);
+}
+
+QString TSpellCheck::LanguageName() const
+{
+    return LanguageNameOf(FLangId);
+}

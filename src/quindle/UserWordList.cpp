@@ -1,0 +1,107 @@
+#include "UserWordList.h"
+
+#include "Format.h"
+#include "Gettext.h"
+#include "TextHelpers.h"
+#include "SpellCheckError.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
+
+TUserWordList::TUserWordList()
+{
+    FCollator.setCaseSensitivity(Qt::CaseSensitive);
+}
+
+qsizetype TUserWordList::Find(const QString &word, bool &found) const
+{
+    // The locale's order, and the code order between words the locale counts as equal, so
+    // that only identical words are duplicates.
+    const auto less = [this](const QString &a, const QString &b) {
+        const int order = FCollator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    };
+    const auto it = std::lower_bound(FWords.cbegin(), FWords.cend(), word, less);
+    found = it != FWords.cend() && *it == word;
+    return it - FWords.cbegin();
+}
+
+bool TUserWordList::Add(const QString &word)
+{
+    bool found;
+    const qsizetype index = Find(word, found);
+    if (found)
+        return false;
+    FWords.insert(index, word);
+    if (FOnChange)
+        FOnChange();
+    return true;
+}
+
+bool TUserWordList::Contains(const QString &word) const
+{
+    bool found;
+    Find(word, found);
+    return found;
+}
+
+void TUserWordList::Clear()
+{
+    if (FWords.isEmpty())
+        return;
+    FWords.clear();
+    if (FOnChange)
+        FOnChange();
+}
+
+QStringList TUserWordList::ParseText(const QByteArray &text)
+{
+    QByteArrayView bytes(text);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QString decoded = QString::fromUtf8(bytes);
+    decoded.replace(u'\r', u'\n');
+    QStringList words;
+    for (const QStringView line : QStringView(decoded).tokenize(u'\n', Qt::SkipEmptyParts)) {
+        QString word = Trim(line);
+        if (!word.isEmpty())
+            words.append(std::move(word));
+    }
+    return words;
+}
+
+QByteArray TUserWordList::ToText() const
+{
+    QByteArray text;
+    for (const QString &word : FWords)
+        text += word.toUtf8() + "\r\n";
+    return text;
+}
+
+QStringList TUserWordList::ReadFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ESpellCheckError(Format(_("Cannot read the personal word list \"%s\": %s"), fileName,
+                                      file.errorString()));
+    return ParseText(file.readAll());
+}
+
+void TUserWordList::WriteFile(const QString &fileName) const
+{
+    const QByteArray text = ToText();
+    QSaveFile file(fileName);
+    // Unbuffered, because a buffered QSaveFile can miss a short write and commit a truncated file.
+    QString reason;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = file.errorString();
+    } else if (file.write(text) != text.size()) {
+        reason = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(errno);
+        file.cancelWriting();
+    } else if (!file.commit()) {
+        reason = file.errorString();
+    }
+    if (!reason.isEmpty())
+        throw ESpellCheckError(Format(_("Cannot write the personal word list \"%s\": %s"), fileName, reason));
+}
