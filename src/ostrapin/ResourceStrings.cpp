@@ -20,10 +20,9 @@ const QString CustomMessages = QStringLiteral("CustomMessages");
 QString WrittenStatus(const TExtractResult &result, const TCodePage &codePage)
 {
     QString status = Format(_("%u strings written to \"%s\""), result.Count, result.OutPath);
-    if (!result.SkippedKeys.isEmpty())
-        status += u' '
-                  + Format(_("(%u keys skipped: repeated or not a Pascal name)"),
-                           result.SkippedKeys.size());
+    const qsizetype skipped = result.RepeatedKeys.size() + result.UnnamedKeys.size();
+    if (skipped > 0)
+        status += u' ' + Format(_("(%u keys skipped: repeated or not a Pascal name)"), skipped);
     if (result.LostCharacters > 0)
         status += u' '
                   + Format(_("(%u characters not in code page %s were written as \"?\")"),
@@ -56,8 +55,12 @@ TResourceStrings CollectResourceStrings(const TMemIniFile &script, const QString
         const QString name = key.sliced(head.size());
         // Pascal ignores letter case, so "Title" and "title" would declare one name twice.
         const QString folded = name.toLower();
-        if (!IsPascalIdentifier(name) || names.contains(folded)) {
-            result.SkippedKeys.append(key);
+        if (!IsPascalIdentifier(name)) {
+            result.UnnamedKeys.append(key);
+            continue;
+        }
+        if (names.contains(folded)) {
+            result.RepeatedKeys.append(key);
             continue;
         }
         names.insert(folded);
@@ -100,7 +103,8 @@ TExtractResult ExtractResourceStrings(const QString &scriptPath, const QString &
     const TMemIniFile script(scriptPath, codePage);
     const TResourceStrings collected = CollectResourceStrings(script, prefix);
     TExtractResult result;
-    result.SkippedKeys = collected.SkippedKeys;
+    result.RepeatedKeys = collected.RepeatedKeys;
+    result.UnnamedKeys = collected.UnnamedKeys;
     if (collected.Strings.isEmpty()) {
         result.StatusText = Format(_("No messages found for ID: \"%s\""), prefix);
         return result;

@@ -19,9 +19,11 @@ struct TResourceString
 struct TResourceStrings
 {
     QList<TResourceString> Strings;
-    /// Keys of that language that were left out: their name repeats an earlier one (Pascal
-    /// ignores letter case) or is no Pascal identifier.
-    QStringList SkippedKeys;
+    /// Keys of that language left out because their name repeats an earlier one (Pascal
+    /// ignores letter case).
+    QStringList RepeatedKeys;
+    /// Keys of that language left out because their name is no Pascal identifier.
+    QStringList UnnamedKeys;
 };
 
 /// The outcome of one extraction.
@@ -31,7 +33,8 @@ struct TExtractResult
     QString OutPath;         ///< the unit written; empty when nothing matched
     QString StatusText;      ///< translated, for the status bar or standard output
     qsizetype LostCharacters = 0; ///< characters the code page could not hold, written as "?"
-    QStringList SkippedKeys; ///< see TResourceStrings
+    QStringList RepeatedKeys; ///< see TResourceStrings
+    QStringList UnnamedKeys;  ///< see TResourceStrings
 };
 
 /// The keys "Prefix.Name" of the script's "CustomMessages" section, in file order, each with

@@ -109,7 +109,7 @@ private slots:
         ini.SetBytes(script);
         const TResourceStrings strings = CollectResourceStrings(ini, prefix);
         QCOMPARE(DeclarationLines(ResourceUnitText("Texts", strings.Strings)), lines);
-        QCOMPARE(strings.SkippedKeys.size(), skipped);
+        QCOMPARE(strings.RepeatedKeys.size() + strings.UnnamedKeys.size(), skipped);
     }
 
     void unitPath_data()
@@ -157,8 +157,8 @@ private slots:
         QCOMPARE(result.StatusText,
                  QStringLiteral("9 strings written to \"%1\" (4 keys skipped: repeated or not a "
                                 "Pascal name)").arg(unit));
-        QCOMPARE(result.SkippedKeys,
-                 QStringList({"en.welcome", "en.Version", "en.", "en.Bad-Name"}));
+        QCOMPARE(result.RepeatedKeys, QStringList({"en.welcome", "en.Version"}));
+        QCOMPARE(result.UnnamedKeys, QStringList({"en.", "en.Bad-Name"}));
         // "en.Later" stands under a second [CustomMessages] heading, which is not read.
         QCOMPARE(ReadBytes(unit),
                  QByteArray("unit Texts;\r\n"

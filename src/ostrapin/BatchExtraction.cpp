@@ -1,0 +1,87 @@
+#include "BatchExtraction.h"
+
+#include "CodePage.h"
+#include "Format.h"
+#include "Gettext.h"
+#include "OstrapinOptions.h"
+#include "ResourceStrings.h"
+#include "UserError.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+TBatchExitCode Fail(QTextStream &err, const QString &message, TBatchExitCode code = beFailed)
+{
+    err << "ostrapin: " << message << Qt::endl;
+    return code;
+}
+
+void WarnSkipped(QTextStream &err, const TExtractResult &result)
+{
+    for (const QString &key : result.RepeatedKeys)
+        err << "ostrapin: "
+            << Format(_("Key \"%s\" left out: its name was declared already"), key) << Qt::endl;
+    for (const QString &key : result.UnnamedKeys)
+        err << "ostrapin: "
+            << Format(_("Key \"%s\" left out: its name is no Pascal identifier"), key)
+            << Qt::endl;
+}
+
+} // namespace
+
+TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &out,
+                                  QTextStream &err)
+{
+    if (options.Script.isEmpty())
+        return Fail(err,
+                    _("No script given. \"ostrapin --help\" shows how to call the program."),
+                    beUsage);
+    const QFileInfo script(options.Script);
+    // A missing script would read as one without messages; in a build that is a mistake in
+    // the command, so say what is wrong.
+    if (!script.exists())
+        return Fail(err, Format(_("File not found: %s"), script.absoluteFilePath()));
+    const QString prefix = options.HasPrefix ? options.Prefix : QStringLiteral("en");
+
+    try {
+        const TCodePage codePage = options.CodePage.isEmpty()
+                                       ? TCodePage::System()
+                                       : TCodePage::FromName(options.CodePage);
+        const TExtractResult result = ExtractResourceStrings(script.absoluteFilePath(), prefix,
+                                                             options.OutName, codePage);
+        WarnSkipped(err, result);
+        if (result.Count == 0)
+            return Fail(err, result.StatusText, beNothingFound);
+        out << result.StatusText << Qt::endl;
+        return beSuccess;
+    } catch (const EUserError &error) {
+        return Fail(err, error.message());
+    }
+}
+
+QString UsageText()
+{
+    return _("Usage:\n"
+             "  ostrapin [-prefix:xx] [-out:NAME] [-codepage:NAME] [SCRIPT.iss]\n"
+             "      Opens the window with these values.\n"
+             "  ostrapin -extract [-prefix:xx] [-out:NAME] [-codepage:NAME] SCRIPT.iss\n"
+             "      Writes the [CustomMessages] of one language as a Pascal unit of resource\n"
+             "      strings without a window.\n"
+             "\n"
+             "Options (names may be shortened, letter case does not matter):\n"
+             "  -prefix:xx      language prefix of the keys, as in xx.Name=Text (default: en)\n"
+             "  -out:NAME       unit file, in the folder of SCRIPT.iss, extension .pas\n"
+             "                  (default: the name of SCRIPT.iss)\n"
+             "  -codepage:NAME  code page of a script without byte-order mark and of the unit,\n"
+             "                  such as windows-1251 (default: the system's ANSI code page);\n"
+             "                  utf-8 writes UTF-8 with a byte-order mark\n"
+             "  -lang:xx        language of the program's texts\n"
+             "  --help          shows this text\n"
+             "  --version       shows the program's version\n"
+             "\n"
+             "Exit code: 0 when the unit was written, 1 when the script could not be read or\n"
+             "the unit not written, 2 when the command line is incomplete, 3 when the script\n"
+             "holds no messages with that prefix.\n");
+}

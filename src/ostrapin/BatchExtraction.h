@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QTextStream;
+struct TOstrapinOptions;
+
+/// Exit codes of the batch mode.
+enum TBatchExitCode { beSuccess = 0, beFailed = 1, beUsage = 2, beNothingFound = 3 };
+
+/// "ostrapin -extract": extracts the messages of options.Script without a window. The status
+/// text goes to out; warnings about keys left out and every failure go to err.
+TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &out,
+                                  QTextStream &err);
+
+/// The usage of both modes, for --help.
+QString UsageText();

@@ -1,0 +1,319 @@
+#include "OstrapinMain.h"
+
+#include "AboutBox.h"
+#include "AnchorLayout.h"
+#include "CodePage.h"
+#include "Dialogs.h"
+#include "Format.h"
+#include "Gettext.h"
+#include "HistoryCombo.h"
+#include "IniFile.h"
+#include "OstrapinOptions.h"
+#include "PathHelpers.h"
+#include "ProgramFolders.h"
+#include "ResourceStrings.h"
+#include "TranslateComponent.h"
+#include "UserError.h"
+#include "VersionInfo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+const QString Config = QStringLiteral("Config");
+const QString IssFilesSection = QStringLiteral("IssFiles");
+const QString LanguagesSection = QStringLiteral("Languages");
+
+/// The output name that belongs to a script: its name with the extension ".pas" (".pas" alone
+/// when no script is known).
+QString DefaultPasName(const QString &issName)
+{
+    return RemoveExtension(ExtractFileName(issName)) + QStringLiteral(".pas");
+}
+
+/// A filter written as "description|patterns|description|patterns" in the form of the
+/// toolkit's file dialog, "description (patterns);;description (patterns)".
+QString DialogFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList choices;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        choices.append(parts[i] + QStringLiteral(" (") + parts[i + 1] + u')');
+    return choices.join(QStringLiteral(";;"));
+}
+
+/// A button with a picture from the icon theme, or from the style where the theme has none.
+QPushButton *PictureButton(QWidget *parent, const char *name, const char *themeIcon,
+                           QStyle::StandardPixmap styleIcon, const char *hint)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon),
+                                     parent->style()->standardIcon(styleIcon)));
+    if (hint)
+        button->setToolTip(QString::fromUtf8(hint));
+    return button;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent)
+    : QMainWindow(parent)
+{
+    CreateControls();
+    FormCreate(parameters);
+}
+
+void TfrmMain::CreateControls()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    auto *client = new QWidget(this);
+    auto *layout = new TAnchorLayout(QSize(511, 177), client);
+
+    laTitle = new QLabel(
+        QStringLiteral("Convert CustomMessages from Inno Setup script to Pascal resource strings"),
+        client);
+    laTitle->setObjectName(QStringLiteral("laTitle"));
+    QFont bold = laTitle->font();
+    bold.setBold(true);
+    laTitle->setFont(bold);
+    laTitle->setWordWrap(true);
+    layout->AddControl(laTitle, {10, 5, 491, 26}, akLeft | akTop | akRight);
+
+    Label2 = new QLabel(QStringLiteral("Extract from iss script:"), client);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    layout->AddControl(Label2, {10, 40, 108, 13});
+    edIssFile = new QComboBox(client);
+    edIssFile->setObjectName(QStringLiteral("edIssFile"));
+    InitHistoryCombo(edIssFile);
+    Label2->setBuddy(edIssFile);
+    layout->AddControl(edIssFile, {10, 55, 461, 21}, akLeft | akTop | akRight);
+    bbIssFile = PictureButton(client, "bbIssFile", "document-open", QStyle::SP_DialogOpenButton,
+                               "Select iss file");
+    layout->AddControl(bbIssFile, {475, 53, 26, 26}, akTop | akRight);
+
+    Label1 = new QLabel(QStringLiteral("Language prefix"), client);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    layout->AddControl(Label1, {10, 85, 78, 13});
+    edLanguage = new QComboBox(client);
+    edLanguage->setObjectName(QStringLiteral("edLanguage"));
+    InitHistoryCombo(edLanguage);
+    Label1->setBuddy(edLanguage);
+    layout->AddControl(edLanguage, {10, 100, 51, 21});
+
+    laOutName = new QLabel(QStringLiteral("Output file:"), client);
+    laOutName->setObjectName(QStringLiteral("laOutName"));
+    layout->AddControl(laOutName, {110, 85, 60, 13});
+    edOutName = new QLineEdit(client);
+    edOutName->setObjectName(QStringLiteral("edOutName"));
+    laOutName->setBuddy(edOutName);
+    layout->AddControl(edOutName, {110, 100, 361, 21}, akLeft | akTop | akRight);
+    bbCopyName = PictureButton(client, "bbCopyName", "go-down", QStyle::SP_ArrowDown, nullptr);
+    layout->AddControl(bbCopyName, {475, 98, 26, 26}, akTop | akRight);
+
+    bbSave = PictureButton(client, "bbSave", "document-save", QStyle::SP_DialogSaveButton,
+                           "Extract strings from InnoSetup script");
+    bbSave->setText(QStringLiteral("Extract strings"));
+    bbSave->setDefault(true);
+    layout->AddControl(bbSave, {155, 135, 236, 31}, akRight | akBottom);
+    btnHelp = PictureButton(client, "btnHelp", "help-contents", QStyle::SP_MessageBoxQuestion,
+                            nullptr);
+    layout->AddControl(btnHelp, {400, 135, 31, 31}, akRight | akBottom);
+    bbInfo = PictureButton(client, "bbInfo", "help-about", QStyle::SP_MessageBoxInformation,
+                           "About the program");
+    layout->AddControl(bbInfo, {435, 135, 31, 31}, akRight | akBottom);
+    bbExit = PictureButton(client, "bbExit", "application-exit", QStyle::SP_DialogCloseButton,
+                           "Quit program");
+    layout->AddControl(bbExit, {470, 135, 31, 31}, akRight | akBottom);
+
+    setCentralWidget(client);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setFixedHeight(19);
+    resize(511, 196);
+
+    connect(bbIssFile, &QPushButton::clicked, this, &TfrmMain::bbIssFileClick);
+    connect(edIssFile, &QComboBox::activated, this, &TfrmMain::edIssFileSelect);
+    connect(edLanguage, &QComboBox::activated, this, &TfrmMain::edLanguageCloseUp);
+    connect(bbCopyName, &QPushButton::clicked, this, &TfrmMain::bbCopyNameClick);
+    connect(bbSave, &QPushButton::clicked, this, &TfrmMain::bbSaveClick);
+    connect(btnHelp, &QPushButton::clicked, this, &TfrmMain::btnHelpClick);
+    connect(bbInfo, &QPushButton::clicked, this, &TfrmMain::bbInfoClick);
+    connect(bbExit, &QPushButton::clicked, this, &TfrmMain::bbExitClick);
+}
+
+void TfrmMain::FormCreate(const QStringList &parameters)
+{
+    TranslateComponent(this);
+    const QString title = _("Convert CustomMessages from iss to pas");
+    QGuiApplication::setApplicationDisplayName(title);
+
+    const TProgramFolders folders = InitProgramFolders(true);
+    AppPath = folders.AppPath;
+    UserPath = folders.UserPath;
+    ProgPath = folders.ProgPath;
+
+    const TProgramVersion version =
+        GetProgramVersion(title, QStringLiteral(" - Vers. 3.1"), CopyrightLine(), 3);
+    ProgVersName = version.VersName;
+    ProgVersDate = version.VersDate;
+    setWindowTitle(ProgVersName);
+
+    IniName = SettingsFileName(AppPath);
+    ReadSettings();
+
+    PasName.clear();
+    ReadCommandLine(parameters);
+    if (PasName.isEmpty())
+        PasName = DefaultPasName(IssName);
+
+    AddToComboHistory(edIssFile, IssName);
+    AddToComboHistory(edLanguage, LangId);
+    edOutName->setText(PasName);
+}
+
+void TfrmMain::ReadSettings()
+{
+    try {
+        const TSettingsFile settings(IniName);
+        move(ReadWindowPosition(settings, pos()));
+        IssName = settings.ReadString(Config, QStringLiteral("LastFile"), QString());
+        LangId = settings.ReadString(Config, QStringLiteral("LastLanguage"), QStringLiteral("en"));
+        CodePage = settings.ReadString(Config, QStringLiteral("Codepage"), QString());
+        LoadHistoryToCombo(settings, IssFilesSection, edIssFile, false, 0);
+        LoadHistoryToCombo(settings, LanguagesSection, edLanguage, false, 0);
+    } catch (const EUserError &) {
+        // An unreadable settings file gives the defaults, as a missing one does.
+        LangId = QStringLiteral("en");
+    }
+}
+
+void TfrmMain::ReadCommandLine(const QStringList &parameters)
+{
+    const TOstrapinOptions options = TOstrapinOptions::Read(parameters);
+    if (options.HasPrefix)
+        LangId = options.Prefix;
+    if (options.HasOutName)
+        PasName = options.OutName;
+    if (options.HasCodePage)
+        CodePage = options.CodePage;
+    if (!options.Script.isEmpty())
+        IssName = QFileInfo(options.Script).absoluteFilePath();
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    // Once the window is on the screen, so that the file dialog opens over it.
+    QTimer::singleShot(0, this, &TfrmMain::FormShow);
+}
+
+void TfrmMain::FormShow()
+{
+    if (!QFileInfo(IssName).isFile())
+        SelectIssFile();
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TfrmMain::FormClose()
+{
+    try {
+        TSettingsFile settings(IniName);
+        WriteWindowPosition(settings, pos());
+        settings.WriteString(Config, QStringLiteral("LastFile"), IssName);
+        settings.WriteString(Config, QStringLiteral("LastLanguage"), LangId);
+        SaveComboHistory(settings, IssFilesSection, edIssFile, false, 0);
+        SaveComboHistory(settings, LanguagesSection, edLanguage, false, 0);
+        settings.UpdateFile();
+    } catch (const EUserError &error) {
+        // The window closes all the same; the user learns that the settings were not kept.
+        ErrorDialog(error.message());
+    }
+    CloseHelpWindows();
+}
+
+bool TfrmMain::SelectIssFile()
+{
+    const QString folder = IssName.isEmpty() ? UserPath : ExistingFolder(IssName, UserPath);
+    const QString fileName = Dialogs().OpenFileName(
+        this, _("Select iss file"), folder,
+        DialogFilter(Format(_("iss files|*.%s|all|*.*"), "iss")));
+    if (fileName.isEmpty())
+        return false;
+    IssName = QFileInfo(fileName).absoluteFilePath();
+    AddToComboHistory(edIssFile, IssName);
+    return true;
+}
+
+void TfrmMain::bbIssFileClick()
+{
+    SelectIssFile();
+}
+
+void TfrmMain::edIssFileSelect(int index)
+{
+    if (index < 0)
+        return;
+    IssName = edIssFile->itemText(index);
+    AddToComboHistory(edIssFile, IssName);
+}
+
+void TfrmMain::edLanguageCloseUp(int index)
+{
+    if (index >= 0)
+        LangId = edLanguage->itemText(index);
+}
+
+void TfrmMain::bbCopyNameClick()
+{
+    PasName = DefaultPasName(IssName);
+    edOutName->setText(PasName);
+}
+
+void TfrmMain::bbSaveClick()
+{
+    PasName = edOutName->text();
+    LangId = edLanguage->currentText();
+    try {
+        const TCodePage codePage =
+            CodePage.isEmpty() ? TCodePage::System() : TCodePage::FromName(CodePage);
+        const TExtractResult result = ExtractResourceStrings(IssName, LangId, PasName, codePage);
+        statusBar()->showMessage(result.StatusText);
+    } catch (const EUserError &error) {
+        ErrorDialog(error.message());
+    }
+}
+
+void TfrmMain::btnHelpClick()
+{
+    ShowHelp(QStringLiteral("tools.html#isstrans"));
+}
+
+void TfrmMain::bbInfoClick()
+{
+    ShowAboutBox(ProgVersName, ProgVersDate);
+}
+
+void TfrmMain::bbExitClick()
+{
+    close();
+}

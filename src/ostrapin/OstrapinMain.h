@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+/// Ostrapin's window: choose an Inno Setup script, a language prefix and an output name, and
+/// extract the script's custom messages of that language into a Pascal unit.
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    /// parameters: the command line without the program name.
+    explicit TfrmMain(const QStringList &parameters, QWidget *parent = nullptr);
+
+    // The window's state, as its handlers change it.
+    QString ProgVersName;
+    QString ProgVersDate;
+    QString AppPath;
+    QString UserPath;
+    QString IniName;
+    QString ProgPath;
+    QString IssName;
+    QString LangId;
+    QString PasName;
+    /// Code page of scripts without byte-order mark and of the unit: the setting "Codepage"
+    /// or the option "codepage"; empty for the system's.
+    QString CodePage;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateControls();
+    void FormCreate(const QStringList &parameters);
+    void ReadSettings();
+    void ReadCommandLine(const QStringList &parameters);
+    void FormShow();
+    void FormClose();
+
+    bool SelectIssFile();
+
+    void bbIssFileClick();
+    void edIssFileSelect(int index);
+    void edLanguageCloseUp(int index);
+    void bbCopyNameClick();
+    void bbSaveClick();
+    void btnHelpClick();
+    void bbInfoClick();
+    void bbExitClick();
+
+    QLabel *laTitle = nullptr;
+    QLabel *Label2 = nullptr;
+    QComboBox *edIssFile = nullptr;
+    QPushButton *bbIssFile = nullptr;
+    QLabel *Label1 = nullptr;
+    QComboBox *edLanguage = nullptr;
+    QLabel *laOutName = nullptr;
+    QLineEdit *edOutName = nullptr;
+    QPushButton *bbCopyName = nullptr;
+    QPushButton *bbSave = nullptr;
+    QPushButton *btnHelp = nullptr;
+    QPushButton *bbInfo = nullptr;
+    QPushButton *bbExit = nullptr;
+    bool FShown = false;
+};

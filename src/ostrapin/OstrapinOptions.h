@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// Ostrapin's own command-line arguments: the script and the options "prefix", "out",
+/// "codepage" and the batch switch "extract". Option names may be shortened and written in
+/// any letter case (an empty name, as in ":de", is "prefix"); other options are ignored.
+struct TOstrapinOptions
+{
+    bool Extract = false;
+    bool HasPrefix = false;
+    QString Prefix;
+    bool HasOutName = false;
+    QString OutName;
+    bool HasCodePage = false;
+    QString CodePage;
+    /// The last non-empty parameter that is not an option, as given (empty when there is none).
+    QString Script;
+
+    /// Reads the parameters (without the program name) in order; a later value wins.
+    static TOstrapinOptions Read(const QStringList &parameters);
+};
+
+/// What the command line asks for before anything else is decided.
+enum TRunMode { rmWindow, rmExtract, rmHelp, rmVersion };
+TRunMode RunModeOf(const QStringList &parameters);
