@@ -1,0 +1,262 @@
+#include "PoParser.h"
+#include "TestMain.h"
+
+#include <QBuffer>
+
+namespace {
+
+/// The parts joined by NUL characters, as plural texts are.
+QString Plural(const QStringList &parts)
+{
+    return parts.join(QChar(0));
+}
+
+/// The entry of a one-entry catalogue (the only one besides a header).
+const TPoEntry *OnlyEntry(const TPoEntryList &list)
+{
+    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry))
+        if (!entry->MsgId.isEmpty())
+            return entry;
+    return nullptr;
+}
+
+} // namespace
+
+class TestPoParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsEntry_data();
+    void readsEntry();
+    void stopsAtBadLine_data();
+    void stopsAtBadLine();
+    void numbersBlocksInFileOrder();
+    void keepsCommentKinds();
+    void numbersObsoleteBlocks();
+    void duplicateMsgIdEndsLoad();
+    void missingFileThrows();
+    void parserHandsBackWorkEntry();
+};
+
+void TestPoParser::readsEntry_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("msgId");
+    QTest::addColumn<QString>("msgStr");
+    QTest::addColumn<bool>("fuzzy");
+    QTest::addColumn<QString>("flags");
+
+    QTest::newRow("A plain entry gives its texts")
+        << QByteArray("msgid \"Open\"\nmsgstr \"Öffnen\"\n") << "Open" << u"Öffnen"_qs << false
+        << "";
+    QTest::newRow("Keywords are recognised in any case and need no blank before the string")
+        << QByteArray("MSGID\"Open\"\nMsgStr\"Öffnen\"\n") << "Open" << u"Öffnen"_qs << false
+        << "";
+    QTest::newRow("Indentation, trailing blanks and CR LF line ends do not matter")
+        << QByteArray("  msgid \"Open\"  \r\n\tmsgstr \"Auf\" \r\n") << "Open" << "Auf" << false
+        << "";
+    QTest::newRow("A keyword with an empty string and two string lines joins the lines")
+        << QByteArray("msgid \"\"\n\"first \"\n\"second\"\nmsgstr \"x\"\n") << "first second"
+        << "x" << false << "";
+    QTest::newRow("A plural entry joins singular and plural, and the forms, with NUL")
+        << QByteArray("msgid \"a\"\nmsgid_plural \"b\"\nmsgstr[0] \"x\"\nmsgstr[1] \"y\"\n")
+        << Plural({"a", "b"}) << Plural({"x", "y"}) << false
+        << "";
+    QTest::newRow("Entries not separated by an empty line run into one")
+        << QByteArray("msgid \"a\"\nmsgstr \"x\"\nmsgid \"b\"\nmsgstr \"y\"\n") << "ab" << "xy"
+        << false << "";
+    QTest::newRow("The escape for hexadecimal 41 followed by BC gives ABC")
+        << QByteArray("msgid \"k\"\nmsgstr \"\\x41BC\"\n") << "k" << "ABC" << false << "";
+    QTest::newRow("A hexadecimal escape with one digit before the closing quote gives its code")
+        << QByteArray("msgid \"k\"\nmsgstr \"a\\x4\"\n") << "k" << QStringLiteral("a\x04") << false
+        << "";
+    QTest::newRow("A hexadecimal escape above 7F gives that Latin-1 character")
+        << QByteArray("msgid \"k\"\nmsgstr \"\\xe4\"\n") << "k" << u"ä"_qs << false << "";
+    QTest::newRow("Two backslashes and n give a backslash and n, not a line feed")
+        << QByteArray("msgid \"k\"\nmsgstr \"a\\\\nb\"\n") << "k" << "a\\nb" << false << "";
+    QTest::newRow("Escapes give NUL, line feed, tab; other letters stand for themselves")
+        << QByteArray("msgid \"k\"\nmsgstr \"\\0\\n\\t\\r\\a\\\"\"\n") << "k"
+        << Plural({"", "\n\tra\""}) << false << "";
+    QTest::newRow("A trailing backslash stays a backslash")
+        << QByteArray("msgid \"k\"\nmsgstr \"a\\\"\n") << "k" << "a\\" << false << "";
+    QTest::newRow("An unescaped quote inside a string is taken as text")
+        << QByteArray("msgid \"say \"hi\"\"\nmsgstr \"\"\n") << "say \"hi\"" << "" << false << "";
+    QTest::newRow("A single quote counts as both quotes of an empty string")
+        << QByteArray("msgid \"k\"\nmsgstr \"\n") << "k" << "" << false << "";
+    QTest::newRow("The flag line #, fuzzy sets the flag")
+        << QByteArray("#, fuzzy\nmsgid \"k\"\nmsgstr \"v\"\n") << "k" << "v" << true << "";
+    QTest::newRow("Fuzzy is recognised in capitals")
+        << QByteArray("#, FUZZY\nmsgid \"k\"\nmsgstr \"v\"\n") << "k" << "v" << true << "";
+    QTest::newRow("Fuzzy among other flags sets the flag and keeps the others in order")
+        << QByteArray("#, c-format, fuzzy, no-wrap\nmsgid \"k\"\nmsgstr \"v\"\n") << "k" << "v"
+        << true << "c-format, no-wrap";
+    QTest::newRow("A flag line without the blank after the comma is read as well")
+        << QByteArray("#,fuzzy,c-format\nmsgid \"k\"\nmsgstr \"v\"\n") << "k" << "v" << true
+        << "c-format";
+    QTest::newRow("Flags of several flag lines are kept together")
+        << QByteArray("#, c-format\n#, range: 0..10\nmsgid \"k\"\nmsgstr \"v\"\n") << "k"
+        << "v" << false << "c-format, range: 0..10";
+    QTest::newRow("The last block needs no empty line and no line feed after it")
+        << QByteArray("msgid \"k\"\nmsgstr \"v\"") << "k" << "v" << false << "";
+}
+
+void TestPoParser::readsEntry()
+{
+    QFETCH(QByteArray, text);
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(text), 0);
+    QCOMPARE(list.TotalEntries(), 1);
+    const TPoEntry *entry = OnlyEntry(list);
+    QVERIFY(entry);
+    QTEST(entry->MsgId, "msgId");
+    QTEST(entry->MsgStr, "msgStr");
+    QTEST(entry->Fuzzy, "fuzzy");
+    QTEST(entry->Flags, "flags");
+}
+
+void TestPoParser::stopsAtBadLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray first("msgid \"ok\"\nmsgstr \"gut\"\n\n");
+    QTest::newRow("A context line stops the load at that line")
+        << first + "msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n" << 4
+        << "Illegal line: msgctxt \"menu\"";
+    QTest::newRow("A keyword without a string is illegal")
+        << first + "msgid\nmsgstr \"x\"\n" << 4 << "Illegal line: ";
+    QTest::newRow("A hexadecimal escape followed by two letters that are not hexadecimal")
+        << first + "msgid \"k\"\nmsgstr \"\\xGH\"\n" << 5 << "Invalid hexadecimal escape: \"\\xGH\"";
+    QTest::newRow("A hexadecimal escape with no digit at all")
+        << first + "msgid \"k\"\nmsgstr \"\\x\"\n" << 5 << "Invalid hexadecimal escape: \"\\x\"";
+    QTest::newRow("A blank between msgstr and its index is illegal")
+        << first + "msgid \"k\"\nmsgid_plural \"ks\"\nmsgstr [0] \"x\"\n" << 6
+        << "Illegal line: [0] \"x\"";
+    QTest::newRow("A two-digit plural index is illegal")
+        << first + "msgid \"k\"\nmsgid_plural \"ks\"\nmsgstr[10] \"x\"\n" << 6
+        << "Illegal line: ] \"x\"";
+    QTest::newRow("A string without its closing quote is illegal")
+        << first + "msgid \"k\nmsgstr \"\"\n" << 4 << "Illegal line: \"k";
+    QTest::newRow("A line that is not UTF-8 stops the load at that line")
+        << first + "msgid \"k\"\nmsgstr \"gro\xdf\"\n" << 5 << "The line is not valid UTF-8 text.";
+    QTest::newRow("A comment that is not UTF-8 stops the load too")
+        << first + "# Latin-1: \xe4\nmsgid \"k\"\nmsgstr \"\"\n" << 4
+        << "The line is not valid UTF-8 text.";
+    QTest::newRow("An overlong UTF-8 form is not valid UTF-8")
+        << first + "msgid \"\xc0\xaf\"\nmsgstr \"\"\n" << 4 << "The line is not valid UTF-8 text.";
+}
+
+void TestPoParser::stopsAtBadLine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    TPoEntryList list;
+    QString message;
+    QCOMPARE(list.LoadFromText(text, &message), line);
+    QCOMPARE(message, QStringLiteral("Exception EPoError in line %1:\r\n").arg(line) + reason);
+    // The blocks before the bad one stay; the bad block is not stored.
+    QCOMPARE(list.TotalEntries(), 1);
+    QVERIFY(list.FindEntry(u"ok"));
+}
+
+void TestPoParser::numbersBlocksInFileOrder()
+{
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText("msgid \"b\"\nmsgstr \"\"\n\n\n  \nmsgid \"a\"\nmsgstr \"\"\n"), 0);
+    QCOMPARE(list.FindEntry(u"b")->IdEntry, 0);
+    QCOMPARE(list.FindEntry(u"b")->IdLine, 1);
+    QCOMPARE(list.FindEntry(u"a")->IdEntry, 1);
+    QCOMPARE(list.FindEntry(u"a")->IdLine, 6);
+
+    QCOMPARE(list.LoadFromFile(TTestEnvironment::dataFile("catalogue/editor.po")), 0);
+    QCOMPARE(list.FindEntry(u"")->IdEntry, 0);
+    QCOMPARE(list.FindEntry(u"Untitled document")->IdEntry, 1);
+    QCOMPARE(list.FindEntry(u"Untitled document")->IdLine, 23);
+    QCOMPARE(list.GetHeader(hiLanguage), "de");
+    QCOMPARE(list.TotalEntries(), 14);
+}
+
+void TestPoParser::keepsCommentKinds()
+{
+    // The byte-order mark must not turn the first comment into a keyword line.
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText("\xef\xbb\xbf# translator\n#. extracted\n#: file.c:1\n#| msgid "
+                               "\"old\"\n#\n# \n#, fuzzy\nmsgid \"k\"\nmsgstr "
+                               "\"v\"\n"),
+             0);
+    const TPoEntry *entry = list.FindEntry(u"k");
+    QVERIFY(entry);
+    QCOMPARE(entry->UserCommentList, QStringList{"# translator"});
+    QCOMPARE(entry->AutoCommentList,
+             (QStringList{"#. extracted", "#: file.c:1", "#| msgid \"old\"", "#", "#"}));
+    QVERIFY(entry->Fuzzy);
+}
+
+void TestPoParser::numbersObsoleteBlocks()
+{
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText("msgid \"k\"\nmsgstr \"v\"\n\n#~ msgid \"old\"\n  #~ msgstr \"alt\"  "
+                               "\n\n#~ msgid \"older\"\n#~ msgstr \"älter\"\n"),
+             0);
+    const TPoEntry *first = list.FindEntry(u"##1");
+    const TPoEntry *second = list.FindEntry(u"##2");
+    QVERIFY(first && second);
+    QCOMPARE(first->HistCommentList, (QStringList{"#~ msgid \"old\"", "#~ msgstr \"alt\""}));
+    QCOMPARE(second->HistCommentList,
+             (QStringList{"#~ msgid \"older\"", u"#~ msgstr \"älter\""_qs}));
+    QVERIFY(first->IsObsolete());
+    QCOMPARE(list.TotalEntries(), 3);
+}
+
+void TestPoParser::duplicateMsgIdEndsLoad()
+{
+    TPoEntryList list;
+    const QByteArray text = "msgid \"\"\nmsgstr \"Language: de\\n\"\n\n# only a comment\n\n"
+                            "msgid \"k\"\nmsgstr \"\"\n";
+    try {
+        list.LoadFromText(text);
+        QFAIL("a second entry with an empty msgid was accepted");
+    } catch (const EPoError &error) {
+        QCOMPARE(error.message(), "This list of translations cannot handle MsgId duplicates. "
+                                  "Please remove the duplicate of \"\".");
+    }
+    QCOMPARE(list.GetHeader(hiLanguage), "de");
+    QVERIFY(!list.FindEntry(u"k"));
+}
+
+void TestPoParser::missingFileThrows()
+{
+    TPoEntryList list;
+    list.LoadFromText("msgid \"k\"\nmsgstr \"\"\n");
+    QVERIFY_THROWS_EXCEPTION(EPoError, list.LoadFromFile(QStringLiteral("/nonexistent/x.po")));
+    QVERIFY(!list.FindFirst());
+}
+
+void TestPoParser::parserHandsBackWorkEntry()
+{
+    TPoParser parser;
+    QVERIFY(!parser.AddLine(QStringLiteral("msgid \"Datei\"")));
+    QVERIFY(!parser.AddLine(QStringLiteral("msgstr \"Fichier\"")));
+    TPoEntry *entry = parser.AddLine(QString());
+    QVERIFY(entry);
+    QCOMPARE(entry->MsgId, "Datei");
+    QVERIFY(!parser.AddLine(QString()));
+    // A bare string line continues the text that the last keyword chose, across blocks.
+    QVERIFY(!parser.AddLine(QStringLiteral("\"more\"")));
+    entry = parser.AddLine(QString());
+    QCOMPARE(entry->MsgId, "");
+    QCOMPARE(entry->MsgStr, "more");
+    QCOMPARE(parser.CurrentLineNumber(), 6);
+    try {
+        parser.AddLine(QStringLiteral("msgctxt \"x\""));
+        QFAIL("msgctxt was accepted");
+    } catch (const EPoSyntaxError &error) {
+        QCOMPARE(error.LineNumber, 7);
+    }
+}
+
+VANTEREL_TEST_MAIN(TestPoParser)
+#include "TestPoParser.moc"

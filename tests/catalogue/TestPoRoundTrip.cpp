@@ -1,0 +1,97 @@
+#include "PoEntryList.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray ReadData(const QString &name)
+{
+    QFile file(TTestEnvironment::dataFile(QStringLiteral("catalogue/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test data %s", qPrintable(name));
+    return file.readAll();
+}
+
+/// Everything an entry holds, on one line, to compare catalogues.
+QStringList Described(const TPoEntryList &list)
+{
+    QStringList entries;
+    for (const TPoEntry *e = list.FindFirst(); e; e = list.FindNext(e))
+        entries << QStringList{QString::number(e->IdEntry), e->MsgId, e->MsgStr,
+                               e->Fuzzy ? "fuzzy" : "", e->Flags, e->UserCommentList.join('|'),
+                               e->AutoCommentList.join('|'), e->HistCommentList.join('|')}
+                       .join(u'\x1f');
+    return entries;
+}
+
+} // namespace
+
+class TestPoRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void writesKnownForm();
+    void msgfmtAcceptsWrittenFile_data() { roundTrip_data(); }
+    void msgfmtAcceptsWrittenFile();
+};
+
+void TestPoRoundTrip::roundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("An editor catalogue with plurals, flags, escapes and obsolete entries")
+        << "editor.po";
+    QTest::newRow("An installer catalogue with a byte-order mark and CR LF line ends")
+        << "installer.po";
+}
+
+void TestPoRoundTrip::roundTrip()
+{
+    QFETCH(QString, name);
+    TPoEntryList original;
+    QCOMPARE(original.LoadFromText(ReadData(name)), 0);
+    const QByteArray saved = original.SaveToText(true);
+    QVERIFY(!saved.startsWith("\xef\xbb\xbf"));
+    QCOMPARE(saved.count('\n'), saved.count("\r\n"));
+
+    TPoEntryList reread;
+    QCOMPARE(reread.LoadFromText(saved), 0);
+    QCOMPARE(Described(reread), Described(original));
+    QCOMPARE(reread.SaveToText(true), saved);
+    QCOMPARE(reread.SaveToText(false), original.SaveToText(false));
+}
+
+void TestPoRoundTrip::writesKnownForm()
+{
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(ReadData("editor.po")), 0);
+    QByteArray saved = list.SaveToText(true);
+    saved.replace("\r\n", "\n");
+    QCOMPARE(saved, ReadData("editor.saved.po"));
+}
+
+void TestPoRoundTrip::msgfmtAcceptsWrittenFile()
+{
+    const QString msgfmt = QStandardPaths::findExecutable(QStringLiteral("msgfmt"));
+    if (msgfmt.isEmpty())
+        QSKIP("GNU msgfmt is not installed");
+    QFETCH(QString, name);
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(ReadData(name)), 0);
+    QTemporaryDir folder;
+    const QString written = folder.filePath(QStringLiteral("written.po"));
+    list.SaveToFile(written, true);
+    QProcess process;
+    process.start(msgfmt, {"--check-format", "-o", "/dev/null", written});
+    QVERIFY(process.waitForFinished());
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+}
+
+VANTEREL_TEST_MAIN(TestPoRoundTrip)
+#include "TestPoRoundTrip.moc"

@@ -1,0 +1,234 @@
+#include "PoEntryList.h"
+#include "PoWriter.h"
+#include "TestMain.h"
+
+#include <QBuffer>
+
+namespace {
+
+/// The block that WriteToStream gives for entry, with line feeds for CR LF.
+QString Written(const TPoEntry &entry)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TPoWriter writer(buffer);
+    entry.WriteToStream(writer);
+    writer.Flush();
+    QString text = QString::fromUtf8(buffer.data());
+    text.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n"));
+    return text;
+}
+
+/// A device that takes only the first few bytes it is given.
+class TFullDevice : public QIODevice
+{
+public:
+    TFullDevice() { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 length) override { return qMin<qint64>(length, 10); }
+};
+
+} // namespace
+
+class TestPoWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void escapesText_data();
+    void escapesText();
+    void findsSplitPosition_data();
+    void findsSplitPosition();
+    void writesEntry_data();
+    void writesEntry();
+    void savesInFileOrKeyOrder();
+    void rewritesChangedHeader();
+    void reportsRefusedBytes();
+    void reportsUncreatableFile();
+};
+
+void TestPoWriter::escapesText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("escaped");
+
+    QTest::newRow("Quotes and backslashes get a backslash; umlauts stay")
+        << u"Sag \"Grüß\" \\ dich"_qs << u"Sag \\\"Grüß\\\" \\\\ dich"_qs;
+    QTest::newRow("Tab and line feed are escaped, a carriage return is dropped")
+        << "a\tb\r\nc" << "a\\tb\\nc";
+    QTest::newRow("A control character followed by a letter: \\x01, then backslash and letter")
+        << QStringLiteral("\x01" "A") << "\\x01\\A";
+    QTest::newRow("After a numeric escape, n, t, x and 0 go without a backslash")
+        << QStringLiteral("\x1fn\x1ft\x1fx\x1f" "0") << "\\x1Fn\\x1Ft\\x1Fx\\x1F0";
+    QTest::newRow("NUL is written as \\0")
+        << QString(QChar(0)) + QLatin1Char('1') << "\\0\\1";
+}
+
+void TestPoWriter::escapesText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, escaped);
+    QCOMPARE(EscapeString(text, false), escaped);
+    QCOMPARE(EscapeString(text, true), u'"' + escaped + u'"');
+    // What the writer escapes, the reader reads back, control characters included.
+    TPoEntryList list;
+    const QByteArray po = "msgid \"k\"\nmsgstr \"" + escaped.toUtf8() + "\"\n";
+    QCOMPARE(list.LoadFromText(po), 0);
+    QCOMPARE(list.FindEntry(u"k")->MsgStr, QString(text).remove(QLatin1Char('\r')));
+}
+
+void TestPoWriter::findsSplitPosition_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+
+    const QString words = QStringLiteral("word ").repeated(20); // 100 characters, blanks at 5, 10, ...
+    QTest::newRow("An empty text gives 0") << "" << 0;
+    QTest::newRow("100 characters with blanks: after the last blank within the first 70")
+        << words << 70;
+    QTest::newRow("100 characters without blanks: 70 characters") << QString(100, u'x') << 70;
+    QTest::newRow("Blanks only in the first half do not count")
+        << QString(30, u'x') + u' ' + QString(69, u'y') << 70;
+    QTest::newRow("A first line feed at position 3 or later: just after it")
+        << u"abc\n"_qs + words << 4;
+    QTest::newRow("A first line feed at position 1 or 2: after the last one within 70")
+        << u"\n"_qs + QString(20, u'a') + u'\n' + QString(80, u'b') << 22;
+    QTest::newRow("A short text ending in a line feed stays whole") << "Language: de\n" << 13;
+    QTest::newRow("A piece does not end on a control character")
+        << QString(69, u'x') + QChar(1) + QString(10, u'y') << 69;
+    QTest::newRow("A surrogate pair at the limit is not cut")
+        << QString(69, u'x') + QStringLiteral("\U0001F600") + QString(10, u'y') << 69;
+}
+
+void TestPoWriter::findsSplitPosition()
+{
+    QFETCH(QString, text);
+    QTEST(int(FindSplitPos(text, PoSplitLimit)), "position");
+}
+
+void TestPoWriter::writesEntry_data()
+{
+    QTest::addColumn<QString>("msgId");
+    QTest::addColumn<QString>("msgStr");
+    QTest::addColumn<bool>("fuzzy");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QStringList>("autoComments");
+    QTest::addColumn<QStringList>("histComments");
+    QTest::addColumn<QString>("written");
+
+    const QStringList none;
+    QTest::newRow("The header's translation starts on the line after msgstr")
+        << "" << "Language: de\nMIME-Version: 1.0\n" << false << "" << none << none
+        << "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"MIME-Version: 1.0\\n\"\n\n";
+    QTest::newRow("An entry without translation has an empty pair of quotes")
+        << "Export" << "" << false << "" << QStringList{"#: src/export.c:450"} << none
+        << "#: src/export.c:450\nmsgid \"Export\"\nmsgstr \"\"\n\n";
+    QTest::newRow("Fuzzy comes first on the flag line, before previous-text lines")
+        << "Found" << "Gefunden" << true << "c-format"
+        << QStringList{"#: a.c:1", "#| msgid \"Find\""} << none
+        << "#: a.c:1\n#, fuzzy, c-format\n#| msgid \"Find\"\nmsgid \"Found\"\nmsgstr "
+           "\"Gefunden\"\n\n";
+    QTest::newRow("Flags without fuzzy stand alone")
+        << "%d files" << "%d Dateien" << false << "c-format" << none << none
+        << "#, c-format\nmsgid \"%d files\"\nmsgstr \"%d Dateien\"\n\n";
+    QTest::newRow("A plural entry is written with msgid_plural and msgstr[n]")
+        << u"file\0files"_qs << u"Datei\0Dateien"_qs << false << "" << none << none
+        << "msgid \"file\"\nmsgid_plural \"files\"\nmsgstr[0] \"Datei\"\nmsgstr[1] "
+           "\"Dateien\"\n\n";
+    QTest::newRow("A translation with a NUL is written as plural forms")
+        << "k" << u"a\0b"_qs << false << "" << none << none
+        << "msgid \"k\"\nmsgstr[0] \"a\"\nmsgstr[1] \"b\"\n\n";
+    QTest::newRow("A multi-line text is cut after each line feed")
+        << "Two\nlines" << "Zwei\nZeilen" << false << "" << none << none
+        << "msgid \"Two\\n\"\n\"lines\"\nmsgstr \"Zwei\\n\"\n\"Zeilen\"\n\n";
+    QTest::newRow("An obsolete entry is written as its obsolete lines")
+        << "##3" << "" << false << "" << none
+        << QStringList{"#~ msgid \"old\"", "#~ msgstr \"alt\""}
+        << "#~ msgid \"old\"\n#~ msgstr \"alt\"\n\n";
+    QTest::newRow("A real msgid that begins with ## keeps its keyword lines")
+        << "## Heading" << u"## Überschrift"_qs << false << "" << none << none
+        << u"msgid \"## Heading\"\nmsgstr \"## Überschrift\"\n\n"_qs;
+}
+
+void TestPoWriter::writesEntry()
+{
+    TPoEntry entry;
+    QFETCH(QString, msgId);
+    entry.MsgId = msgId;
+    QFETCH(QString, msgStr);
+    entry.MsgStr = msgStr;
+    QFETCH(bool, fuzzy);
+    entry.Fuzzy = fuzzy;
+    QFETCH(QString, flags);
+    entry.Flags = flags;
+    QFETCH(QStringList, autoComments);
+    entry.AutoCommentList = autoComments;
+    QFETCH(QStringList, histComments);
+    entry.HistCommentList = histComments;
+    QTEST(Written(entry), "written");
+    QTEST(Written(entry), "written");
+}
+
+void TestPoWriter::savesInFileOrKeyOrder()
+{
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText("msgid \"\"\nmsgstr \"Language: de\\n\"\n\n"
+                               "msgid \"b\"\nmsgstr \"\"\n\n"
+                               "#~ msgid \"x\"\n\n"
+                               "msgid \"a\"\nmsgstr \"\"\n\n"),
+             0);
+    for (int i = 0; i < 10; ++i) {
+        TPoEntry obsolete;
+        obsolete.MsgId = QStringLiteral("##%1").arg(i + 2);
+        obsolete.HistCommentList << QStringLiteral("#~ msgid \"%1\"").arg(i + 2);
+        list.AddEntry(obsolete);
+    }
+    auto order = [&list](bool orgOrder) {
+        QStringList lines = QString::fromUtf8(list.SaveToText(orgOrder)).split(QStringLiteral("\r\n"));
+        lines.removeIf([](const QString &line) {
+            return !line.startsWith(u"msgid \"") && !line.startsWith(u"#~");
+        });
+        return lines.join(u' ');
+    };
+    const QString obsolete = "#~ msgid \"x\" #~ msgid \"10\" #~ msgid \"11\" #~ msgid \"2\" "
+                             "#~ msgid \"3\" #~ msgid \"4\" #~ msgid \"5\" #~ msgid \"6\" #~ "
+                             "msgid \"7\" #~ msgid \"8\" #~ msgid \"9\"";
+    QCOMPARE(order(true), "msgid \"\" msgid \"b\" msgid \"a\" " + obsolete);
+    QCOMPARE(order(false), "msgid \"\" msgid \"a\" msgid \"b\" " + obsolete);
+}
+
+void TestPoWriter::rewritesChangedHeader()
+{
+    TPoEntryList list;
+    list.LoadFromText("msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"X-Custom: 1\\n\"\n");
+    list.SetHeader(hiRevisionDate, "2024-05-01 10:00+0200");
+    QCOMPARE(QString::fromUtf8(list.SaveToText(true)),
+             "msgid \"\"\r\nmsgstr \"\"\r\n\"Language: de\\n\"\r\n\"X-Custom: 1\\n\"\r\n"
+             "\"PO-Revision-Date: 2024-05-01 10:00+0200\\n\"\r\n\r\n");
+    QVERIFY(!list.IsHeaderChanged());
+}
+
+void TestPoWriter::reportsRefusedBytes()
+{
+    TPoEntryList list;
+    list.LoadFromText("msgid \"k\"\nmsgstr \"v\"\n");
+    TFullDevice device;
+    try {
+        list.SaveToDevice(device, true);
+        QFAIL("a refused write went unnoticed");
+    } catch (const EPoError &error) {
+        QCOMPARE(error.message(), "Error when writing to stream.");
+    }
+}
+
+void TestPoWriter::reportsUncreatableFile()
+{
+    TPoEntryList list;
+    QVERIFY_THROWS_EXCEPTION(EPoError,
+                             list.SaveToFile(QStringLiteral("/nonexistent/dir/x.po"), true));
+}
+
+VANTEREL_TEST_MAIN(TestPoWriter)
+#include "TestPoWriter.moc"
