@@ -41,17 +41,6 @@ QString DefaultPasName(const QString &issName)
     return RemoveExtension(ExtractFileName(issName)) + QStringLiteral(".pas");
 }
 
-/// A filter written as "description|patterns|description|patterns" in the form of the
-/// toolkit's file dialog, "description (patterns);;description (patterns)".
-QString DialogFilter(const QString &filter)
-{
-    const QStringList parts = filter.split(u'|');
-    QStringList choices;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        choices.append(parts[i] + QStringLiteral(" (") + parts[i + 1] + u')');
-    return choices.join(QStringLiteral(";;"));
-}
-
 /// A button with a picture from the icon theme, or from the style where the theme has none.
 QPushButton *PictureButton(QWidget *parent, const char *name, const char *themeIcon,
                            QStyle::StandardPixmap styleIcon, const char *hint)
@@ -254,9 +243,8 @@ void TfrmMain::FormClose()
 bool TfrmMain::SelectIssFile()
 {
     const QString folder = IssName.isEmpty() ? UserPath : ExistingFolder(IssName, UserPath);
-    const QString fileName = Dialogs().OpenFileName(
-        this, _("Select iss file"), folder,
-        DialogFilter(Format(_("iss files|*.%s|all|*.*"), "iss")));
+    const QString fileName = Dialogs().OpenFileName(this, _("Select iss file"), folder,
+                                                    Format(_("iss files|*.%s|all|*.*"), "iss"));
     if (fileName.isEmpty())
         return false;
     IssName = QFileInfo(fileName).absoluteFilePath();

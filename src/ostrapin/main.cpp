@@ -59,7 +59,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     StartTranslation();
-    TfrmMain frmMain(parameters);
+    // Without the options that QApplication has taken for itself (-platform, -style, ...).
+    TfrmMain frmMain(QCoreApplication::arguments().mid(1));
     frmMain.show();
     return app.exec();
 }

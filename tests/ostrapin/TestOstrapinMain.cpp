@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(FDialogs->FileRequests.size(), 1);
         QCOMPARE(FDialogs->FileRequests[0].Folder, window.UserPath);
         QCOMPARE(FDialogs->FileRequests[0].Title, "Select iss file");
-        QCOMPARE(FDialogs->FileRequests[0].Filter, "iss files (*.iss);;all (*.*)");
+        QCOMPARE(FDialogs->FileRequests[0].Filter, "iss files|*.iss|all|*.*");
         QCOMPARE(window.IssName, chosen);
         QCOMPARE(Control<QLineEdit>(window, "edOutName")->text(), ".pas");
 

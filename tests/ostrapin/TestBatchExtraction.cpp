@@ -1,0 +1,164 @@
+#include "TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+/// The program "ostrapin" run as build scripts run it: without a window and without a display.
+class TestBatchExtraction : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FDir;
+
+    struct TRun
+    {
+        int ExitCode = -1;
+        QString Out;
+        QString Err;
+    };
+
+    TRun Run(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // A program that opened a window here would fail: there is no display.
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(FDir.path());
+        process.start(QCoreApplication::applicationDirPath() + "/ostrapin", arguments);
+        TRun run;
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+            return run;
+        run.ExitCode = process.exitCode();
+        run.Out = QString::fromUtf8(process.readAllStandardOutput());
+        run.Err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    QString Path(const QString &name) const { return FDir.filePath(name); }
+
+private slots:
+    void init()
+    {
+        QDir(FDir.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(FDir.path()));
+        for (const char *name : {"Notewise.iss", "Russian-utf8bom.iss"})
+            QVERIFY(QFile::copy(TTestEnvironment::dataFile(QStringLiteral("ostrapin/") + name),
+                                Path(name)));
+        QVERIFY(QFile::copy(TTestEnvironment::dataFile("../../examples/Setup.iss"),
+                            Path("Setup.iss")));
+        QVERIFY(QDir(FDir.path()).mkdir("folder.iss"));
+    }
+
+    void writesTheUnit()
+    {
+        const TRun run = Run({"-extract", "Setup.iss"});
+
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Out, QStringLiteral("7 strings written to \"%1\"\n").arg(Path("Setup.pas")));
+        QCOMPARE(run.Err, "");
+        const QByteArray unit = ReadBytes(Path("Setup.pas"));
+        QVERIFY(unit.startsWith("unit Setup;\r\n\r\ninterface\r\n\r\nresourcestring\r\n"
+                                "  AppDescription = 'Notewise keeps your notes in order';\r\n"));
+        QVERIFY(unit.contains("  UninstallPrompt = 'Remove Notewise''s settings, too?';\r\n"));
+        QVERIFY(unit.endsWith("\r\nimplementation\r\nend.\r\n"));
+    }
+
+    void optionsAreShortAndAnyCase()
+    {
+        const TRun run = Run({"-EX", "-P:ru", "-o:Texts.txt", "-CODEPAGE:utf-8",
+                              "Russian-utf8bom.iss"});
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Out, QStringLiteral("3 strings written to \"%1\"\n").arg(Path("Texts.pas")));
+        const QByteArray unit = ReadBytes(Path("Texts.pas"));
+        QVERIFY(unit.startsWith("\xEF\xBB\xBF" "unit Texts;\r\n"));
+        QVERIFY(unit.contains(QStringLiteral(u"'Установка %1...'").toUtf8()));
+    }
+
+    void lostCharactersAreCounted()
+    {
+        const TRun run = Run({"-extract", "-prefix:ru", "Russian-utf8bom.iss"});
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY2(run.Out.contains(
+                     "(29 characters not in code page windows-1252 were written as \"?\")"),
+                 qPrintable(run.Out));
+        QVERIFY(ReadBytes(Path("Russian_utf8bom.pas")).contains("'????????? %1...'"));
+    }
+
+    void keysLeftOutAreNamed()
+    {
+        const TRun run = Run({"-extract", "Notewise.iss"});
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(run.Out.contains("(4 keys skipped: repeated or not a Pascal name)"));
+        QCOMPARE(run.Err.split(u'\n', Qt::SkipEmptyParts),
+                 QStringList({"ostrapin: Key \"en.welcome\" left out: its name was declared already",
+                              "ostrapin: Key \"en.Version\" left out: its name was declared already",
+                              "ostrapin: Key \"en.\" left out: its name is no Pascal identifier",
+                              "ostrapin: Key \"en.Bad-Name\" left out: its name is no Pascal "
+                              "identifier"}));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing matched")
+            << QStringList{"-extract", "-prefix:fr", "Setup.iss"} << 3
+            << "ostrapin: No messages found for ID: \"fr\"";
+        QTest::newRow("a script that does not exist")
+            << QStringList{"-extract", "none.iss"} << 1 << "ostrapin: File not found: %1/none.iss";
+        QTest::newRow("a script that cannot be read")
+            << QStringList{"-extract", "folder.iss"} << 1
+            << "ostrapin: Cannot open file \"%1/folder.iss\".";
+        QTest::newRow("a unit that cannot be written")
+            << QStringList{"-extract", "-out:missing/Texts", "Setup.iss"} << 1
+            << "ostrapin: Cannot create file \"%1/missing/Texts.pas\".";
+        QTest::newRow("an unknown code page")
+            << QStringList{"-extract", "-codepage:klingon", "Setup.iss"} << 1
+            << "ostrapin: Unknown code page: \"klingon\"";
+        QTest::newRow("no script") << QStringList{"-extract", "-prefix:en"} << 2
+                                   << "ostrapin: No script given.";
+    }
+    void failures()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const TRun run = Run(arguments);
+        QCOMPARE(run.ExitCode, exitCode);
+        QCOMPARE(run.Out, "");
+        QVERIFY2(run.Err.startsWith(message.replace("%1", FDir.path())), qPrintable(run.Err));
+        QCOMPARE(QDir(FDir.path()).entryList({"*.pas"}, QDir::Files), QStringList());
+    }
+
+    void helpAndVersion()
+    {
+        const TRun help = Run({"--help"});
+        QCOMPARE(help.ExitCode, 0);
+        QVERIFY(help.Out.startsWith("Usage:\n"));
+        QVERIFY(help.Out.contains("ostrapin -extract"));
+
+        const TRun version = Run({"--version"});
+        QCOMPARE(version.ExitCode, 0);
+        QVERIFY2(version.Out.startsWith("Ostrapin (Version "), qPrintable(version.Out));
+    }
+};
+
+VANTEREL_TEST_MAIN(TestBatchExtraction)
+#include "TestBatchExtraction.moc"
