@@ -49,8 +49,7 @@ QPushButton *PictureButton(QWidget *parent, const char *name, const char *themeI
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon),
                                      parent->style()->standardIcon(styleIcon)));
-    if (hint)
-        button->setToolTip(QString::fromUtf8(hint));
+    button->setToolTip(QString::fromUtf8(hint));
     return button;
 }
 
@@ -108,7 +107,8 @@ void TfrmMain::CreateControls()
     edOutName->setObjectName(QStringLiteral("edOutName"));
     laOutName->setBuddy(edOutName);
     layout->AddControl(edOutName, {110, 100, 361, 21}, akLeft | akTop | akRight);
-    bbCopyName = PictureButton(client, "bbCopyName", "go-down", QStyle::SP_ArrowDown, nullptr);
+    bbCopyName = PictureButton(client, "bbCopyName", "go-down", QStyle::SP_ArrowDown,
+                               "Output file name from the script's name");
     layout->AddControl(bbCopyName, {475, 98, 26, 26}, akTop | akRight);
 
     bbSave = PictureButton(client, "bbSave", "document-save", QStyle::SP_DialogSaveButton,
@@ -117,7 +117,7 @@ void TfrmMain::CreateControls()
     bbSave->setDefault(true);
     layout->AddControl(bbSave, {155, 135, 236, 31}, akRight | akBottom);
     btnHelp = PictureButton(client, "btnHelp", "help-contents", QStyle::SP_MessageBoxQuestion,
-                            nullptr);
+                            "Help");
     layout->AddControl(btnHelp, {400, 135, 31, 31}, akRight | akBottom);
     bbInfo = PictureButton(client, "bbInfo", "help-about", QStyle::SP_MessageBoxInformation,
                            "About the program");
