@@ -147,6 +147,16 @@ private slots:
         QCOMPARE(QDir(FDir.path()).entryList({"*.pas"}, QDir::Files), QStringList());
     }
 
+    void speaksTheInterfaceLanguage()
+    {
+        const TRun written = Run({"-extract", "-lang:de", "Setup.iss"});
+        QCOMPARE(written.Out, QStringLiteral(u"7 Texte in „%1“ geschrieben\n").arg(Path("Setup.pas")));
+        const TRun nothing = Run({"-extract", "-lang:de", "-p:fr", "Setup.iss"});
+        QCOMPARE(nothing.Err, QStringLiteral(u"ostrapin: Keine Texte für die Kennung „fr“ gefunden\n"));
+        // The unit itself is never translated.
+        QVERIFY(ReadBytes(Path("Setup.pas")).startsWith("unit Setup;\r\n\r\ninterface\r\n"));
+    }
+
     void helpAndVersion()
     {
         const TRun help = Run({"--help"});
