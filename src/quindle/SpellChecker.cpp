@@ -58,13 +58,11 @@ int TSpellCheck::GetDictIndex(quint16 AId) const
 QByteArray TSpellCheck::ReadBuffer(const QString &AFileName)
 {
     QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ESpellCheckError(Format(_("Cannot read the dictionary file \"%s\": %s"), AFileName,
-                                      file.errorString()));
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ESpellCheckError(Format(_("Cannot read the dictionary file \"%s\": %s"), AFileName,
-                                      file.errorString()));
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        throw ESpellCheckError(Format(_("Cannot open file \"%s\". %s"), AFileName, file.errorString()));
     FBuffers.append(data);
     return data;
 }

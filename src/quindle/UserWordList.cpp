@@ -82,10 +82,12 @@ QByteArray TUserWordList::ToText() const
 QStringList TUserWordList::ReadFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ESpellCheckError(Format(_("Cannot read the personal word list \"%s\": %s"), fileName,
-                                      file.errorString()));
-    return ParseText(file.readAll());
+    QByteArray text;
+    if (file.open(QIODevice::ReadOnly))
+        text = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        throw ESpellCheckError(Format(_("Cannot open file \"%s\". %s"), fileName, file.errorString()));
+    return ParseText(text);
 }
 
 void TUserWordList::WriteFile(const QString &fileName) const
@@ -103,5 +105,5 @@ void TUserWordList::WriteFile(const QString &fileName) const
         reason = file.errorString();
     }
     if (!reason.isEmpty())
-        throw ESpellCheckError(Format(_("Cannot write the personal word list \"%s\": %s"), fileName, reason));
+        throw ESpellCheckError(Format(_("Cannot write \"%s\": %s"), fileName, reason));
 }

@@ -41,7 +41,8 @@ class TTestSpellChecker : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> FDir;
+    QTemporaryDir FDictsDir;
+    std::unique_ptr<QTemporaryDir> FUserDir;
     QString FDicts;
     QString FUser;
 
@@ -64,21 +65,32 @@ class TTestSpellChecker : public QObject
 
     QString GermanList() const { return FUser + QStringLiteral("/dict/de-de.user.dic"); }
 
-private slots:
-    void initTestCase() { QVERIFY(LoadHunspellLibrary()); }
-
-    void init()
+    /// A folder of its own with the tiny German dictionary as de_DE, for a test that spoils it.
+    QString OwnGermanDictionary()
     {
-        FDir = std::make_unique<QTemporaryDir>();
-        FDicts = FDir->filePath(QStringLiteral("dicts"));
-        FUser = FDir->filePath(QStringLiteral("user"));
-        QDir().mkpath(FDicts);
+        const QString folder = FUserDir->filePath(QStringLiteral("dicts"));
+        QDir().mkpath(folder);
+        CopyDictionary(TTestEnvironment::dataFile(MiniDictionary), folder, QStringLiteral("de_DE"));
+        return folder;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(LoadHunspellLibrary());
+        FDicts = FDictsDir.path();
         const QString mini = TTestEnvironment::dataFile(MiniDictionary);
         CopyDictionary(mini, FDicts, QStringLiteral("de_DE"));
         CopyDictionary(mini, FDicts, QStringLiteral("de_BE"));
         CopyDictionary(mini, FDicts, QStringLiteral("frami"));
         CopyDictionary(QStringLiteral("/usr/share/hunspell/en_US"), FDicts, QStringLiteral("en_US"));
         WriteFile(FDicts + QStringLiteral("/README.txt"), "not a dictionary\n");
+    }
+
+    void init()
+    {
+        FUserDir = std::make_unique<QTemporaryDir>();
+        FUser = FUserDir->filePath(QStringLiteral("user"));
     }
 
     void getLanguageIndex_data()
@@ -194,13 +206,14 @@ private slots:
 
     void anUnreadableDictionaryFileRaisesAnError()
     {
-        QFile::remove(FDicts + QStringLiteral("/de_DE.dic"));
+        const QString folder = OwnGermanDictionary();
+        QFile::remove(folder + QStringLiteral("/de_DE.dic"));
         auto spellCheck = NewSpellCheck();
         try {
-            spellCheck->LoadDictionary(FDicts + QStringLiteral("/de_DE.aff"));
+            spellCheck->LoadDictionary(folder + QStringLiteral("/de_DE.aff"));
             QFAIL("no error raised");
         } catch (const ESpellCheckError &error) {
-            QVERIFY(error.message().contains(FDicts + QStringLiteral("/de_DE.dic")));
+            QVERIFY(error.message().contains(folder + QStringLiteral("/de_DE.dic")));
         }
     }
 
@@ -226,7 +239,7 @@ private slots:
         for (const TDictLanguage &language : languages.mid(1))
             QCOMPARE(language.Name, LanguageNameOf(language.Id));
 
-        QVERIFY(!spellCheck->LoadDictionaries(FDir->filePath(QStringLiteral("missing"))));
+        QVERIFY(!spellCheck->LoadDictionaries(FUserDir->filePath(QStringLiteral("missing"))));
         QVERIFY(!spellCheck->LoadDictionaries(FUser + QStringLiteral("/none")));
         QDir().mkpath(FUser);
         QVERIFY(!spellCheck->LoadDictionaries(FUser));
@@ -294,12 +307,13 @@ private slots:
 
     void anEngineThatCannotBeCreatedLeavesCheckingOff()
     {
-        WriteFile(FDicts + QStringLiteral("/de_DE.dic"), "Grüße\n");
+        const QString folder = OwnGermanDictionary();
+        WriteFile(folder + QStringLiteral("/de_DE.dic"), "Grüße\n");
         WriteFile(GermanList(), "Gruse\r\n");
         auto spellCheck = NewSpellCheck();
         int selections = 0;
         spellCheck->SetOnDictSelec([&](TSpellCheck *) { ++selections; });
-        QVERIFY(spellCheck->LoadDictionary(FDicts + QStringLiteral("/de_DE.dic")));
+        QVERIFY(spellCheck->LoadDictionary(folder + QStringLiteral("/de_DE.dic")));
         QVERIFY(!spellCheck->SelectDictionary(0));
         QCOMPARE(selections, 1);
         QVERIFY(!spellCheck->Enabled());
@@ -328,6 +342,18 @@ private slots:
         for (const char *word : {"Zebra", "apfel", "\xC3\x84pfel", "Apfel"})
             spellCheck->AddDictWord(QString::fromUtf8(word));
         QCOMPARE(spellCheck->UserDict().Words(), (QStringList{u"apfel"_qs, u"Apfel"_qs, u"Äpfel"_qs, u"Zebra"_qs}));
+    }
+
+    void aPersonalListThatCannotBeReadLeavesCheckingOff()
+    {
+        QDir().mkpath(GermanList());
+        auto spellCheck = NewSpellCheck();
+        QVERIFY(spellCheck->LoadDictionary(FDicts + QStringLiteral("/de_DE.dic")));
+        QVERIFY_THROWS_EXCEPTION(ESpellCheckError, spellCheck->SelectDictionary(0));
+        QVERIFY(!spellCheck->Enabled());
+        QVERIFY(spellCheck->CheckWord(QStringLiteral("Gruse")));
+        spellCheck->CloseDictionary();
+        QVERIFY(QFileInfo(GermanList()).isDir());
     }
 
     void addDictWord_data()
