@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace {
+namespace
+{
 
 /// Position and length along one axis after the parent grew by delta.
 void Stretch(int &position, int &length, int delta, bool nearAnchor, bool farAnchor)
@@ -79,8 +80,10 @@ void TAnchorLayout::setGeometry(const QRect &rect)
         int y = item.DesignRect.y(), height = item.DesignRect.height();
         // Labels size themselves to their text, as translations differ in length.
         const auto *label = qobject_cast<const QLabel *>(item.Item->widget());
-        if (label && !label->wordWrap())
+        if (label && !label->wordWrap()) {
             width = qMax(width, label->sizeHint().width());
+            height = qMax(height, label->sizeHint().height());
+        }
         Stretch(x, width, dx, item.Anchors & akLeft, item.Anchors & akRight);
         Stretch(y, height, dy, item.Anchors & akTop, item.Anchors & akBottom);
         const QRect geometry(rect.x() + x, rect.y() + y, width, height);

@@ -29,8 +29,7 @@ public:
     void setGeometry(const QRect &rect) override;
 
 private:
-    struct TItem
-    {
+    struct TItem {
         QLayoutItem *Item;
         QRect DesignRect;
         int Anchors;

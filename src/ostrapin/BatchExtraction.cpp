@@ -10,7 +10,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 
 TBatchExitCode Fail(QTextStream &err, const QString &message, TBatchExitCode code = beFailed)
 {
@@ -21,12 +22,11 @@ TBatchExitCode Fail(QTextStream &err, const QString &message, TBatchExitCode cod
 void WarnSkipped(QTextStream &err, const TExtractResult &result)
 {
     for (const QString &key : result.RepeatedKeys)
-        err << "ostrapin: "
-            << Format(_("Key \"%s\" left out: its name was declared already"), key) << Qt::endl;
+        err << "ostrapin: " << Format(_("Key \"%s\" left out: its name was declared already"), key)
+            << Qt::endl;
     for (const QString &key : result.UnnamedKeys)
         err << "ostrapin: "
-            << Format(_("Key \"%s\" left out: its name is no Pascal identifier"), key)
-            << Qt::endl;
+            << Format(_("Key \"%s\" left out: its name is no Pascal identifier"), key) << Qt::endl;
 }
 
 } // namespace
@@ -35,8 +35,7 @@ TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &
                                   QTextStream &err)
 {
     if (options.Script.isEmpty())
-        return Fail(err,
-                    _("No script given. \"ostrapin --help\" shows how to call the program."),
+        return Fail(err, _("No script given. \"ostrapin --help\" shows how to call the program."),
                     beUsage);
     const QFileInfo script(options.Script);
     // A missing script would read as one without messages; in a build that is a mistake in
@@ -49,8 +48,8 @@ TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &
         const TCodePage codePage = options.CodePage.isEmpty()
                                        ? TCodePage::System()
                                        : TCodePage::FromName(options.CodePage);
-        const TExtractResult result = ExtractResourceStrings(script.absoluteFilePath(), prefix,
-                                                             options.OutName, codePage);
+        const TExtractResult result =
+            ExtractResourceStrings(script.absoluteFilePath(), prefix, options.OutName, codePage);
         WarnSkipped(err, result);
         if (result.Count == 0)
             return Fail(err, result.StatusText, beNothingFound);

@@ -28,7 +28,8 @@
 #include <QStyle>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 const QString Config = QStringLiteral("Config");
 const QString IssFilesSection = QStringLiteral("IssFiles");
@@ -47,16 +48,15 @@ QPushButton *PictureButton(QWidget *parent, const char *name, const char *themeI
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon),
-                                     parent->style()->standardIcon(styleIcon)));
+    button->setIcon(
+        QIcon::fromTheme(QString::fromLatin1(themeIcon), parent->style()->standardIcon(styleIcon)));
     button->setToolTip(QString::fromUtf8(hint));
     return button;
 }
 
 } // namespace
 
-TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent)
-    : QMainWindow(parent)
+TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent) : QMainWindow(parent)
 {
     CreateControls();
     FormCreate(parameters);
@@ -88,7 +88,7 @@ void TfrmMain::CreateControls()
     Label2->setBuddy(edIssFile);
     layout->AddControl(edIssFile, {10, 55, 461, 21}, akLeft | akTop | akRight);
     bbIssFile = PictureButton(client, "bbIssFile", "document-open", QStyle::SP_DialogOpenButton,
-                               "Select iss file");
+                              "Select iss file");
     layout->AddControl(bbIssFile, {475, 53, 26, 26}, akTop | akRight);
 
     Label1 = new QLabel(QStringLiteral("Language prefix"), client);
@@ -116,8 +116,8 @@ void TfrmMain::CreateControls()
     bbSave->setText(QStringLiteral("Extract strings"));
     bbSave->setDefault(true);
     layout->AddControl(bbSave, {155, 135, 236, 31}, akRight | akBottom);
-    btnHelp = PictureButton(client, "btnHelp", "help-contents", QStyle::SP_MessageBoxQuestion,
-                            "Help");
+    btnHelp =
+        PictureButton(client, "btnHelp", "help-contents", QStyle::SP_MessageBoxQuestion, "Help");
     layout->AddControl(btnHelp, {400, 135, 31, 31}, akRight | akBottom);
     bbInfo = PictureButton(client, "bbInfo", "help-about", QStyle::SP_MessageBoxInformation,
                            "About the program");

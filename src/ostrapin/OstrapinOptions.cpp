@@ -2,7 +2,8 @@
 
 #include "Translation.h"
 
-namespace {
+namespace
+{
 
 // Only "-" starts an option, so that absolute paths stay file names.
 bool IsSwitchWord(const QString &parameter)
@@ -13,8 +14,8 @@ bool IsSwitchWord(const QString &parameter)
 bool IsExtractSwitch(const QString &word)
 {
     // The empty word is the "portable" option of the program start.
-    return !word.isEmpty() && !word.contains(u':')
-           && OptionNameMatches(word, QStringLiteral("extract"));
+    return !word.isEmpty() && !word.contains(u':') &&
+           OptionNameMatches(word, QStringLiteral("extract"));
 }
 
 } // namespace

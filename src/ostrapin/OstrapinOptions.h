@@ -6,8 +6,7 @@
 /// Ostrapin's own command-line arguments: the script and the options "prefix", "out",
 /// "codepage" and the batch switch "extract". Option names may be shortened and written in
 /// any letter case (an empty name, as in ":de", is "prefix"); other options are ignored.
-struct TOstrapinOptions
-{
+struct TOstrapinOptions {
     bool Extract = false;
     bool HasPrefix = false;
     QString Prefix;

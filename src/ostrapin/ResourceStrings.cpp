@@ -12,7 +12,8 @@
 #include <QSaveFile>
 #include <QSet>
 
-namespace {
+namespace
+{
 
 const QString CustomMessages = QStringLiteral("CustomMessages");
 
@@ -24,9 +25,8 @@ QString WrittenStatus(const TExtractResult &result, const TCodePage &codePage)
     if (skipped > 0)
         status += u' ' + Format(_("(%u keys skipped: repeated or not a Pascal name)"), skipped);
     if (result.LostCharacters > 0)
-        status += u' '
-                  + Format(_("(%u characters not in code page %s were written as \"?\")"),
-                           result.LostCharacters, codePage.Name());
+        status += u' ' + Format(_("(%u characters not in code page %s were written as \"?\")"),
+                                result.LostCharacters, codePage.Name());
     return status;
 }
 
@@ -86,11 +86,11 @@ QString ResourceUnitPath(const QString &scriptPath, const QString &outName)
 QString ResourceUnitText(const QString &unitName, const QList<TResourceString> &strings)
 {
     static const QString lineEnd = QStringLiteral("\r\n");
-    QString text = QStringLiteral("unit ") + PascalDeclarationName(unitName)
-                   + QStringLiteral(";\r\n\r\ninterface\r\n\r\nresourcestring\r\n");
+    QString text = QStringLiteral("unit ") + PascalDeclarationName(unitName) +
+                   QStringLiteral(";\r\n\r\ninterface\r\n\r\nresourcestring\r\n");
     for (const TResourceString &string : strings)
-        text += QStringLiteral("  ") + PascalDeclarationName(string.Name) + QStringLiteral(" = ")
-                + PascalStringLiteral(string.Value) + u';' + lineEnd;
+        text += QStringLiteral("  ") + PascalDeclarationName(string.Name) + QStringLiteral(" = ") +
+                PascalStringLiteral(string.Value) + u';' + lineEnd;
     text += QStringLiteral("\r\nimplementation\r\nend.\r\n");
     return text;
 }

@@ -9,15 +9,13 @@
 class TMemIniFile;
 
 /// One declaration of the unit: a Pascal identifier and its text.
-struct TResourceString
-{
+struct TResourceString {
     QString Name;
     QString Value;
 };
 
 /// The messages of one language, taken from the [CustomMessages] of a script.
-struct TResourceStrings
-{
+struct TResourceStrings {
     QList<TResourceString> Strings;
     /// Keys of that language left out because their name repeats an earlier one (Pascal
     /// ignores letter case).
@@ -27,14 +25,13 @@ struct TResourceStrings
 };
 
 /// The outcome of one extraction.
-struct TExtractResult
-{
-    int Count = 0;           ///< message lines written; 0 when nothing matched (no file written)
-    QString OutPath;         ///< the unit written; empty when nothing matched
-    QString StatusText;      ///< translated, for the status bar or standard output
+struct TExtractResult {
+    int Count = 0;      ///< message lines written; 0 when nothing matched (no file written)
+    QString OutPath;    ///< the unit written; empty when nothing matched
+    QString StatusText; ///< translated, for the status bar or standard output
     qsizetype LostCharacters = 0; ///< characters the code page could not hold, written as "?"
-    QStringList RepeatedKeys; ///< see TResourceStrings
-    QStringList UnnamedKeys;  ///< see TResourceStrings
+    QStringList RepeatedKeys;     ///< see TResourceStrings
+    QStringList UnnamedKeys;      ///< see TResourceStrings
 };
 
 /// The keys "Prefix.Name" of the script's "CustomMessages" section, in file order, each with

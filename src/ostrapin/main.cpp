@@ -1,5 +1,5 @@
-#include "BatchExtraction.h"
 #include "AboutBox.h"
+#include "BatchExtraction.h"
 #include "Gettext.h"
 #include "OstrapinMain.h"
 #include "OstrapinOptions.h"
@@ -9,7 +9,8 @@
 #include <QApplication>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 
 /// The command line without the program name, decoded as the system hands it over.
 QStringList Parameters(int argc, char **argv)

@@ -5,7 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 QByteArray ReadBytes(const QString &path)
 {
@@ -23,8 +24,7 @@ class TestBatchExtraction : public QObject
 private:
     QTemporaryDir FDir;
 
-    struct TRun
-    {
+    struct TRun {
         int ExitCode = -1;
         QString Out;
         QString Err;
@@ -60,8 +60,8 @@ private slots:
         for (const char *name : {"Notewise.iss", "Russian-utf8bom.iss"})
             QVERIFY(QFile::copy(TTestEnvironment::dataFile(QStringLiteral("ostrapin/") + name),
                                 Path(name)));
-        QVERIFY(QFile::copy(TTestEnvironment::dataFile("../../examples/Setup.iss"),
-                            Path("Setup.iss")));
+        QVERIFY(
+            QFile::copy(TTestEnvironment::dataFile("../../examples/Setup.iss"), Path("Setup.iss")));
         QVERIFY(QDir(FDir.path()).mkdir("folder.iss"));
     }
 
@@ -81,12 +81,13 @@ private slots:
 
     void optionsAreShortAndAnyCase()
     {
-        const TRun run = Run({"-EX", "-P:ru", "-o:Texts.txt", "-CODEPAGE:utf-8",
-                              "Russian-utf8bom.iss"});
+        const TRun run =
+            Run({"-EX", "-P:ru", "-o:Texts.txt", "-CODEPAGE:utf-8", "Russian-utf8bom.iss"});
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Out, QStringLiteral("3 strings written to \"%1\"\n").arg(Path("Texts.pas")));
         const QByteArray unit = ReadBytes(Path("Texts.pas"));
-        QVERIFY(unit.startsWith("\xEF\xBB\xBF" "unit Texts;\r\n"));
+        QVERIFY(unit.startsWith("\xEF\xBB\xBF"
+                                "unit Texts;\r\n"));
         QVERIFY(unit.contains(QStringLiteral(u"'Установка %1...'").toUtf8()));
     }
 
@@ -94,9 +95,9 @@ private slots:
     {
         const TRun run = Run({"-extract", "-prefix:ru", "Russian-utf8bom.iss"});
         QCOMPARE(run.ExitCode, 0);
-        QVERIFY2(run.Out.contains(
-                     "(29 characters not in code page windows-1252 were written as \"?\")"),
-                 qPrintable(run.Out));
+        QVERIFY2(
+            run.Out.contains("(29 characters not in code page windows-1252 were written as \"?\")"),
+            qPrintable(run.Out));
         QVERIFY(ReadBytes(Path("Russian_utf8bom.pas")).contains("'????????? %1...'"));
     }
 
@@ -105,12 +106,13 @@ private slots:
         const TRun run = Run({"-extract", "Notewise.iss"});
         QCOMPARE(run.ExitCode, 0);
         QVERIFY(run.Out.contains("(4 keys skipped: repeated or not a Pascal name)"));
-        QCOMPARE(run.Err.split(u'\n', Qt::SkipEmptyParts),
-                 QStringList({"ostrapin: Key \"en.welcome\" left out: its name was declared already",
-                              "ostrapin: Key \"en.Version\" left out: its name was declared already",
-                              "ostrapin: Key \"en.\" left out: its name is no Pascal identifier",
-                              "ostrapin: Key \"en.Bad-Name\" left out: its name is no Pascal "
-                              "identifier"}));
+        QCOMPARE(
+            run.Err.split(u'\n', Qt::SkipEmptyParts),
+            QStringList({"ostrapin: Key \"en.welcome\" left out: its name was declared already",
+                         "ostrapin: Key \"en.Version\" left out: its name was declared already",
+                         "ostrapin: Key \"en.\" left out: its name is no Pascal identifier",
+                         "ostrapin: Key \"en.Bad-Name\" left out: its name is no Pascal "
+                         "identifier"}));
     }
 
     void failures_data()
@@ -118,9 +120,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nothing matched")
-            << QStringList{"-extract", "-prefix:fr", "Setup.iss"} << 3
-            << "ostrapin: No messages found for ID: \"fr\"";
+        QTest::newRow("nothing matched") << QStringList{"-extract", "-prefix:fr", "Setup.iss"} << 3
+                                         << "ostrapin: No messages found for ID: \"fr\"";
         QTest::newRow("a script that does not exist")
             << QStringList{"-extract", "none.iss"} << 1 << "ostrapin: File not found: %1/none.iss";
         QTest::newRow("a script that cannot be read")
@@ -132,8 +133,8 @@ private slots:
         QTest::newRow("an unknown code page")
             << QStringList{"-extract", "-codepage:klingon", "Setup.iss"} << 1
             << "ostrapin: Unknown code page: \"klingon\"";
-        QTest::newRow("no script") << QStringList{"-extract", "-prefix:en"} << 2
-                                   << "ostrapin: No script given.";
+        QTest::newRow("no script")
+            << QStringList{"-extract", "-prefix:en"} << 2 << "ostrapin: No script given.";
     }
     void failures()
     {
@@ -150,9 +151,11 @@ private slots:
     void speaksTheInterfaceLanguage()
     {
         const TRun written = Run({"-extract", "-lang:de", "Setup.iss"});
-        QCOMPARE(written.Out, QStringLiteral(u"7 Texte in „%1“ geschrieben\n").arg(Path("Setup.pas")));
+        QCOMPARE(written.Out,
+                 QStringLiteral(u"7 Texte in „%1“ geschrieben\n").arg(Path("Setup.pas")));
         const TRun nothing = Run({"-extract", "-lang:de", "-p:fr", "Setup.iss"});
-        QCOMPARE(nothing.Err, QStringLiteral(u"ostrapin: Keine Texte für die Kennung „fr“ gefunden\n"));
+        QCOMPARE(nothing.Err,
+                 QStringLiteral(u"ostrapin: Keine Texte für die Kennung „fr“ gefunden\n"));
         // The unit itself is never translated.
         QVERIFY(ReadBytes(Path("Setup.pas")).startsWith("unit Setup;\r\n\r\ninterface\r\n"));
     }

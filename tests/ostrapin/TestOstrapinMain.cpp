@@ -12,7 +12,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 const QByteArray Script("; Test installer\r\n[CustomMessages]\r\nen.Welcome=Hello\r\n"
                         "en.Bye=It's over\r\nde.Welcome=Hallo\r\n");
@@ -30,8 +31,7 @@ QByteArray ReadBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-template <typename T>
-T *Control(const TfrmMain &window, const char *name)
+template <typename T> T *Control(const TfrmMain &window, const char *name)
 {
     T *control = window.findChild<T *>(QString::fromLatin1(name));
     if (!control)
@@ -117,10 +117,11 @@ private slots:
         const QString unit = Path("Texts.pas");
         QCOMPARE(window.statusBar()->currentMessage(),
                  QStringLiteral("2 strings written to \"%1\"").arg(unit));
-        QCOMPARE(ReadBytes(unit), QByteArray("unit Texts;\r\n\r\ninterface\r\n\r\nresourcestring\r\n"
-                                             "  Welcome = 'Hello';\r\n"
-                                             "  Bye = 'It''s over';\r\n"
-                                             "\r\nimplementation\r\nend.\r\n"));
+        QCOMPARE(ReadBytes(unit),
+                 QByteArray("unit Texts;\r\n\r\ninterface\r\n\r\nresourcestring\r\n"
+                            "  Welcome = 'Hello';\r\n"
+                            "  Bye = 'It''s over';\r\n"
+                            "\r\nimplementation\r\nend.\r\n"));
     }
 
     void freshStartAsksForAScript()
@@ -177,8 +178,8 @@ private slots:
     void choosingFromTheListsSelects()
     {
         const QString other = Path("other.iss");
-        WriteSettings("[IssFiles]\nHistory0=" + FScript.toUtf8() + "\nHistory1=" + other.toUtf8()
-                      + "\n[Languages]\nHistory0=en\nHistory1=de\n");
+        WriteSettings("[IssFiles]\nHistory0=" + FScript.toUtf8() + "\nHistory1=" + other.toUtf8() +
+                      "\n[Languages]\nHistory0=en\nHistory1=de\n");
         TfrmMain window({FScript});
         Show(window);
         auto *issFiles = Control<QComboBox>(window, "edIssFile");
@@ -243,7 +244,9 @@ private slots:
         TfrmMain window({FScript});
         Show(window);
         Control<QPushButton>(window, "bbSave")->click();
-        QVERIFY(ReadBytes(Path("setup.pas")).startsWith("\xEF\xBB\xBF" "unit setup;"));
+        QVERIFY(ReadBytes(Path("setup.pas"))
+                    .startsWith("\xEF\xBB\xBF"
+                                "unit setup;"));
     }
 
     void failuresAreShownAndKeepTheStatus_data()
@@ -252,8 +255,11 @@ private slots:
         QTest::addColumn<QString>("outName");
         QTest::addColumn<QString>("message");
         QTest::newRow("an output folder that does not exist")
-            << "" << "missing/Texts" << "Cannot create file \"%1/missing/Texts.pas\".";
-        QTest::newRow("an unknown code page") << "-codepage:no-such-page" << ""
+            << ""
+            << "missing/Texts"
+            << "Cannot create file \"%1/missing/Texts.pas\".";
+        QTest::newRow("an unknown code page") << "-codepage:no-such-page"
+                                              << ""
                                               << "Unknown code page: \"no-such-page\"";
     }
     void failuresAreShownAndKeepTheStatus()

@@ -10,15 +10,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("literal");
-        QTest::newRow("plain text is quoted") << "Hello" << "'Hello'";
-        QTest::newRow("an empty text is an empty literal") << "" << "''";
-        QTest::newRow("single quotes are doubled") << "It's 'on'" << "'It''s ''on'''";
-        QTest::newRow("double quotes stay as they are") << "Click \"Next\"" << "'Click \"Next\"'";
-        QTest::newRow("a tab is written as #9 between the pieces")
-            << "Name\tValue" << "'Name'#9'Value'";
+        QTest::newRow("plain text is quoted") << "Hello"
+                                              << "'Hello'";
+        QTest::newRow("an empty text is an empty literal") << ""
+                                                           << "''";
+        QTest::newRow("single quotes are doubled") << "It's 'on'"
+                                                   << "'It''s ''on'''";
+        QTest::newRow("double quotes stay as they are") << "Click \"Next\""
+                                                        << "'Click \"Next\"'";
+        QTest::newRow("a tab is written as #9 between the pieces") << "Name\tValue"
+                                                                   << "'Name'#9'Value'";
         QTest::newRow("control characters at the ends stand alone")
             << QString(QChar(26)) + QChar(u'x') + QChar(1) << "#26'x'#1";
-        QTest::newRow("letters beyond ASCII stay in the literal") << u"Grüße €"_qs << u"'Grüße €'"_qs;
+        QTest::newRow("letters beyond ASCII stay in the literal")
+            << u"Grüße €"_qs << u"'Grüße €'"_qs;
     }
     void literal()
     {
@@ -59,11 +64,16 @@ private slots:
     {
         QTest::addColumn<QString>("baseName");
         QTest::addColumn<QString>("unitName");
-        QTest::newRow("an identifier stays") << "Texts" << "Texts";
-        QTest::newRow("hyphens become underscores") << "greenshot-setup" << "greenshot_setup";
-        QTest::newRow("a leading digit gets an underscore") << "7zip" << "_7zip";
-        QTest::newRow("dotted identifiers stay") << "Texts.de" << "Texts.de";
-        QTest::newRow("an empty part becomes an underscore") << "a..b" << "a._.b";
+        QTest::newRow("an identifier stays") << "Texts"
+                                             << "Texts";
+        QTest::newRow("hyphens become underscores") << "greenshot-setup"
+                                                    << "greenshot_setup";
+        QTest::newRow("a leading digit gets an underscore") << "7zip"
+                                                            << "_7zip";
+        QTest::newRow("dotted identifiers stay") << "Texts.de"
+                                                 << "Texts.de";
+        QTest::newRow("an empty part becomes an underscore") << "a..b"
+                                                             << "a._.b";
         QTest::newRow("letters beyond ASCII") << u"Übersetzung"_qs << "_bersetzung";
     }
     void unitName()

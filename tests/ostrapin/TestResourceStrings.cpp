@@ -9,7 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 QByteArray ReadBytes(const QString &path)
 {
@@ -68,9 +69,8 @@ private slots:
         QTest::newRow("names that are no Pascal identifiers are left out")
             << QByteArray("[CustomMessages]\nen.Bad-Name=A\nen.1st=B\nen.Two Words=C\nen.Ok=D\n")
             << "en" << QStringList{"  Ok = 'D';"} << 3;
-        QTest::newRow("a reserved word is escaped")
-            << QByteArray("[CustomMessages]\nen.Type=A\n") << "en"
-            << QStringList{"  &Type = 'A';"} << 0;
+        QTest::newRow("a reserved word is escaped") << QByteArray("[CustomMessages]\nen.Type=A\n")
+                                                    << "en" << QStringList{"  &Type = 'A';"} << 0;
         QTest::newRow("a value loses outer blanks and keeps inner ones")
             << QByteArray("[CustomMessages]\nen.Padded =   x   y   \n") << "en"
             << QStringList{"  Padded = 'x   y';"} << 0;
@@ -84,8 +84,8 @@ private slots:
             << QByteArray("[CustomMessages]\nen.T=Name\tValue\n") << "en"
             << QStringList{"  T = 'Name'#9'Value';"} << 0;
         QTest::newRow("an empty value is an empty literal")
-            << QByteArray("[CustomMessages]\nen.Empty=\n") << "en"
-            << QStringList{"  Empty = '';"} << 0;
+            << QByteArray("[CustomMessages]\nen.Empty=\n") << "en" << QStringList{"  Empty = '';"}
+            << 0;
         QTest::newRow("comments and preprocessor lines are no messages")
             << QByteArray("[CustomMessages]\n;en.A=x\n#if Ver > 1\nen.B=y\n#endif\n"
                           "#include \"more.iss\"\n")
@@ -117,22 +117,33 @@ private slots:
         QTest::addColumn<QString>("outName");
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("path");
-        QTest::newRow("no output name: the script's name")
-            << "" << "/data/setup.iss" << "/data/setup.pas";
-        QTest::newRow("another extension is replaced") << "Texts.txt" << "/data/setup.iss"
+        QTest::newRow("no output name: the script's name") << ""
+                                                           << "/data/setup.iss"
+                                                           << "/data/setup.pas";
+        QTest::newRow("another extension is replaced") << "Texts.txt"
+                                                       << "/data/setup.iss"
                                                        << "/data/Texts.pas";
-        QTest::newRow("no extension gets one") << "Texts" << "/data/setup.iss" << "/data/Texts.pas";
-        QTest::newRow("a folder part leads below the script's folder")
-            << "sub/Texts" << "/data/setup.iss" << "/data/sub/Texts.pas";
-        QTest::newRow("a rooted name too") << "/abs/Texts" << "/data/setup.iss"
+        QTest::newRow("no extension gets one") << "Texts"
+                                               << "/data/setup.iss"
+                                               << "/data/Texts.pas";
+        QTest::newRow("a folder part leads below the script's folder") << "sub/Texts"
+                                                                       << "/data/setup.iss"
+                                                                       << "/data/sub/Texts.pas";
+        QTest::newRow("a rooted name too") << "/abs/Texts"
+                                           << "/data/setup.iss"
                                            << "/data/abs/Texts.pas";
-        QTest::newRow("an extension alone is no name")
-            << ".pas" << "/data/setup.iss" << "/data/setup.pas";
-        QTest::newRow("a dotted name stays") << "Texts.de.txt" << "/data/setup.iss"
+        QTest::newRow("an extension alone is no name") << ".pas"
+                                                       << "/data/setup.iss"
+                                                       << "/data/setup.pas";
+        QTest::newRow("a dotted name stays") << "Texts.de.txt"
+                                             << "/data/setup.iss"
                                              << "/data/Texts.de.pas";
         QTest::newRow("a script name that is no unit name is made into one")
-            << "" << "/data/greenshot-setup.iss" << "/data/greenshot_setup.pas";
-        QTest::newRow("an output name too") << "my texts" << "/data/setup.iss"
+            << ""
+            << "/data/greenshot-setup.iss"
+            << "/data/greenshot_setup.pas";
+        QTest::newRow("an output name too") << "my texts"
+                                            << "/data/setup.iss"
                                             << "/data/my_texts.pas";
     }
     void unitPath()
@@ -156,28 +167,28 @@ private slots:
         QCOMPARE(result.Count, 9);
         QCOMPARE(result.StatusText,
                  QStringLiteral("9 strings written to \"%1\" (4 keys skipped: repeated or not a "
-                                "Pascal name)").arg(unit));
+                                "Pascal name)")
+                     .arg(unit));
         QCOMPARE(result.RepeatedKeys, QStringList({"en.welcome", "en.Version"}));
         QCOMPARE(result.UnnamedKeys, QStringList({"en.", "en.Bad-Name"}));
         // "en.Later" stands under a second [CustomMessages] heading, which is not read.
-        QCOMPARE(ReadBytes(unit),
-                 QByteArray("unit Texts;\r\n"
-                            "\r\n"
-                            "interface\r\n"
-                            "\r\n"
-                            "resourcestring\r\n"
-                            "  AppTitle = 'Notewise';\r\n"
-                            "  Welcome = 'Welcome to {#MyAppName}';\r\n"
-                            "  Quote = 'Don''t close the ''main'' window';\r\n"
-                            "  DoubleQuote = 'Click \"Next\" to go on';\r\n"
-                            "  Padded = 'spaces around,  inside  kept';\r\n"
-                            "  Comment = 'Value; with a semicolon';\r\n"
-                            "  Version = 'Version 2.4';\r\n"
-                            "  &Type = 'a reserved word';\r\n"
-                            "  Tabbed = 'Name'#9'Value';\r\n"
-                            "\r\n"
-                            "implementation\r\n"
-                            "end.\r\n"));
+        QCOMPARE(ReadBytes(unit), QByteArray("unit Texts;\r\n"
+                                             "\r\n"
+                                             "interface\r\n"
+                                             "\r\n"
+                                             "resourcestring\r\n"
+                                             "  AppTitle = 'Notewise';\r\n"
+                                             "  Welcome = 'Welcome to {#MyAppName}';\r\n"
+                                             "  Quote = 'Don''t close the ''main'' window';\r\n"
+                                             "  DoubleQuote = 'Click \"Next\" to go on';\r\n"
+                                             "  Padded = 'spaces around,  inside  kept';\r\n"
+                                             "  Comment = 'Value; with a semicolon';\r\n"
+                                             "  Version = 'Version 2.4';\r\n"
+                                             "  &Type = 'a reserved word';\r\n"
+                                             "  Tabbed = 'Name'#9'Value';\r\n"
+                                             "\r\n"
+                                             "implementation\r\n"
+                                             "end.\r\n"));
     }
 
     void encodings_data()
@@ -187,28 +198,34 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<int>("lost");
 
-        const QByteArray greeting1252("  Greeting = 'Gr\xFC\xDF" "e aus K\xF6ln \x96 5 \x80';\r\n");
+        const QByteArray greeting1252("  Greeting = 'Gr\xFC\xDF"
+                                      "e aus K\xF6ln \x96 5 \x80';\r\n");
         QTest::newRow("UTF-8 with a byte-order mark, written in windows-1252")
-            << "Umlauts-utf8bom.iss" << "windows-1252" << greeting1252 << 0;
-        QTest::newRow("UTF-16 little-endian") << "Umlauts-utf16le.iss" << "windows-1252"
-                                              << greeting1252 << 0;
-        QTest::newRow("UTF-16 big-endian") << "Umlauts-utf16be.iss" << "windows-1252"
-                                           << greeting1252 << 0;
+            << "Umlauts-utf8bom.iss"
+            << "windows-1252" << greeting1252 << 0;
+        QTest::newRow("UTF-16 little-endian") << "Umlauts-utf16le.iss"
+                                              << "windows-1252" << greeting1252 << 0;
+        QTest::newRow("UTF-16 big-endian") << "Umlauts-utf16be.iss"
+                                           << "windows-1252" << greeting1252 << 0;
         QTest::newRow("no byte-order mark: the code page reads it")
-            << "Umlauts-1252.iss" << "windows-1252" << greeting1252 << 0;
+            << "Umlauts-1252.iss"
+            << "windows-1252" << greeting1252 << 0;
         QTest::newRow("curly quotes of windows-1252")
-            << "Umlauts-1252.iss" << "windows-1252"
-            << QByteArray("  Quoted = '\x84Zitat\x93 und \x91so\x92';\r\n") << 0;
+            << "Umlauts-1252.iss"
+            << "windows-1252" << QByteArray("  Quoted = '\x84Zitat\x93 und \x91so\x92';\r\n") << 0;
         QTest::newRow("Cyrillic in windows-1251")
-            << "Russian-utf8bom.iss" << "windows-1251"
-            << QByteArray("  InstallTitle = '\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 %1...';\r\n") << 0;
+            << "Russian-utf8bom.iss"
+            << "windows-1251"
+            << QByteArray("  InstallTitle = '\xD3\xF1\xF2\xE0\xED\xEE\xE2\xEA\xE0 %1...';\r\n")
+            << 0;
         QTest::newRow("Cyrillic lost in windows-1252 is counted")
-            << "Russian-utf8bom.iss" << "windows-1252"
-            << QByteArray("  InstallTitle = '????????? %1...';\r\n") << 9 + 20;
+            << "Russian-utf8bom.iss"
+            << "windows-1252" << QByteArray("  InstallTitle = '????????? %1...';\r\n") << 9 + 20;
         QTest::newRow("UTF-8 keeps everything")
-            << "Russian-utf8bom.iss" << "utf-8"
-            << QByteArray("  InstallTitle = '") + QStringLiteral(u"Установка").toUtf8()
-                   + QByteArray(" %1...';\r\n")
+            << "Russian-utf8bom.iss"
+            << "utf-8"
+            << QByteArray("  InstallTitle = '") + QStringLiteral(u"Установка").toUtf8() +
+                   QByteArray(" %1...';\r\n")
             << 0;
     }
     void encodings()
@@ -244,12 +261,13 @@ private slots:
         const QString notewise = TTestEnvironment::dataFile("ostrapin/Notewise.iss");
         const QString russian = TTestEnvironment::dataFile("ostrapin/Russian-utf8bom.iss");
         for (const QString mode : {"delphi", "objfpc"}) {
-            QTest::addRow("the example script, %s", qPrintable(mode))
-                << example << "en" << "windows-1252" << mode;
+            QTest::addRow("the example script, %s", qPrintable(mode)) << example << "en"
+                                                                      << "windows-1252" << mode;
             QTest::addRow("quotes, tabs and reserved words, %s", qPrintable(mode))
-                << notewise << "en" << "windows-1252" << mode;
-            QTest::addRow("UTF-8 with a byte-order mark, %s", qPrintable(mode))
-                << russian << "ru" << "utf-8" << mode;
+                << notewise << "en"
+                << "windows-1252" << mode;
+            QTest::addRow("UTF-8 with a byte-order mark, %s", qPrintable(mode)) << russian << "ru"
+                                                                                << "utf-8" << mode;
         }
     }
     void freePascalCompilesTheUnit()
@@ -306,12 +324,17 @@ private slots:
         QTest::addColumn<QString>("scriptName");
         QTest::addColumn<QString>("outName");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a script that cannot be opened")
-            << "folder.iss" << "" << "Cannot open file \"%1/folder.iss\".";
+        QTest::newRow("a script that cannot be opened") << "folder.iss"
+                                                        << ""
+                                                        << "Cannot open file \"%1/folder.iss\".";
         QTest::newRow("an output folder that does not exist")
-            << "setup.iss" << "missing/Texts" << "Cannot create file \"%1/missing/Texts.pas\".";
+            << "setup.iss"
+            << "missing/Texts"
+            << "Cannot create file \"%1/missing/Texts.pas\".";
         QTest::newRow("a unit that would replace the script")
-            << "Texts.pas" << "" << "The unit would replace the script \"%1/Texts.pas\".";
+            << "Texts.pas"
+            << ""
+            << "The unit would replace the script \"%1/Texts.pas\".";
     }
     void failures()
     {
