@@ -34,6 +34,38 @@ TDialogButton DialogButton(int standardButton)
     }
 }
 
+/// A message box that places itself once it has sized itself to its text, which QMessageBox
+/// does only when it is shown: centred on a monitor or at a point fitted to the work area.
+class TPlacedMessageBox : public QMessageBox
+{
+public:
+    TPlacedMessageBox(QPoint position, TMonitors monitors, qsizetype centreMonitor)
+        : FPosition(position), FMonitors(std::move(monitors)), FCentreMonitor(centreMonitor)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (FMonitors.isEmpty())
+            return;
+        const QSize size = frameGeometry().size();
+        if (FPosition.x() < 0 && FPosition.y() < 0) {
+            move(CenteredIn(FMonitors.value(FCentreMonitor, FMonitors.first()).WorkArea, size));
+        } else {
+            int x = FPosition.x();
+            int y = FPosition.y();
+            move(FitToWorkArea(x, y, size.width(), size.height(), FMonitors));
+        }
+    }
+
+private:
+    QPoint FPosition;
+    TMonitors FMonitors;
+    qsizetype FCentreMonitor;
+};
+
 QMessageBox::Icon KindIcon(TDialogKind kind)
 {
     switch (kind) {
@@ -62,25 +94,16 @@ TDialogButton TQtDialogs::ShowMessageDialog(const QString &text, TDialogKind kin
 {
     // No parent: the box is placed on the desktop by its own coordinates, and it is destroyed
     // with this scope whatever happens while it is shown.
-    QMessageBox box(KindIcon(kind), DialogCaption(kind), text);
+    TPlacedMessageBox box(position, Monitors(), ActiveMonitor());
+    box.setIcon(KindIcon(kind));
+    box.setWindowTitle(DialogCaption(kind));
     box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     for (TDialogButton button : buttons)
         box.addButton(StandardButton(button));
     if (QAbstractButton *defaultOne = box.button(StandardButton(defaultButton)))
         box.setDefaultButton(qobject_cast<QPushButton *>(defaultOne));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.adjustSize();
-
-    const TMonitors monitors = Monitors();
-    const QSize size = box.frameGeometry().size();
-    if (position.x() < 0 && position.y() < 0) {
-        if (!monitors.isEmpty())
-            box.move(CenteredIn(monitors.value(ActiveMonitor(), monitors.first()).WorkArea, size));
-    } else {
-        int x = position.x();
-        int y = position.y();
-        box.move(FitToWorkArea(x, y, size.width(), size.height(), monitors));
-    }
     return DialogButton(ExecuteMessageBox(box));
 }
 

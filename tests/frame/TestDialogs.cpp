@@ -38,9 +38,12 @@ public:
 protected:
     int ExecuteMessageBox(QMessageBox &box) override
     {
+        // Shown without waiting: the box sizes and places itself as it does in exec().
+        box.show();
         Shown.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
                       box.standardButton(box.defaultButton()), box.frameGeometry(),
                       box.windowFlags().testFlag(Qt::WindowStaysOnTopHint)});
+        box.hide();
         return Answer;
     }
     TMonitors Monitors() const override { return Desktop; }
@@ -151,6 +154,8 @@ private slots:
             << QPoint(100, 150) << 0 << QStringLiteral("at 100, 150");
         QTest::newRow("a point near the bottom right corner is fitted to that monitor")
             << QPoint(3500, 880) << 0 << QStringLiteral("fitted");
+        QTest::newRow("a long text is fitted with the size the box takes for it")
+            << QPoint(3500, 880) << 0 << QStringLiteral("fitted long");
     }
     void messageBoxIsPlaced()
     {
@@ -159,14 +164,17 @@ private slots:
         QFETCH(QString, where);
         TInspectedDialogs dialogs;
         dialogs.Active = activeMonitor;
-        dialogs.ShowMessageDialog(QStringLiteral("Somewhere"), dkError, {dbOK}, dbOK, position);
+        const QString text = where.endsWith(QLatin1String("long"))
+            ? QStringLiteral("A message long enough to be wrapped by the box. ").repeated(12)
+            : QStringLiteral("Somewhere");
+        dialogs.ShowMessageDialog(text, dkError, {dbOK}, dbOK, position);
         const QRect box = dialogs.Shown.value(0).Geometry;
         QVERIFY(!box.isEmpty());
         if (where.startsWith(QLatin1String("centred"))) {
             const QRect area = dialogs.Desktop[where.back().digitValue()].WorkArea;
             QVERIFY(qAbs(box.center().x() - area.center().x()) <= 1);
             QVERIFY(qAbs(box.center().y() - area.center().y()) <= 1);
-        } else if (where == QLatin1String("fitted")) {
+        } else if (where.startsWith(QLatin1String("fitted"))) {
             QCOMPARE(box.topLeft(), QPoint(1920 + 1600 - box.width() - 20, 860 - box.height() - 30));
         } else {
             QCOMPARE(box.topLeft(), position.x() < 0 ? QPoint(20, 200) : position);
