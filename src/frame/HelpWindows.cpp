@@ -31,6 +31,8 @@ QTextBrowser *NewHelpWindow()
     auto *window = new QTextBrowser;
     window->setObjectName(QStringLiteral("HelpWindow"));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends with its main window, whatever help is still open.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
     window->setOpenExternalLinks(true);
     window->resize(760, 600);
     QObject::connect(window, &QTextBrowser::sourceChanged, window,
@@ -52,8 +54,10 @@ void OpenHelpWindow(const QString &target)
 
 void CloseAllHelpWindows()
 {
-    for (const QPointer<QTextBrowser> &window : Windows())
-        window->close();
+    // Deleted at once: the program may be about to end, with no event loop left to do it.
+    const QList<QPointer<QTextBrowser>> windows = Windows();
+    for (const QPointer<QTextBrowser> &window : windows)
+        delete window.data();
 }
 
 int HelpWindowCount()
