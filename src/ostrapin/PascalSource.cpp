@@ -42,78 +42,17 @@ bool IsPascalIdentifier(const QString &name)
 bool IsPascalReservedWord(const QString &name)
 {
     // The reserved words of Turbo Pascal, Object Pascal (Delphi) and Free Pascal's modes.
-    static const QSet<QString> words = {
-        u"absolute"_qs,
-        u"and"_qs,
-        u"array"_qs,
-        u"as"_qs,
-        u"asm"_qs,
-        u"begin"_qs,
-        u"case"_qs,
-        u"class"_qs,
-        u"const"_qs,
-        u"constructor"_qs,
-        u"destructor"_qs,
-        u"dispinterface"_qs,
-        u"div"_qs,
-        u"do"_qs,
-        u"downto"_qs,
-        u"else"_qs,
-        u"end"_qs,
-        u"except"_qs,
-        u"exports"_qs,
-        u"file"_qs,
-        u"finalization"_qs,
-        u"finally"_qs,
-        u"for"_qs,
-        u"function"_qs,
-        u"goto"_qs,
-        u"if"_qs,
-        u"implementation"_qs,
-        u"in"_qs,
-        u"inherited"_qs,
-        u"initialization"_qs,
-        u"inline"_qs,
-        u"interface"_qs,
-        u"is"_qs,
-        u"label"_qs,
-        u"library"_qs,
-        u"mod"_qs,
-        u"nil"_qs,
-        u"not"_qs,
-        u"object"_qs,
-        u"of"_qs,
-        u"on"_qs,
-        u"operator"_qs,
-        u"or"_qs,
-        u"out"_qs,
-        u"packed"_qs,
-        u"procedure"_qs,
-        u"program"_qs,
-        u"property"_qs,
-        u"raise"_qs,
-        u"record"_qs,
-        u"reintroduce"_qs,
-        u"repeat"_qs,
-        u"resourcestring"_qs,
-        u"self"_qs,
-        u"set"_qs,
-        u"shl"_qs,
-        u"shr"_qs,
-        u"string"_qs,
-        u"then"_qs,
-        u"threadvar"_qs,
-        u"to"_qs,
-        u"try"_qs,
-        u"type"_qs,
-        u"unit"_qs,
-        u"until"_qs,
-        u"uses"_qs,
-        u"var"_qs,
-        u"while"_qs,
-        u"with"_qs,
-        u"xor"_qs,
-    };
+    static const QSet<QString> words = [] {
+        const QString list = QStringLiteral(
+            "absolute and array as asm begin bitpacked case class const constructor destructor "
+            "dispinterface div do downto else end except exports file finalization finally for "
+            "function goto if implementation in inherited initialization inline interface is label "
+            "library mod nil not object of on operator or otherwise out packed procedure program "
+            "property raise record reintroduce repeat resourcestring self set shl shr string then "
+            "threadvar to try type unit until uses var while with xor");
+        const QStringList split = list.split(u' ');
+        return QSet<QString>(split.begin(), split.end());
+    }();
     return words.contains(name.toLower());
 }
 

@@ -57,6 +57,8 @@ private slots:
         QCOMPARE(PascalDeclarationName("Welcome"), "Welcome");
         QCOMPARE(PascalDeclarationName("Type"), "&Type");
         QCOMPARE(PascalDeclarationName("RESOURCESTRING"), "&RESOURCESTRING");
+        QCOMPARE(PascalDeclarationName("otherwise"), "&otherwise");
+        QCOMPARE(PascalDeclarationName("Result"), "Result");
         QCOMPARE(PascalDeclarationName("Texts.File"), "Texts.&File");
     }
 
