@@ -140,6 +140,12 @@ void TestPoWriter::writesEntry_data()
     QTest::newRow("A translation with a NUL is written as plural forms")
         << "k" << u"a\0b"_qs << false << "" << none << none
         << "msgid \"k\"\nmsgstr[0] \"a\"\nmsgstr[1] \"b\"\n\n";
+    QTest::newRow("Forms after the tenth stay in the tenth keyword, separated by \\0 escapes")
+        << "k" << u"0\0" "1\0" "2\0" "3\0" "4\0" "5\0" "6\0" "7\0" "8\0" "9\0" "10\0" "11"_qs
+        << false << "" << none << none
+        << "msgid \"k\"\nmsgstr[0] \"0\"\nmsgstr[1] \"1\"\nmsgstr[2] \"2\"\nmsgstr[3] \"3\"\n"
+           "msgstr[4] \"4\"\nmsgstr[5] \"5\"\nmsgstr[6] \"6\"\nmsgstr[7] \"7\"\n"
+           "msgstr[8] \"8\"\nmsgstr[9] \"9\\0\\10\\0\\11\"\n\n";
     QTest::newRow("A multi-line text is cut after each line feed")
         << "Two\nlines" << "Zwei\nZeilen" << false << "" << none << none
         << "msgid \"Two\\n\"\n\"lines\"\nmsgstr \"Zwei\\n\"\n\"Zeilen\"\n\n";
@@ -147,6 +153,9 @@ void TestPoWriter::writesEntry_data()
         << "##3" << "" << false << "" << none
         << QStringList{"#~ msgid \"old\"", "#~ msgstr \"alt\""}
         << "#~ msgid \"old\"\n#~ msgstr \"alt\"\n\n";
+    QTest::newRow("Obsolete lines inside a block of keywords stay, after the keywords")
+        << "k" << "v" << false << "" << none << QStringList{"#~ msgstr \"alt\""}
+        << "msgid \"k\"\nmsgstr \"v\"\n#~ msgstr \"alt\"\n\n";
     QTest::newRow("A real msgid that begins with ## keeps its keyword lines")
         << "## Heading" << u"## Überschrift"_qs << false << "" << none << none
         << u"msgid \"## Heading\"\nmsgstr \"## Überschrift\"\n\n"_qs;

@@ -1,0 +1,99 @@
+// The PO reader on arbitrary bytes. Whatever catalogue it builds (from a whole file or from
+// the blocks before a syntax error) is written, read back and written again: the second
+// reading must give the same catalogue and the second writing the same bytes. What the
+// writer does not keep by design is left out of the comparison: carriage returns inside
+// texts, the synthetic keys of obsolete entries and the lines the entries were read from.
+#include "FuzzCheck.h"
+#include "PoEntryList.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+QString WithoutCarriageReturns(QString text)
+{
+    return text.remove(u'\r');
+}
+
+/// An entry as it must read back after writing.
+QString Described(const TPoEntry &entry)
+{
+    const bool obsolete = entry.IsObsolete();
+    return QStringList{obsolete ? QString() : WithoutCarriageReturns(entry.MsgId),
+                       obsolete ? QString() : WithoutCarriageReturns(entry.MsgStr),
+                       entry.Fuzzy ? QStringLiteral("fuzzy") : QString(), entry.Flags,
+                       entry.UserCommentList.join(u'\n'), entry.AutoCommentList.join(u'\n'),
+                       entry.HistCommentList.join(u'\n')}
+        .join(u'\x1f');
+}
+
+/// The header first, then the other entries in file order, then the obsolete entries in any
+/// order (they are renumbered when read back).
+QStringList Described(const TPoEntryList &list)
+{
+    QList<const TPoEntry *> entries;
+    QStringList obsolete;
+    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry)) {
+        if (entry->IsObsolete())
+            obsolete << Described(*entry);
+        else
+            entries << entry;
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const TPoEntry *a, const TPoEntry *b) {
+        return a->MsgId.isEmpty() != b->MsgId.isEmpty() ? a->MsgId.isEmpty()
+                                                         : a->IdEntry < b->IdEntry;
+    });
+    QStringList described;
+    for (const TPoEntry *entry : entries)
+        described << Described(*entry);
+    obsolete.sort();
+    return described + obsolete;
+}
+
+/// Whether two entries would share a msgid once carriage returns are gone; the writer cannot
+/// keep both then.
+bool HasMsgIdsEqualWithoutCarriageReturns(const TPoEntryList &list)
+{
+    QStringList ids;
+    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry))
+        if (!entry->IsObsolete())
+            ids << WithoutCarriageReturns(entry->MsgId);
+    ids.sort();
+    return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray text(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    TPoEntryList original;
+    try {
+        QString reason;
+        original.LoadFromText(text, &reason);
+    } catch (const EPoError &) {
+        return 0; // a msgid that repeats: the load stops with a message
+    }
+    if (HasMsgIdsEqualWithoutCarriageReturns(original))
+        return 0;
+
+    for (bool orgOrder : {true, false}) {
+        const QByteArray written = original.SaveToText(orgOrder);
+        TPoEntryList reread;
+        QString reason;
+        const int line = reread.LoadFromText(written, &reason);
+        FUZZ_CHECK(line == 0, "written catalogue rejected at line" << line << reason << written);
+        if (orgOrder)
+            FUZZ_CHECK(Described(reread) == Described(original),
+                       Described(original) << Described(reread) << written);
+        // Ten or more obsolete entries come out in another order once renumbered ("##10"
+        // sorts before "##2").
+        if (reread.FindEntry(u"##10") == nullptr)
+            FUZZ_CHECK(reread.SaveToText(orgOrder) == written,
+                       written << reread.SaveToText(orgOrder));
+    }
+    return 0;
+}
