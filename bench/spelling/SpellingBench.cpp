@@ -1,11 +1,13 @@
 // Checks the words of a large catalogue's German translations through TSpellCheck and through
 // Debian's "hunspell -l" with the same dictionary, and prints the throughput of both.
 //
-// Usage: bench_spelling [translations] [dictionary base path]
-//   defaults: 60000 translations, /usr/share/hunspell/de_DE
+// Usage: bench_spelling [entries] [dictionary base path]
+//   defaults: 100000 entries of the generated benchmark catalogue, /usr/share/hunspell/de_DE
 
-#include "GermanText.h"
+#include "CatalogueGenerator.h"
+#include "CatalogueWords.h"
 #include "HunspellLib.h"
+#include "PoEntryList.h"
 #include "SpellChecker.h"
 
 #include <QCoreApplication>
@@ -56,15 +58,27 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int count = args.size() > 1 ? args[1].toInt() : 60000;
+    const int count = args.size() > 1 ? args[1].toInt() : 100000;
     const QString dictionary = args.size() > 2 ? args[2] : QStringLiteral("/usr/share/hunspell/de_DE");
     if (!LoadHunspellLibrary()) {
         std::fprintf(stderr, "Error loading Hunspell library!\n");
         return 2;
     }
 
-    const QStringList words = CheckedWords(GenerateTranslations(count));
     QTemporaryDir folder;
+    const QString catalogueFile = folder.filePath(QStringLiteral("de.po"));
+    {
+        QFile file(catalogueFile);
+        if (!file.open(QIODevice::WriteOnly))
+            return 2;
+        GenerateCatalogue(count, file);
+    }
+    TPoEntryList catalogue;
+    if (catalogue.LoadFromFile(catalogueFile) != 0) {
+        std::fprintf(stderr, "The generated catalogue does not read back\n");
+        return 2;
+    }
+    const QStringList words = TranslationWords(catalogue);
     const QString wordFile = folder.filePath(QStringLiteral("words.txt"));
     const QString emptyFile = folder.filePath(QStringLiteral("empty.txt"));
     WriteWords(wordFile, words);
@@ -94,7 +108,7 @@ int main(int argc, char **argv)
 
     const double ourRate = words.size() / ours.Seconds;
     const double theirRate = words.size() / theirChecking;
-    std::printf("Spelling benchmark: %d translations, %lld words, dictionary %s\n", count,
+    std::printf("Spelling benchmark: catalogue of %d entries, %lld words, dictionary %s\n", count,
                 static_cast<long long>(words.size()), qPrintable(dictionary));
     std::printf("  TSpellCheck::CheckWord  %7.3f s  %9.0f words/s  %lld rejected  (dictionary load %.3f s)\n",
                 ours.Seconds, ourRate, static_cast<long long>(ours.Rejected), ourLoad);
