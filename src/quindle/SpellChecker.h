@@ -68,7 +68,9 @@ public:
     explicit TSpellCheck(QObject *AOwner = nullptr);
     ~TSpellCheck() override;
 
-    /// Row of short name in Languages (see the .cpp for the matching rules), or -1.
+    /// Row in Languages of a dictionary's base name: the first whose short name equals the name's
+    /// first five characters (also with "_" read as "-"), else the first that equals its first
+    /// two characters; -1 when none does ("de_DE_frami" gives "de-de", "es_ES" "es").
     static int GetLanguageIndex(const QString &AShortname);
     /// Index of the first loaded dictionary of language AId, or -1.
     int GetDictIndex(quint16 AId) const;
@@ -84,6 +86,8 @@ public:
     /// Creates the engine for a loaded dictionary and reads its personal list; false for an
     /// index out of range or when the engine cannot be created.
     bool SelectDictionary(int AIndex);
+    /// By language: 0 turns checking off and the selected language turns it on again, both
+    /// without a new engine; a language without a loaded dictionary closes the running one.
     bool SelectDictionary(quint16 AId);
     bool SelectDictionary(const QString &AShortname);
     /// Writes the personal list and destroys the engine; afterwards every word counts as correct.
@@ -135,7 +139,6 @@ private:
     void ReadDictFiles(TLoadedDict &ADict);
     QByteArray ReadBuffer(const QString &AFileName);
     QString UserDictFolder() const;
-    void ReadUserDictionary();
 
     void *FHunspellHandle = nullptr;
     bool FEnabled = false;
