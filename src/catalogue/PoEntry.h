@@ -39,12 +39,12 @@ public:
     QString MsgId;
     /// Translation; plural: the forms in index order joined by NUL.
     QString MsgStr;
-    bool Fuzzy = false;
     /// The flags other than fuzzy, in file order, joined by ", " (for example "c-format").
     QString Flags;
+    bool Fuzzy = false;
 
 private:
     friend class TPoKeyIndex;
     /// Position in the index's key order; -1 while the entry waits to be sorted in.
-    qsizetype FOrderPos = -1;
+    qint32 FOrderPos = -1;
 };

@@ -24,9 +24,8 @@ TPoKeyIndex::~TPoKeyIndex()
 
 void TPoKeyIndex::Clear()
 {
-    for (TPoEntry *entry : std::as_const(FById))
-        delete entry;
-    FById.clear();
+    FById.ForEach([](TPoEntry *entry) { delete entry; });
+    FById.Clear();
     FEmptyKey.clear();
     FOrder.clear();
     FPending.clear();
@@ -37,7 +36,7 @@ void TPoKeyIndex::Insert(std::unique_ptr<TPoEntry> entry)
     TPoEntry *stored = entry.release();
     stored->FOrderPos = -1;
     FPending.push_back(stored);
-    FById.insert(QStringView(stored->MsgId), stored);
+    FById.Insert(stored);
     if (SearchKey(stored->MsgId).isEmpty())
         FEmptyKey.push_back(stored);
 }
@@ -48,18 +47,22 @@ void TPoKeyIndex::Remove(TPoEntry *entry)
     FOrder.erase(FOrder.begin() + entry->FOrderPos);
     Renumber(entry->FOrderPos);
     FEmptyKey.erase(std::remove(FEmptyKey.begin(), FEmptyKey.end(), entry), FEmptyKey.end());
-    FById.remove(QStringView(entry->MsgId));
+    FById.Remove(entry);
     delete entry;
 }
 
 TPoEntry *TPoKeyIndex::Find(QStringView msgId) const
 {
-    return FById.value(msgId, nullptr);
+    return FById.Find(msgId);
 }
 
 bool TPoKeyIndex::Contains(const TPoEntry *entry) const
 {
-    return entry && Find(entry->MsgId) == entry;
+    // A walk asks this at every step: the entry's own position answers without hashing.
+    const qsizetype pos = entry->FOrderPos;
+    if (pos >= 0 && pos < qsizetype(FOrder.size()) && FOrder[pos] == entry)
+        return true;
+    return Find(entry->MsgId) == entry;
 }
 
 bool TPoKeyIndex::HasKey(QStringView key) const
@@ -85,6 +88,21 @@ TPoEntry *TPoKeyIndex::Next(const TPoEntry *entry) const
     return next < qsizetype(FOrder.size()) ? FOrder[next] : nullptr;
 }
 
+std::vector<TPoEntry *> TPoKeyIndex::Entries() const
+{
+    // The sorted entries were all added before the pending ones.
+    std::vector<TPoEntry *> entries;
+    entries.reserve(FOrder.size() + FPending.size());
+    entries.insert(entries.end(), FOrder.begin(), FOrder.end());
+    entries.insert(entries.end(), FPending.begin(), FPending.end());
+    return entries;
+}
+
+bool TPoKeyIndex::EntryLess(const TPoEntry *a, const TPoEntry *b) const
+{
+    return KeyLess(SearchKey(a->MsgId), SearchKey(b->MsgId));
+}
+
 bool TPoKeyIndex::KeyLess(QStringView a, QStringView b) const
 {
     int order = FCodeOrder ? 0 : FCollator.compare(a, b);
@@ -95,9 +113,7 @@ bool TPoKeyIndex::KeyLess(QStringView a, QStringView b) const
 
 void TPoKeyIndex::SortByKey(std::vector<TPoEntry *> &entries) const
 {
-    auto entryLess = [this](const TPoEntry *a, const TPoEntry *b) {
-        return KeyLess(SearchKey(a->MsgId), SearchKey(b->MsgId));
-    };
+    auto entryLess = [this](const TPoEntry *a, const TPoEntry *b) { return EntryLess(a, b); };
     if (FCodeOrder || entries.size() < 64) {
         std::stable_sort(entries.begin(), entries.end(), entryLess);
         return;
@@ -143,8 +159,7 @@ void TPoKeyIndex::Settle() const
         for (TPoEntry *entry : FPending) {
             const auto at = std::upper_bound(from, FOrder.end(), entry,
                                              [this](const TPoEntry *a, const TPoEntry *b) {
-                                                 return KeyLess(SearchKey(a->MsgId),
-                                                                SearchKey(b->MsgId));
+                                                 return EntryLess(a, b);
                                              });
             merged.insert(merged.end(), from, at);
             merged.push_back(entry);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "PoMsgIdTable.h"
+
 #include <QCollator>
-#include <QHash>
 #include <QStringView>
 #include <memory>
 #include <vector>
@@ -42,7 +43,11 @@ public:
     /// The entry after a stored entry in key order, or nullptr.
     TPoEntry *Next(const TPoEntry *entry) const;
 
-    qsizetype Count() const { return FById.size(); }
+    qsizetype Count() const { return FById.Size(); }
+    /// Every entry, in an order that a stable sort by EntryLess turns into key order.
+    std::vector<TPoEntry *> Entries() const;
+    /// Whether a comes before b in key order because its search key sorts first.
+    bool EntryLess(const TPoEntry *a, const TPoEntry *b) const;
     /// The entries of the empty search key, in the order they were added (the header entry,
     /// and any msgid that begins with a line feed).
     const std::vector<TPoEntry *> &EmptyKeyEntries() const { return FEmptyKey; }
@@ -55,7 +60,7 @@ private:
 
     QCollator FCollator;
     bool FCodeOrder;
-    QHash<QStringView, TPoEntry *> FById;
+    TPoMsgIdTable FById;
     std::vector<TPoEntry *> FEmptyKey;
     mutable std::vector<TPoEntry *> FOrder;
     mutable std::vector<TPoEntry *> FPending;

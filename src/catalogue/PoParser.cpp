@@ -186,6 +186,10 @@ TPoEntry *TPoParser::FinishEntry()
     entry.MsgId = QString::fromUtf8(FMsgId);
     entry.MsgStr = QString::fromUtf8(FMsgStr);
     entry.Flags = QString::fromUtf8(FFlags);
+    // The stored copies share these lists; room left for more lines would stay with them.
+    for (QStringList *lines : {&entry.UserCommentList, &entry.AutoCommentList, &entry.HistCommentList})
+        if (lines->capacity() > lines->size())
+            lines->squeeze();
     return &entry;
 }
 

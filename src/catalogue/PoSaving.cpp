@@ -65,18 +65,27 @@ void TPoEntryList::WriteEntries(TPoWriter &writer, bool OrgOrder)
             UpdateHeader(*header);
         header->WriteToStream(writer);
     }
-    std::vector<const TPoEntry *> entries;
-    entries.reserve(list.Count());
-    for (const TPoEntry *entry = FindFirst(); entry; entry = list.Next(entry))
-        if (!entry->MsgId.isEmpty() && !entry->IsObsolete())
+    // In file order, the key order decides only among equal block numbers and among the
+    // obsolete entries: no need to sort the whole catalogue by collation for it.
+    std::vector<TPoEntry *> entries;
+    if (OrgOrder) {
+        entries = list.Entries();
+    } else {
+        entries.reserve(list.Count());
+        for (TPoEntry *entry = FindFirst(); entry; entry = list.Next(entry))
             entries.push_back(entry);
-    if (OrgOrder)
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const TPoEntry *a, const TPoEntry *b) { return a->IdEntry < b->IdEntry; });
+    }
+    const auto obsolete = std::stable_partition(
+        entries.begin(), entries.end(), [](const TPoEntry *entry) { return !entry->IsObsolete(); });
+    auto keyLess = [this](const TPoEntry *a, const TPoEntry *b) { return list.EntryLess(a, b); };
+    if (OrgOrder) {
+        std::stable_sort(entries.begin(), obsolete, [&](const TPoEntry *a, const TPoEntry *b) {
+            return a->IdEntry != b->IdEntry ? a->IdEntry < b->IdEntry : keyLess(a, b);
+        });
+        std::stable_sort(obsolete, entries.end(), keyLess);
+    }
     for (const TPoEntry *entry : entries)
-        entry->WriteToStream(writer);
-    for (const TPoEntry *entry = FindFirst(); entry; entry = list.Next(entry))
-        if (entry->IsObsolete())
+        if (!entry->MsgId.isEmpty())
             entry->WriteToStream(writer);
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QStringView>
+#include <vector>
+
+class TPoEntry;
+
+/// The entries of a catalogue by exact msgid: an open-addressing hash table of entry
+/// pointers (the msgid is read from the entry), much leaner and faster than a node-based map
+/// when it holds one slot per entry of a large catalogue.
+class TPoMsgIdTable
+{
+public:
+    TPoMsgIdTable();
+
+    qsizetype Size() const { return FSize; }
+    void Clear();
+    /// The entry with this msgid, or nullptr.
+    TPoEntry *Find(QStringView msgId) const;
+    /// Adds an entry whose msgid the table does not hold yet.
+    void Insert(TPoEntry *entry);
+    void Remove(const TPoEntry *entry);
+    /// Calls visit for every entry, in no particular order.
+    template <typename F>
+    void ForEach(F visit) const
+    {
+        for (const TSlot &slot : FSlots)
+            if (slot.Entry)
+                visit(slot.Entry);
+    }
+
+private:
+    struct TSlot
+    {
+        TPoEntry *Entry = nullptr;
+        size_t Hash = 0;
+    };
+
+    size_t Hash(QStringView text) const;
+    void Grow();
+
+    std::vector<TSlot> FSlots;
+    qsizetype FSize = 0;
+    size_t FSeed;
+};
