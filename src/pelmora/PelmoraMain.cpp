@@ -141,6 +141,13 @@ void TfrmMain::CreateControls()
     StatusBar->setSizeGripEnabled(false);
     setStatusBar(StatusBar);
 
+    LayOutControls(client);
+    ConnectHandlers();
+}
+
+// Top to bottom: title, po file, language prefix beside the output name, buttons, status bar.
+void TfrmMain::LayOutControls(QWidget *client)
+{
     auto *poRow = new QHBoxLayout;
     poRow->addWidget(edPoFile, 1);
     poRow->addWidget(bbPoFile);
@@ -165,7 +172,10 @@ void TfrmMain::CreateControls()
     column->addStretch(1);
     column->addLayout(buttonRow);
     resize(511, 196);
+}
 
+void TfrmMain::ConnectHandlers()
+{
     connect(bbPoFile, &QPushButton::clicked, this,
             [this] { Guarded([this] { bbPoFileClick(); }); });
     connect(edPoFile, &QComboBox::activated, this, &TfrmMain::edPoFileCloseUp);
@@ -246,7 +256,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
-    if (QFileInfo::exists(PoFile))
+    if (QFileInfo(PoFile).isFile())
         LoadPoFile();
     else
         edPoFile->clearEditText();

@@ -40,6 +40,8 @@ protected:
 
 private:
     void CreateControls();
+    void LayOutControls(QWidget *client);
+    void ConnectHandlers();
     void FormCreate(const QStringList &parameters);
     void ReadCommandLine(const QStringList &parameters);
     void FormShow();
