@@ -112,6 +112,7 @@ void PrintRow(const char *what, int entries, double mib, const TMeasurement &m)
     std::printf("  %-28s %8.3f s %12.0f entries/s %8.1f MB/s %8.1f MiB peak (%.2fx file)\n",
                 what, m.Seconds, entries / m.Seconds, mib / m.Seconds, m.PeakMiB,
                 m.PeakMiB / mib);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -161,6 +162,7 @@ int main(int argc, char **argv)
         const double mib = QFileInfo(in).size() / (1024.0 * 1024.0);
         const int sizeRuns = entries >= 1000000 ? 1 : runs;
         std::printf("\n%d entries, %.1f MiB:\n", entries, mib);
+        std::fflush(stdout);
         auto ours = [&](const char *mode) {
             return Best(sizeRuns, [&] {
                 return RunChild(self, {"--child", mode, inName, outName, locale.toLocal8Bit()},

@@ -1,7 +1,7 @@
 #include "CatalogueGenerator.h"
 
 #include <QIODevice>
-#include <QSet>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -195,15 +195,14 @@ void GenerateCatalogue(int entries, QIODevice &out)
              "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
              "\"Content-Transfer-Encoding: 8bit\\n\"\n"
              "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
-    QSet<QString> used;
+    QHash<QString, int> uses;
     const int obsolete = entries / 50;
     for (int i = 0; i < entries; ++i) {
         TText text = MakeText(random);
         // Texts repeat in real catalogues only with a context; here a number keeps them apart.
-        const QString base = text.Id;
-        for (int n = 2; used.contains(text.Id); ++n)
-            text.Id = base + QStringLiteral(" #%1").arg(n);
-        used.insert(text.Id);
+        const int use = ++uses[text.Id];
+        if (use > 1)
+            text.Id += QStringLiteral(" #%1").arg(use);
         const bool isObsolete = i >= entries - obsolete;
         const QByteArray prefix = isObsolete ? "#~ " : "";
         if (!isObsolete) {

@@ -36,6 +36,7 @@ private slots:
     void rejectsDuplicates();
     void addEntryCopiesAndNumbers();
     void deletesEntries();
+    void findsEntriesAfterManyDeletions();
     void findNextOfForeignEntry();
     void countsEntriesWithoutHeader();
     void readsHeaderFields();
@@ -163,6 +164,25 @@ void TestPoEntryList::deletesEntries()
     Add(list, "b");
     QCOMPARE(WalkedMsgIds(list), (QStringList{"a", "b", "c"}));
     QCOMPARE(list.TotalEntries(), 3);
+}
+
+void TestPoEntryList::findsEntriesAfterManyDeletions()
+{
+    // Deleting from the middle of runs of colliding slots must not hide the entries behind.
+    TPoEntryList list;
+    QStringList kept;
+    for (int i = 0; i < 3000; ++i)
+        Add(list, QString::number(i));
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 3 == 0)
+            QVERIFY(list.DeleteEntry(QString::number(i)));
+        else
+            kept << QString::number(i);
+    }
+    for (const QString &msgId : kept)
+        QVERIFY2(list.FindEntry(msgId), qPrintable(msgId));
+    QVERIFY(!list.FindEntry(u"3"));
+    QCOMPARE(list.TotalEntries(), kept.size());
 }
 
 void TestPoEntryList::findNextOfForeignEntry()
