@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+/// The command line of the batch check: "quindle -check -dict:FILE.dic [-suggest] FILE.po".
+/// Option names may be shortened and written in any letter case.
+struct TCheckOptions {
+    bool Check = false;
+    QString DictFile;
+    bool Suggest = false;
+    /// The first parameter that is not an option, as given.
+    QString PoFile;
+
+    /// Reads the parameters (without the program name); a later value wins.
+    static TCheckOptions Read(const QStringList &parameters);
+};
+
+/// Exit codes of the batch check.
+enum TCheckExitCode { ceClean = 0, ceMisspelled = 1, ceError = 2 };
+
+/// Spell-checks the translations of options.PoFile with the dictionary options.DictFile and
+/// the personal word list, without a window: one line "FILE.po:LINE: word" per misspelled
+/// word (with " -> " and the suggestions when asked) and a summary go to out, failures to err.
+TCheckExitCode RunBatchCheck(const TCheckOptions &options, QTextStream &out, QTextStream &err);

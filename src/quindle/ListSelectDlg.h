@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QPoint>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QListWidget;
+
+/// Called with the tag of the row the user chose.
+using TOnSelect = std::function<void(int AIndex)>;
+
+/// A borderless pop-up holding one list, shown below a control; choosing a row reports its
+/// tag and closes the list, and so does losing the focus.
+class TListSelectDialog : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TListSelectDialog(QWidget *parent = nullptr);
+
+    bool Sorted() const { return FSorted; }
+    void SetSorted(bool sorted);
+    /// Minimum client width in pixels (0 after creation).
+    int Width() const { return FWidth; }
+    void SetWidth(int width) { FWidth = width; }
+    TOnSelect OnSelect() const { return FOnSelect; }
+    void SetOnSelect(TOnSelect onSelect) { FOnSelect = std::move(onSelect); }
+
+    void Clear();
+    /// Replaces the rows by list (each tagged with its position there); selects row index when
+    /// it is 0 or more.
+    void Assign(const QStringList &list, int index);
+    /// Adds a row; with sorting on it lands in its sorted place and keeps its tag.
+    void AddItem(const QString &text, int tag);
+    /// Sizes the list to its rows, puts its top-left corner at APos inside the work area and
+    /// shows it; AHeight limits the height (0: no limit). An empty list is not shown.
+    void ShowList(QPoint APos, int AHeight);
+
+    /// The list control, for tests.
+    QListWidget *lbSelect() const { return FList; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void lbSelectClick();
+    void SortRows();
+
+    QListWidget *FList;
+    bool FSorted = false;
+    int FWidth = 0;
+    TOnSelect FOnSelect;
+};
+
+/// The application's suggestion pop-up, created at start right after the main window.
+extern TListSelectDialog *ListSelectDialog;
+
+/// Screen point of the top-left corner of control, plus offset.
+QPoint TopLeftOnScreen(const QWidget *control, QPoint offset = {});
+/// Screen point of the bottom-left corner of control, plus offset.
+QPoint BottomLeftOnScreen(const QWidget *control, QPoint offset = {});

@@ -1,0 +1,189 @@
+#include "MisspellingSearch.h"
+
+#include "WordText.h"
+
+#include <PoEntryList.h>
+#include <TextHelpers.h>
+#include <cmath>
+#include <utility>
+
+namespace
+{
+
+const QStringView LeadingPunctuation = u"([{<.:- \"'";
+const QStringView TrailingPunctuation = u",.?!:;-)]}> \"'";
+
+// Decimal, or hexadecimal written with "$" or "0x", within 32 bits.
+bool IsInteger(QStringView word)
+{
+    bool ok = false;
+    (void)word.toInt(&ok, 10);
+    if (ok)
+        return true;
+    QStringView digits = word;
+    if (digits.startsWith(u'+') || digits.startsWith(u'-'))
+        digits = digits.sliced(1);
+    if (digits.startsWith(u'$'))
+        digits = digits.sliced(1);
+    else if (digits.startsWith(u"0x", Qt::CaseInsensitive))
+        digits = digits.sliced(2);
+    else
+        return false;
+    if (digits.isEmpty() || digits.size() > 8 || !digits.front().isLetterOrNumber())
+        return false;
+    (void)digits.toUInt(&ok, 16);
+    return ok;
+}
+
+bool IsFloat(QStringView word, const QLocale &format)
+{
+    bool ok = false;
+    const double value = format.toDouble(word, &ok);
+    // "nan" and "inf" are words, not numbers.
+    return ok && std::isfinite(value);
+}
+
+QLocale WithoutGroupSeparators(QLocale locale)
+{
+    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+TMisspellingSearch::TMisspellingSearch(TCheckWordFunc checkWord, const QLocale &userLocale)
+    : FCheckWord(std::move(checkWord)), FUserFormat(WithoutGroupSeparators(userLocale)),
+      FsEnu(WithoutGroupSeparators(QLocale::c()))
+{
+}
+
+void TMisspellingSearch::Forget()
+{
+    FPoList = nullptr;
+    FCurEntry = nullptr;
+    FLastEntry = nullptr;
+    FShownEntry = nullptr;
+    FTransStr.clear();
+    FWordPos = 0;
+}
+
+bool TMisspellingSearch::StartCheck(TPoEntryList &list)
+{
+    Forget();
+    FPoList = &list;
+    FEntryCnt = 0;
+    FCurEntry = list.FindFirst();
+    bool ok = FCurEntry != nullptr;
+    if (ok && !IsCheckable(*FCurEntry))
+        ok = NextEntry();
+    if (ok) {
+        ShowEntry(FCurEntry);
+        ok = NextWord();
+    }
+    return ok;
+}
+
+bool TMisspellingSearch::IsCheckable(const TPoEntry &entry)
+{
+    return !entry.MsgId.isEmpty() && !entry.MsgStr.isEmpty() &&
+           entry.MsgId.compare(entry.MsgStr, Qt::CaseInsensitive) != 0;
+}
+
+void TMisspellingSearch::ShowEntry(TPoEntry *entry)
+{
+    FShownEntry = entry;
+    FTransStr = entry->MsgStr;
+    // Plural forms are joined by NUL characters; they are separate texts, not one word.
+    for (QChar &c : FTransStr) {
+        if (c == u'\n' || c == QChar(0))
+            c = u' ';
+    }
+    FTransStr = Trim(FTransStr);
+    FWordPos = 1;
+}
+
+bool TMisspellingSearch::NextEntry()
+{
+    if (FCurEntry == nullptr) {
+        // Past the end: the last entry is displayed again, and the scan stays at its end.
+        FShownEntry = FLastEntry;
+        return false;
+    }
+    do {
+        FLastEntry = FCurEntry;
+        FCurEntry = FPoList->FindNext(FCurEntry);
+        if (FCurEntry != nullptr)
+            ++FEntryCnt;
+    } while (FCurEntry != nullptr && !IsCheckable(*FCurEntry));
+    if (FCurEntry == nullptr) {
+        FShownEntry = FLastEntry;
+        return false;
+    }
+    ShowEntry(FCurEntry);
+    return true;
+}
+
+bool TMisspellingSearch::IsMisspelled(const QString &word) const
+{
+    if (IsInteger(word) || IsFloat(word, FUserFormat) || IsFloat(word, FsEnu))
+        return false;
+    return !FCheckWord(word);
+}
+
+bool TMisspellingSearch::IsSkipped(const QString &word) const
+{
+    return word.size() < 2 || word.front() == u'%' || !IsMisspelled(word);
+}
+
+void TMisspellingSearch::CutWord()
+{
+    const qsizetype start = FWordPos - 1;
+    qsizetype end = start;
+    while (end < FTransStr.size() && FTransStr[end] != u' ' && FTransStr[end] != u'-')
+        ++end;
+    const QString word = Trim(QStringView(FTransStr).sliced(start, end - start));
+    FLastWord =
+        TrimRightChars(TrimLeftChars(word, LeadingPunctuation), TrailingPunctuation).toString();
+    FLastWord.remove(u'&');
+    // end is the 0-based index of the separator; the next word starts after it.
+    FWordPos = int(end) + 2;
+}
+
+bool TMisspellingSearch::NextWord()
+{
+    bool ok = true;
+    do {
+        // WordPos is 0 before anything was shown.
+        ok = (FWordPos > 0 && FTransStr.size() >= FWordPos) || NextEntry();
+        if (ok)
+            CutWord();
+    } while (ok && IsSkipped(FLastWord));
+    return ok;
+}
+
+bool TMisspellingSearch::ReplaceWord(const QString &newText)
+{
+    if (FCurEntry == nullptr)
+        return false;
+    ReplaceWholeWord(FCurEntry->MsgStr, FLastWord, newText);
+    return true;
+}
+
+TPoEntry *TMisspellingSearch::TakeShownEntry()
+{
+    return std::exchange(FShownEntry, nullptr);
+}
+
+int TMisspellingSearch::EntryPercent() const
+{
+    const qint64 total = FPoList ? FPoList->TotalEntries() : 0;
+    if (total <= 0)
+        return 100;
+    // Rounded to the nearest integer, halves to the even neighbour.
+    const qint64 scaled = qint64(FEntryCnt) * 100;
+    qint64 percent = scaled / total;
+    const qint64 twiceRest = 2 * (scaled % total);
+    if (twiceRest > total || (twiceRest == total && percent % 2 == 1))
+        ++percent;
+    return int(percent);
+}

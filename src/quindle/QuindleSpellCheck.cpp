@@ -1,0 +1,16 @@
+#include "QuindleSpellCheck.h"
+
+#include <SpellChecker.h>
+
+void SetUpSpellCheck(TSpellCheck &spellCheck)
+{
+    spellCheck.SetUseUserDictionary(true);
+    spellCheck.SetUserDictSubDir(QStringLiteral("SpellCheck"));
+    spellCheck.SetUserDictName(QStringLiteral("Quindle"));
+    spellCheck.SetOptions(sscoIgnoreSingleChars | sscoSuggestWords);
+}
+
+bool LoadAndSelectDictionary(TSpellCheck &spellCheck, const QString &dicFile)
+{
+    return spellCheck.LoadDictionary(dicFile) && spellCheck.SelectDictionary(0);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class TSpellCheck;
+
+/// Gives a dictionary manager Quindle's settings: a personal word list named
+/// "<language>.Quindle.dic" in the subfolder "SpellCheck", single letters accepted,
+/// suggestions on.
+void SetUpSpellCheck(TSpellCheck &spellCheck);
+
+/// Loads the dictionary named by dicFile (its .dic or .aff file) and selects it; false when
+/// the file names no known language or the engine cannot be created. Throws EUserError when a
+/// dictionary file cannot be read.
+bool LoadAndSelectDictionary(TSpellCheck &spellCheck, const QString &dicFile);

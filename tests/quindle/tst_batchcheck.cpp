@@ -1,0 +1,204 @@
+#include "BatchCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <TestMain.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+const QString Program = QStringLiteral(QUINDLE_PROGRAM);
+
+// Line 5: "Fensster" and "Hauss"; line 9: all known; line 12 is untranslated.
+const QByteArray Catalogue = "msgid \"\"\n"
+                             "msgstr \"Language: de\\n\"\n"
+                             "\n"
+                             "#: main.c:1\n"
+                             "msgid \"Window house\"\n"
+                             "msgstr \"Fensster 12 %s Hauss\"\n"
+                             "\n"
+                             "#, fuzzy\n"
+                             "msgid \"File\"\n"
+                             "msgstr \"&Datei\"\n"
+                             "\n"
+                             "msgid \"Street\"\n"
+                             "msgstr \"\"\n";
+
+void Write(const QString &fileName, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+struct TResult {
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+TResult Check(const QStringList &arguments, const QString &program = Program)
+{
+    QProcess process;
+    process.start(program, arguments);
+    TResult result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.Out = QString::fromUtf8(process.readAllStandardOutput());
+    result.Err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+class TestBatchCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void options_data();
+    void options();
+    void reportsMisspelledWords();
+    void suggestions();
+    void personalWordsAreKnown();
+    void failures_data();
+    void failures();
+    void engineLibraryMissing();
+
+private:
+    QTemporaryDir FFolder;
+    QString FDic;
+    QString FPo;
+};
+
+void TestBatchCheck::initTestCase()
+{
+    const QString mini = TTestEnvironment::dataFile(u"quindle/de_DE_mini"_s);
+    FDic = FFolder.filePath(u"de_DE.dic"_s);
+    QVERIFY(QFile::copy(mini + u".dic"_s, FDic));
+    QVERIFY(QFile::copy(mini + u".aff"_s, FFolder.filePath(u"de_DE.aff"_s)));
+    FPo = FFolder.filePath(u"de.po"_s);
+    Write(FPo, Catalogue);
+}
+
+void TestBatchCheck::options_data()
+{
+    QTest::addColumn<QStringList>("parameters");
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<QString>("dict");
+    QTest::addColumn<bool>("suggest");
+    QTest::addColumn<QString>("poFile");
+
+    QTest::newRow("full names") << QStringList{u"-check"_s, u"-dict:a.dic"_s, u"-suggest"_s,
+                                               u"x.po"_s}
+                                << true << u"a.dic"_s << true << u"x.po"_s;
+    QTest::newRow("shortened, any case, the frame's options around")
+        << QStringList{u"-lang:de"_s, u"-C"_s, u"-D:b.dic"_s, u"-portable"_s, u"y.po"_s, u"z.po"_s}
+        << true << u"b.dic"_s << false << u"y.po"_s;
+    QTest::newRow("no check; an empty option name is not ours")
+        << QStringList{u"-:de"_s, u"-"_s, u"x.po"_s} << false << QString() << false << u"x.po"_s;
+}
+
+void TestBatchCheck::options()
+{
+    QFETCH(QStringList, parameters);
+    const TCheckOptions options = TCheckOptions::Read(parameters);
+    QTEST(options.Check, "check");
+    QTEST(options.DictFile, "dict");
+    QTEST(options.Suggest, "suggest");
+    QTEST(options.PoFile, "poFile");
+}
+
+void TestBatchCheck::reportsMisspelledWords()
+{
+    const TResult result = Check({u"-check"_s, u"-dict:"_s + FDic, FPo});
+    QCOMPARE(result.ExitCode, int(ceMisspelled));
+    QCOMPARE(result.Out, FPo + u":5: Fensster\n"_s + FPo +
+                             u":5: Hauss\nMisspelled or unknown words found: 2\n"_s);
+    QCOMPARE(result.Err, QString());
+
+    Write(FFolder.filePath(u"clean.po"_s), "msgid \"House\"\nmsgstr \"Haus\"\n");
+    const TResult clean = Check({u"-check"_s, u"-dict:"_s + FDic, FFolder.filePath(u"clean.po"_s)});
+    QCOMPARE(clean.ExitCode, int(ceClean));
+    QCOMPARE(clean.Out, u"No misspelled words found!\n"_s);
+}
+
+void TestBatchCheck::suggestions()
+{
+    const TResult result = Check({u"-check"_s, u"-suggest"_s, u"-dict:"_s + FDic, FPo});
+    QCOMPARE(result.ExitCode, int(ceMisspelled));
+    QVERIFY2(result.Out.contains(FPo + u":5: Fensster -> Fenster\n"_s), qPrintable(result.Out));
+    QVERIFY2(result.Out.contains(FPo + u":5: Hauss -> Haus\n"_s), qPrintable(result.Out));
+}
+
+void TestBatchCheck::personalWordsAreKnown()
+{
+    const QString personal =
+        qEnvironmentVariable("XDG_CONFIG_HOME") + u"/SpellCheck/de-de.Quindle.dic"_s;
+    Write(personal, "Hauss\r\n");
+    const TResult result = Check({u"-check"_s, u"-dict:"_s + FDic, FPo});
+    QFile::remove(personal);
+    QCOMPARE(result.ExitCode, int(ceMisspelled));
+    QVERIFY2(!result.Out.contains(u"Hauss"_s), qPrintable(result.Out));
+    QVERIFY(result.Out.contains(u"Misspelled or unknown words found: 1"_s));
+}
+
+void TestBatchCheck::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString missing = QDir::tempPath() + u"/no-such-folder/x"_s;
+    QTest::newRow("no dictionary given")
+        << QStringList{u"-check"_s, u"x.po"_s} << u"No dictionary given"_s;
+    QTest::newRow("no po file given")
+        << QStringList{u"-check"_s, u"-dict:x.dic"_s} << u"No po file given"_s;
+    QTest::newRow("missing dictionary")
+        << QStringList{u"-check"_s, u"-dict:"_s + missing + u".dic"_s, u"x.po"_s}
+        << u"File not found: "_s + missing + u".dic"_s;
+    QTest::newRow("missing po file") << QStringList{u"-check"_s, u"-dict:"_s, missing + u".po"_s}
+                                     << u"File not found: "_s + missing + u".po"_s;
+    QTest::newRow("a syntax error") << QStringList{u"-check"_s, u"-dict:"_s, u"broken.po"_s}
+                                    << u"broken.po:3: Error in line 3 of po file!"_s;
+}
+
+void TestBatchCheck::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    // An empty dictionary option stands for the test dictionary.
+    for (QString &argument : arguments) {
+        if (argument == u"-dict:")
+            argument += FDic;
+    }
+    Write(FFolder.filePath(u"broken.po"_s), "msgid \"a\"\nmsgstr \"b\"\nmsgid \n");
+    QProcess process;
+    process.setWorkingDirectory(FFolder.path());
+    process.start(Program, arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), int(ceError));
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains(message), qPrintable(err));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+}
+
+void TestBatchCheck::engineLibraryMissing()
+{
+    // A copy of the program in a folder without the engine library.
+    const QString copy = FFolder.filePath(u"alone/quindle"_s);
+    QDir().mkpath(FFolder.filePath(u"alone"_s));
+    QVERIFY(QFile::copy(Program, copy));
+    const TResult result = Check({u"-check"_s, u"-dict:"_s + FDic, FPo}, copy);
+    QCOMPARE(result.ExitCode, int(ceError));
+    QVERIFY2(result.Err.contains(u"Error loading Hunspell library!"_s), qPrintable(result.Err));
+}
+
+VANTEREL_TEST_MAIN(TestBatchCheck)
+#include "tst_batchcheck.moc"

@@ -1,0 +1,196 @@
+#include "ListSelectDlg.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <TestMain.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+QStringList Rows(const TListSelectDialog &dialog)
+{
+    QStringList rows;
+    for (int i = 0; i < dialog.lbSelect()->count(); ++i)
+        rows << dialog.lbSelect()->item(i)->text();
+    return rows;
+}
+
+void ClickRow(TListSelectDialog &dialog, const QString &text)
+{
+    QListWidget *list = dialog.lbSelect();
+    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+    QVERIFY(items.size() == 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(items.front()).center());
+}
+
+} // namespace
+
+class TestListSelectDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void size_data();
+    void size();
+    void emptyListIsNotShown();
+    void rowsAreSortedAndKeepTheirTags();
+    void keyboardChoosesToo();
+    void clickOutsideClosesWithoutChoice();
+    void placedInsideTheWorkArea();
+    void anchorsOfAControl();
+};
+
+void TestListSelectDialog::size_data()
+{
+    // Widths are given over the widest row text w: the minimum width is w + minOverText
+    // (none when 0), the list comes out w + widthOverText wide.
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("minOverText");
+    QTest::addColumn<int>("heightLimit");
+    QTest::addColumn<int>("widthOverText");
+    QTest::addColumn<int>("height");
+
+    const QStringList three{u"Hase"_s, u"Haus"_s, u"Hause"_s};
+    QTest::newRow("narrow rows take the minimum width, 17 pixels a row plus 6")
+        << three << 12 << 0 << 12 << 57;
+    QTest::newRow("a row not 11 pixels narrower than the minimum widens the list to w + 22")
+        << three << 11 << 0 << 22 << 57;
+    QTest::newRow("a height limit below the rows' height is the height")
+        << QStringList{u"a1"_s, u"b2"_s, u"c3"_s, u"d4"_s} << 0 << 40 << 22 << 40;
+    QTest::newRow("a height limit above the rows' height does not count")
+        << QStringList{u"a1"_s, u"b2"_s} << 0 << 200 << 22 << 40;
+}
+
+void TestListSelectDialog::size()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(int, minOverText);
+    QFETCH(int, heightLimit);
+    QFETCH(int, widthOverText);
+    QFETCH(int, height);
+
+    TListSelectDialog dialog;
+    const QFontMetrics metrics(dialog.lbSelect()->font());
+    int w = 0;
+    for (const QString &row : rows)
+        w = std::max(w, metrics.horizontalAdvance(row));
+    dialog.SetWidth(minOverText == 0 ? 0 : w + minOverText);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        dialog.AddItem(rows[i], int(i));
+    dialog.ShowList(QPoint(10, 10), heightLimit);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.size(), QSize(w + widthOverText, height));
+}
+
+void TestListSelectDialog::emptyListIsNotShown()
+{
+    TListSelectDialog dialog;
+    dialog.AddItem(u"Haus"_s, 0);
+    dialog.Clear();
+    dialog.ShowList(QPoint(10, 10), 0);
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestListSelectDialog::rowsAreSortedAndKeepTheirTags()
+{
+    TListSelectDialog dialog;
+    dialog.SetSorted(true);
+    QList<int> chosen;
+    dialog.SetOnSelect([&chosen](int AIndex) { chosen << AIndex; });
+    const QStringList engineOrder{u"Hause"_s, u"Hase"_s, u"Haus"_s};
+    for (qsizetype i = 0; i < engineOrder.size(); ++i)
+        dialog.AddItem(engineOrder[i], int(i));
+    QCOMPARE(Rows(dialog), (QStringList{u"Hase"_s, u"Haus"_s, u"Hause"_s}));
+
+    dialog.ShowList(QPoint(10, 10), 0);
+    ClickRow(dialog, u"Haus"_s);
+    QCOMPARE(chosen, QList<int>{2});
+    QVERIFY(!dialog.isVisible());
+    // A closed list keeps its rows until the next Clear.
+    QCOMPARE(dialog.lbSelect()->count(), 3);
+
+    // The index counts the rows as shown.
+    dialog.Assign({u"b"_s, u"c"_s, u"a"_s}, 1);
+    QCOMPARE(Rows(dialog), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+    QCOMPARE(dialog.lbSelect()->currentItem()->text(), u"b"_s);
+}
+
+void TestListSelectDialog::keyboardChoosesToo()
+{
+    TListSelectDialog dialog;
+    QList<int> chosen;
+    dialog.SetOnSelect([&chosen](int AIndex) { chosen << AIndex; });
+    dialog.Assign({u"eins"_s, u"zwei"_s, u"drei"_s}, 0);
+
+    dialog.ShowList(QPoint(10, 10), 0);
+    QTest::keyClick(dialog.lbSelect(), Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(chosen.isEmpty());
+
+    dialog.ShowList(QPoint(10, 10), 0);
+    QTest::keyClick(dialog.lbSelect(), Qt::Key_Down);
+    QCOMPARE(chosen, QList<int>{1});
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestListSelectDialog::clickOutsideClosesWithoutChoice()
+{
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    TListSelectDialog dialog;
+    int choices = 0;
+    dialog.SetOnSelect([&choices](int) { ++choices; });
+    dialog.AddItem(u"Haus"_s, 0);
+    dialog.ShowList(BottomLeftOnScreen(field, QPoint(0, 2)), 0);
+    QVERIFY(dialog.isVisible());
+    // Through the window system, as a real click arrives.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(250, 150));
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(choices, 0);
+}
+
+void TestListSelectDialog::placedInsideTheWorkArea()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TListSelectDialog dialog;
+    dialog.SetWidth(100);
+    dialog.Assign({u"eins"_s, u"zwei"_s, u"drei"_s}, -1);
+
+    dialog.ShowList(QPoint(area.left() + 40, area.top() + 50), 0);
+    QCOMPARE(dialog.pos(), QPoint(area.left() + 40, area.top() + 50));
+    dialog.close();
+
+    // Below a field at the bottom of the screen the list moves up into the work area.
+    dialog.ShowList(QPoint(area.left() + 40, area.bottom() - 10), 0);
+    QCOMPARE(dialog.pos(), QPoint(area.left() + 40, area.bottom() + 1 - 57 - 30));
+}
+
+void TestListSelectDialog::anchorsOfAControl()
+{
+    QWidget window;
+    window.move(100, 80);
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit(&window);
+    layout->addWidget(field);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QPoint corner = field->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(TopLeftOnScreen(field), corner);
+    QCOMPARE(BottomLeftOnScreen(field, QPoint(0, 2)), corner + QPoint(0, field->height() + 2));
+    // A window has no parent: its own position counts.
+    QCOMPARE(TopLeftOnScreen(&window, QPoint(1, 1)), window.pos() + QPoint(1, 1));
+}
+
+VANTEREL_GUI_TEST_MAIN(TestListSelectDialog)
+#include "tst_listselectdlg.moc"

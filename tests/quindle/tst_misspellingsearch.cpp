@@ -1,0 +1,294 @@
+#include "MisspellingSearch.h"
+#include "WordText.h"
+
+#include <PoEntryList.h>
+#include <QSet>
+#include <TestMain.h>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+
+struct TRow {
+    const char *MsgId;
+    QString MsgStr;
+    int Line;
+    bool Fuzzy = false;
+};
+
+// A catalogue from rows; the header entry counts as a row with an empty msgid.
+void Fill(TPoEntryList &list, const QList<TRow> &rows)
+{
+    for (const TRow &row : rows) {
+        TPoEntry entry;
+        entry.MsgId = QString::fromUtf8(row.MsgId);
+        entry.MsgStr = row.MsgStr;
+        entry.IdLine = row.Line;
+        entry.Fuzzy = row.Fuzzy;
+        list.AddEntry(entry);
+    }
+}
+
+// A dictionary that knows the given words; it counts what it was asked.
+struct TFakeDictionary {
+    QSet<QString> Known;
+    int Checks = 0;
+
+    TCheckWordFunc Checker()
+    {
+        return [this](const QString &word) {
+            ++Checks;
+            return Known.contains(word);
+        };
+    }
+};
+
+// Every word the search stops at, in order, with the line of its entry.
+QStringList Walk(TMisspellingSearch &search, TPoEntryList &list)
+{
+    QStringList found;
+    for (bool ok = search.StartCheck(list); ok; ok = search.NextWord())
+        found << QStringLiteral("%1:%2").arg(search.CurEntry()->IdLine).arg(search.LastWord());
+    return found;
+}
+
+} // namespace
+
+class TestMisspellingSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void candidates_data();
+    void candidates();
+    void entriesChecked();
+    void walkFollowsIterationOrder();
+    void percentOfShownEntry();
+    void headerOnlyCatalogue();
+    void emptyCatalogue();
+    void endOfCatalogueIsNotScannedTwice();
+    void dictionaryAcceptingEverythingFindsNothing();
+    void replaceWord_data();
+    void replaceWord();
+    void replacingKeepsTheScan();
+    void replaceWithoutCurrentEntry();
+};
+
+void TestMisspellingSearch::candidates_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("words");
+
+    const QString c = QStringLiteral("C");
+    QTest::newRow("brackets and a full stop are stripped")
+        << u"Datei (öffnen)."_s << c << QStringList{u"Datei"_s, u"öffnen"_s};
+    QTest::newRow("a hyphen separates words, one letter is skipped")
+        << u"E-Mail"_s << c << QStringList{u"Mail"_s};
+    QTest::newRow("accelerator marks are removed wherever they stand")
+        << u"&Speichern Spei&chern"_s << c << QStringList{u"Speichern"_s, u"Speichern"_s};
+    QTest::newRow("placeholders are skipped, a percentage is not")
+        << u"%s (%d) '%1' 50%"_s << c << QStringList{u"50%"_s};
+    QTest::newRow("numbers in point notation, exponents and hexadecimal are skipped")
+        << u"3.5 1e3 -12 $1F 0x1f"_s << c << QStringList{};
+    QTest::newRow("a decimal comma is a word in a point locale")
+        << u"3,5"_s << c << QStringList{u"3,5"_s};
+    QTest::newRow("a decimal comma is a number in a comma locale")
+        << u"3,5 3.5"_s << u"de_DE"_s << QStringList{};
+    QTest::newRow("nan and inf are words") << u"nan inf"_s << c << QStringList{u"nan"_s, u"inf"_s};
+    QTest::newRow("a tab joins two words") << u"eins\tzwei"_s << c << QStringList{u"eins\tzwei"_s};
+    QTest::newRow("two spaces and a space after a hyphen give empty candidates")
+        << u"ab  cd- ef"_s << c << QStringList{u"ab"_s, u"cd"_s, u"ef"_s};
+    QTest::newRow("markup loses only its outer angle brackets")
+        << u"<b>Datei</b>"_s << c << QStringList{u"b>Datei</b"_s};
+    QTest::newRow("line feeds separate words, blanks around the text are trimmed")
+        << u"  Zeile eins\nZeile zwei.\n"_s << c
+        << QStringList{u"Zeile"_s, u"eins"_s, u"Zeile"_s, u"zwei"_s};
+    QTest::newRow("quotes and closing punctuation are stripped")
+        << u"\"Hallo\", 'Welt'?! [ok]:"_s << c << QStringList{u"Hallo"_s, u"Welt"_s, u"ok"_s};
+    QTest::newRow("plural forms are separate texts")
+        << u"Datei\u0000Dateien"_s << c << QStringList{u"Datei"_s, u"Dateien"_s};
+}
+
+void TestMisspellingSearch::candidates()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, words);
+
+    TPoEntryList list;
+    Fill(list, {{"Source", translation, 7}});
+    TFakeDictionary dictionary;
+    TMisspellingSearch search(dictionary.Checker(), QLocale(locale));
+    QStringList found;
+    for (bool ok = search.StartCheck(list); ok; ok = search.NextWord())
+        found << search.LastWord();
+    QCOMPARE(found, words);
+    QCOMPARE(dictionary.Checks, words.size());
+}
+
+void TestMisspellingSearch::entriesChecked()
+{
+    TPoEntryList list;
+    Fill(list, {{"", u"Project-Id-Version: Wrongg\n"_s, 2},
+                {"Alpha", u"Fehlerr"_s, 10},
+                {"Beta", u""_s, 20},
+                {"Gamma", u"gAMMA"_s, 30},
+                {"Delta", u"Unscharff"_s, 40, true}});
+    TFakeDictionary dictionary;
+    TMisspellingSearch search(dictionary.Checker());
+    QCOMPARE(Walk(search, list), (QStringList{u"10:Fehlerr"_s, u"40:Unscharff"_s}));
+}
+
+void TestMisspellingSearch::walkFollowsIterationOrder()
+{
+    TPoEntryList list;
+    Fill(list, {{"Zulu", u"Zwei"_s, 5}, {"Alpha", u"Eins"_s, 9}});
+    TFakeDictionary dictionary;
+    TMisspellingSearch search(dictionary.Checker());
+    QCOMPARE(Walk(search, list), (QStringList{u"9:Eins"_s, u"5:Zwei"_s}));
+}
+
+void TestMisspellingSearch::percentOfShownEntry()
+{
+    TPoEntryList list;
+    Fill(list, {{"", u"Language: de\n"_s, 2},
+                {"a", u"Eins"_s, 5},
+                {"b", u"Zwei"_s, 9},
+                {"c", u"Drei"_s, 13}});
+    TFakeDictionary dictionary;
+    dictionary.Known = {u"Zwei"_s};
+    TMisspellingSearch search(dictionary.Checker());
+
+    QVERIFY(search.StartCheck(list));
+    QCOMPARE(search.TakeShownEntry()->IdLine, 5);
+    QCOMPARE(search.EntryPercent(), 33);
+    QVERIFY(search.NextWord());
+    QCOMPARE(search.TakeShownEntry()->IdLine, 13);
+    QCOMPARE(search.EntryPercent(), 100);
+    QCOMPARE(search.TakeShownEntry(), nullptr);
+
+    TPoEntryList noHeader;
+    Fill(noHeader, {{"a", u"Eins"_s, 1}, {"b", u"Zwei"_s, 5}});
+    QVERIFY(search.StartCheck(noHeader));
+    QCOMPARE(search.EntryPercent(), 0);
+}
+
+void TestMisspellingSearch::headerOnlyCatalogue()
+{
+    TPoEntryList list;
+    Fill(list, {{"", u"Language: de\n"_s, 2}});
+    TFakeDictionary dictionary;
+    TMisspellingSearch search(dictionary.Checker());
+    QVERIFY(!search.StartCheck(list));
+    const TPoEntry *shown = search.TakeShownEntry();
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->IdLine, 2);
+    QCOMPARE(search.EntryPercent(), 100);
+}
+
+void TestMisspellingSearch::emptyCatalogue()
+{
+    TPoEntryList list;
+    TFakeDictionary dictionary;
+    TMisspellingSearch search(dictionary.Checker());
+    QVERIFY(!search.StartCheck(list));
+    QCOMPARE(search.TakeShownEntry(), nullptr);
+    QVERIFY(!search.NextWord());
+}
+
+void TestMisspellingSearch::endOfCatalogueIsNotScannedTwice()
+{
+    TPoEntryList list;
+    Fill(list, {{"a", u"Eins"_s, 5}, {"b", u"Zwei Drei"_s, 9}, {"c", u"c"_s, 12}});
+    TFakeDictionary dictionary;
+    TMisspellingSearch search(dictionary.Checker());
+    QVERIFY(search.StartCheck(list));
+    QVERIFY(search.NextWord());
+    QVERIFY(search.NextWord());
+    QCOMPARE(search.LastWord(), u"Drei"_s);
+    search.TakeShownEntry();
+    const int checks = dictionary.Checks;
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QVERIFY(!search.NextWord());
+        QCOMPARE(search.CurEntry(), nullptr);
+        // The last entry of the catalogue is displayed, whether checkable or not.
+        QCOMPARE(search.TakeShownEntry()->IdLine, 12);
+        // Without a header entry the count ends one short of the total.
+        QCOMPARE(search.EntryPercent(), 67);
+        QCOMPARE(dictionary.Checks, checks);
+    }
+}
+
+void TestMisspellingSearch::dictionaryAcceptingEverythingFindsNothing()
+{
+    TPoEntryList list;
+    Fill(list, {{"a", u"Eins zwei"_s, 5}, {"b", u"Drei"_s, 9}});
+    TMisspellingSearch search([](const QString &) { return true; });
+    QVERIFY(!search.StartCheck(list));
+    QCOMPARE(search.CurEntry(), nullptr);
+    QCOMPARE(search.TakeShownEntry()->IdLine, 9);
+}
+
+void TestMisspellingSearch::replaceWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("whole words only, letter case ignored")
+        << u"teh tehnical Teh"_s << u"teh"_s << u"the"_s << u"the tehnical the"_s;
+    QTest::newRow("an empty replacement deletes the word")
+        << u"teh tehnical teh."_s << u"teh"_s << QString() << u" tehnical ."_s;
+    QTest::newRow("an accelerator mark is not part of the word")
+        << u"&Speichern unter"_s << u"Speichern"_s << u"Sichern"_s << u"&Sichern unter"_s;
+    QTest::newRow("digits and letters with accents join a word, hyphens do not")
+        << u"Haus2 Hausé E-Haus"_s << u"Haus"_s << u"Heim"_s << u"Haus2 Hausé E-Heim"_s;
+    QTest::newRow("a replacement containing the word is not replaced again")
+        << u"to to"_s << u"to"_s << u"to to"_s << u"to to to to"_s;
+    QTest::newRow("an empty word replaces nothing") << u"abc"_s << QString() << u"x"_s << u"abc"_s;
+}
+
+void TestMisspellingSearch::replaceWord()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, word);
+    QFETCH(QString, replacement);
+    QFETCH(QString, result);
+    ReplaceWholeWord(text, word, replacement);
+    QCOMPARE(text, result);
+}
+
+void TestMisspellingSearch::replacingKeepsTheScan()
+{
+    TPoEntryList list;
+    Fill(list, {{"a", u"teh tehnical teh fin"_s, 5}});
+    TFakeDictionary dictionary;
+    dictionary.Known = {u"tehnical"_s};
+    TMisspellingSearch search(dictionary.Checker());
+    QVERIFY(search.StartCheck(list));
+    QCOMPARE(search.LastWord(), u"teh"_s);
+    QVERIFY(search.ReplaceWord(u"the"_s));
+    QCOMPARE(search.CurEntry()->MsgStr, u"the tehnical the fin"_s);
+    QVERIFY(search.NextWord());
+    QCOMPARE(search.LastWord(), u"teh"_s);
+    QCOMPARE(search.TransStr(), u"teh tehnical teh fin"_s);
+}
+
+void TestMisspellingSearch::replaceWithoutCurrentEntry()
+{
+    TPoEntryList list;
+    Fill(list, {{"a", u"Eins"_s, 5}});
+    TFakeDictionary dictionary;
+    TMisspellingSearch search(dictionary.Checker());
+    QVERIFY(search.StartCheck(list));
+    QVERIFY(!search.NextWord());
+    QVERIFY(!search.ReplaceWord(u"Zwei"_s));
+    QCOMPARE(list.FindFirst()->MsgStr, u"Eins"_s);
+}
+
+VANTEREL_TEST_MAIN(TestMisspellingSearch)
+#include "tst_misspellingsearch.moc"

@@ -1,0 +1,118 @@
+#include "PoFileSave.h"
+
+#include <PoEntryList.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <TestMain.h>
+#include <UserError.h>
+
+namespace
+{
+
+const QByteArray Original = "msgid \"Open\"\r\nmsgstr \"Offnen\"\r\n\r\n";
+
+QByteArray Read(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestPoFileSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void savesWithBackup();
+    void keepsThePermissions();
+    void temporaryFileThatCannotBeCreated();
+    void oldBackupThatCannotBeDeleted();
+
+private:
+    // A catalogue read from Original with its translation corrected to "Öffnen".
+    void LoadAndCorrect();
+
+    std::unique_ptr<QTemporaryDir> FFolder;
+    QString FPoFile;
+    TPoEntryList FList;
+};
+
+void TestPoFileSave::init()
+{
+    FFolder = std::make_unique<QTemporaryDir>();
+    FPoFile = FFolder->filePath(QStringLiteral("messages.po"));
+    Write(FPoFile, Original);
+    LoadAndCorrect();
+}
+
+void TestPoFileSave::LoadAndCorrect()
+{
+    QCOMPARE(FList.LoadFromFile(FPoFile), 0);
+    FList.FindEntry(u"Open")->MsgStr = QStringLiteral("Öffnen");
+}
+
+void TestPoFileSave::savesWithBackup()
+{
+    Write(FPoFile + QStringLiteral(".bak"), "an older backup");
+    SavePoFileWithBackup(FList, FPoFile);
+    QVERIFY(Read(FPoFile).contains("msgstr \"Öffnen\""));
+    QCOMPARE(Read(FPoFile + QStringLiteral(".bak")), Original);
+    QVERIFY(!QFile::exists(FPoFile + QStringLiteral(".tmp")));
+
+    // Saving again keeps the previous save as the backup.
+    const QByteArray firstSave = Read(FPoFile);
+    SavePoFileWithBackup(FList, FPoFile);
+    QCOMPARE(Read(FPoFile + QStringLiteral(".bak")), firstSave);
+}
+
+void TestPoFileSave::keepsThePermissions()
+{
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(FPoFile, permissions));
+    SavePoFileWithBackup(FList, FPoFile);
+    // Owner, group and others; the "user" flags repeat the owner's.
+    QCOMPARE(QFile::permissions(FPoFile) & 0x7077, permissions);
+}
+
+void TestPoFileSave::temporaryFileThatCannotBeCreated()
+{
+    QVERIFY(QDir().mkdir(FPoFile + QStringLiteral(".tmp")));
+    try {
+        SavePoFileWithBackup(FList, FPoFile);
+        QFAIL("the save did not fail");
+    } catch (const EUserError &error) {
+        QVERIFY2(error.message().contains(FPoFile + QStringLiteral(".tmp")),
+                 qPrintable(error.message()));
+    }
+    QCOMPARE(Read(FPoFile), Original);
+    QVERIFY(!QFile::exists(FPoFile + QStringLiteral(".bak")));
+}
+
+void TestPoFileSave::oldBackupThatCannotBeDeleted()
+{
+    const QString backup = FPoFile + QStringLiteral(".bak");
+    QVERIFY(QDir().mkpath(backup + QStringLiteral("/inside")));
+    try {
+        SavePoFileWithBackup(FList, FPoFile);
+        QFAIL("the save did not fail");
+    } catch (const EUserError &error) {
+        // The message says where the changes are.
+        QVERIFY2(error.message().contains(FPoFile + QStringLiteral(".tmp")),
+                 qPrintable(error.message()));
+    }
+    QCOMPARE(Read(FPoFile), Original);
+    QVERIFY(Read(FPoFile + QStringLiteral(".tmp")).contains("msgstr \"Öffnen\""));
+}
+
+VANTEREL_TEST_MAIN(TestPoFileSave)
+#include "tst_pofilesave.moc"
