@@ -22,6 +22,7 @@ struct TMeasurement
 {
     double Seconds = -1; // the timed part, or the whole run for msgcat
     double PeakMiB = 0;
+    double CpuSeconds = 0; // user and system time of the whole child process
 };
 
 /// Runs program with arguments in a child process; its first output line is the timed part
@@ -61,6 +62,8 @@ TMeasurement RunChild(const QByteArray &program, const QList<QByteArray> &argume
         return result;
     result.Seconds = timedByChild ? output.trimmed().toDouble() : wallSeconds;
     result.PeakMiB = usage.ru_maxrss / 1024.0;
+    result.CpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return result;
 }
 
@@ -106,12 +109,13 @@ TMeasurement Best(int runs, const std::function<TMeasurement()> &measure)
 void PrintRow(const char *what, int entries, double mib, const TMeasurement &m)
 {
     if (m.Seconds < 0) {
-        std::printf("  %-28s failed\n", what);
+        std::printf("  %-24s failed\n", what);
         return;
     }
-    std::printf("  %-28s %8.3f s %12.0f entries/s %8.1f MB/s %8.1f MiB peak (%.2fx file)\n",
+    std::printf("  %-24s %7.3f s %9.0f entries/s %6.1f MiB/s %7.1f MiB peak (%.2fx file)"
+                " %7.3f s CPU\n",
                 what, m.Seconds, entries / m.Seconds, mib / m.Seconds, m.PeakMiB,
-                m.PeakMiB / mib);
+                m.PeakMiB / mib, m.CpuSeconds);
     std::fflush(stdout);
 }
 
@@ -182,8 +186,10 @@ int main(int argc, char **argv)
             Best(sizeRuns, [&] { return RunChild(msgcat, {"-o", outName, inName}, false); });
         PrintRow("GNU msgcat (load+save)", entries, mib, gnu);
         if (gnu.Seconds > 0 && loadSave.Seconds > 0)
-            std::printf("  load+save / msgcat: time %.3f, peak memory %.2f\n",
-                        loadSave.Seconds / gnu.Seconds, loadSave.PeakMiB / gnu.PeakMiB);
+            std::printf("  load+save / msgcat: time %.3f, CPU time of the whole process %.3f, "
+                        "peak memory %.2f\n",
+                        loadSave.Seconds / gnu.Seconds, loadSave.CpuSeconds / gnu.CpuSeconds,
+                        loadSave.PeakMiB / gnu.PeakMiB);
     }
     return 0;
 }

@@ -24,7 +24,12 @@ TPoKeyIndex::~TPoKeyIndex()
 
 void TPoKeyIndex::Clear()
 {
-    FById.ForEach([](TPoEntry *entry) { delete entry; });
+    // The pending entries lie in memory in the order they were added: freeing them in that
+    // order is much faster than in the scattered order of the hash table.
+    for (TPoEntry *entry : FOrder)
+        delete entry;
+    for (TPoEntry *entry : FPending)
+        delete entry;
     FById.Clear();
     FEmptyKey.clear();
     FOrder.clear();

@@ -20,14 +20,6 @@ public:
     /// Adds an entry whose msgid the table does not hold yet.
     void Insert(TPoEntry *entry);
     void Remove(const TPoEntry *entry);
-    /// Calls visit for every entry, in no particular order.
-    template <typename F>
-    void ForEach(F visit) const
-    {
-        for (const TSlot &slot : FSlots)
-            if (slot.Entry)
-                visit(slot.Entry);
-    }
 
 private:
     struct TSlot
