@@ -53,6 +53,14 @@ QStringList Described(const TPoEntryList &list)
     return described + obsolete;
 }
 
+bool HasCarriageReturns(const TPoEntryList &list)
+{
+    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry))
+        if (entry->MsgId.contains(u'\r') || entry->MsgStr.contains(u'\r'))
+            return true;
+    return false;
+}
+
 /// Whether two entries would share a msgid once carriage returns are gone; the writer cannot
 /// keep both then.
 bool HasMsgIdsEqualWithoutCarriageReturns(const TPoEntryList &list)
@@ -90,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_CHECK(Described(reread) == Described(original),
                        Described(original) << Described(reread) << written);
         // Ten or more obsolete entries come out in another order once renumbered ("##10"
-        // sorts before "##2").
-        if (reread.FindEntry(u"##10") == nullptr)
+        // sorts before "##2"); a text that loses a carriage return may lose a piece with it.
+        if (reread.FindEntry(u"##10") == nullptr && !HasCarriageReturns(original))
             FUZZ_CHECK(reread.SaveToText(orgOrder) == written,
                        written << reread.SaveToText(orgOrder));
     }

@@ -1,0 +1,51 @@
+// Pelmora's conversion on arbitrary catalogues: whatever the catalogue holds, every message
+// must come out as one line "prefix.Name=text" of the custom messages, each ending with the
+// one line end of the file, so that no translation can break the installer script's lines.
+#include "CodePage.h"
+#include "Conversion.h"
+#include "CustomMessages.h"
+#include "FuzzCheck.h"
+#include "PoEntryList.h"
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // The first line holds the language prefix (a one-line field: no control characters),
+    // the rest is the catalogue.
+    const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const qsizetype lineEnd = input.indexOf('\n');
+    if (lineEnd < 0)
+        return 0;
+    QString prefix = QString::fromUtf8(input.first(lineEnd));
+    prefix.removeIf([](QChar c) { return c.unicode() < 32; });
+
+    TPoEntryList list;
+    try {
+        list.LoadFromText(input.sliced(lineEnd + 1));
+    } catch (const EPoError &) {
+        return 0;
+    }
+    const QStringList lines = BuildCustomMessages(prefix, list);
+    FUZZ_CHECK(lines.size() <= list.TotalEntries(), lines.size() << list.TotalEntries());
+    for (const QString &line : lines) {
+        FUZZ_CHECK(line.startsWith(prefix + u'.'), line);
+        FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'), line);
+    }
+
+    static const TCodePage codePages[] = {TCodePage(QStringLiteral("windows-1252")),
+                                          TCodePage(QStringLiteral("utf-8")),
+                                          TCodePage(QStringLiteral("windows-932"))};
+    const TCodePage &codePage = codePages[size % 3];
+    qsizetype lossyLines = 0;
+    QByteArray bytes = EncodeCustomMessages(lines, codePage, lossyLines);
+    FUZZ_CHECK(lossyLines >= 0 && lossyLines <= lines.size(), lossyLines);
+    if (codePage.IsUtf8() && !bytes.isEmpty())
+        bytes.remove(0, 3);
+    FUZZ_CHECK(bytes.count("\r\n") == lines.size() && bytes.count('\r') == lines.size()
+                   && bytes.count('\n') == lines.size(),
+               bytes);
+    return 0;
+}
