@@ -10,6 +10,13 @@
 namespace
 {
 
+// Spaces and control characters, trimmed off both ends of a word first.
+const QString Blanks = [] {
+    QString blanks;
+    for (char16_t c = 0; c <= 32; ++c)
+        blanks.append(QChar(c));
+    return blanks;
+}();
 const QStringView LeadingPunctuation = u"([{<.:- \"'";
 const QStringView TrailingPunctuation = u",.?!:;-)]}> \"'";
 
@@ -35,6 +42,16 @@ bool IsInteger(QStringView word)
     return ok;
 }
 
+// Every number has a digit, or is hexadecimal with "$"; most words are ruled out quickly.
+bool MayBeNumber(QStringView word)
+{
+    for (QChar c : word) {
+        if (c.isDigit() || c == u'$')
+            return true;
+    }
+    return false;
+}
+
 bool IsFloat(QStringView word, const QLocale &format)
 {
     bool ok = false;
@@ -43,8 +60,11 @@ bool IsFloat(QStringView word, const QLocale &format)
     return ok && std::isfinite(value);
 }
 
-QLocale WithoutGroupSeparators(QLocale locale)
+// The system locale asks the system for every number it reads; a locale of the same name
+// reads the same numbers from Qt's own tables.
+QLocale WithoutGroupSeparators(const QLocale &user)
 {
+    QLocale locale(user.name());
     locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
     return locale;
 }
@@ -125,7 +145,8 @@ bool TMisspellingSearch::NextEntry()
 
 bool TMisspellingSearch::IsMisspelled(const QString &word) const
 {
-    if (IsInteger(word) || IsFloat(word, FUserFormat) || IsFloat(word, FsEnu))
+    if (MayBeNumber(word) &&
+        (IsInteger(word) || IsFloat(word, FUserFormat) || IsFloat(word, FsEnu)))
         return false;
     return !FCheckWord(word);
 }
@@ -141,10 +162,12 @@ void TMisspellingSearch::CutWord()
     qsizetype end = start;
     while (end < FTransStr.size() && FTransStr[end] != u' ' && FTransStr[end] != u'-')
         ++end;
-    const QString word = Trim(QStringView(FTransStr).sliced(start, end - start));
+    QStringView word = QStringView(FTransStr).sliced(start, end - start);
+    word = TrimRightChars(TrimLeftChars(word, Blanks), Blanks);
     FLastWord =
         TrimRightChars(TrimLeftChars(word, LeadingPunctuation), TrailingPunctuation).toString();
-    FLastWord.remove(u'&');
+    if (FLastWord.contains(u'&'))
+        FLastWord.remove(u'&');
     // end is the 0-based index of the separator; the next word starts after it.
     FWordPos = int(end) + 2;
 }
