@@ -100,6 +100,7 @@ private slots:
     void noDictionaryEndsTheProgram();
     void suggestions();
     void settingsAndHistories();
+    void helpAndAbout();
 
 private:
     /// The settings file as the window finds it.
@@ -490,6 +491,22 @@ void TestQuindleMain::settingsAndHistories()
     QCOMPARE(settings.ReadString(u"Translations"_s, u"History1"_s, QString()), FPo);
     QCOMPARE(settings.ReadString(u"Dictionaries"_s, u"History1"_s, QString()), u"/x/en_US.dic"_s);
     QVERIFY(!settings.ValueExists(u"Dictionaries"_s, u"History5"_s));
+}
+
+void TestQuindleMain::helpAndAbout()
+{
+    auto window = Open({FPo});
+    const QString caption = window->windowTitle();
+    Control<QPushButton>(window.get(), "btnHelp")->click();
+    QCOMPARE(FDialogs->HelpTargets.size(), 1);
+    QVERIFY2(FDialogs->HelpTargets.front().endsWith(u"tools.html#spell"_s),
+             qPrintable(FDialogs->HelpTargets.front()));
+    Control<QPushButton>(window.get(), "bbInfo")->click();
+    QCOMPARE(FDialogs->Messages.size(), 1);
+    QCOMPARE(FDialogs->Messages.front().Kind, dkInformation);
+    QVERIFY(FDialogs->Messages.front().Text.startsWith(caption + u" - "_s));
+    Close(window);
+    QCOMPARE(FDialogs->CloseHelpCalls, 1);
 }
 
 VANTEREL_GUI_TEST_MAIN(TestQuindleMain)
