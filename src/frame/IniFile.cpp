@@ -308,13 +308,13 @@ void TMemIniFile::DeleteKey(const QString &Section, const QString &Ident)
 
 void TMemIniFile::UpdateFile() const
 {
+    const QByteArray bytes = "\xEF\xBB\xBF" + GetText().toUtf8();
     QSaveFile file(FFileName);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write("\xEF\xBB\xBF");
-        file.write(GetText().toUtf8());
-        if (file.commit())
-            return;
-    }
+    // Unbuffered: a buffered QSaveFile does not notice a write that fails when its buffer is
+    // flushed (a full disk) and puts the truncated file in place of the old one.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
+        && file.commit())
+        return;
     throw EUserError(Format(_("Cannot create file \"%s\". %s"), FFileName, file.errorString()));
 }
 

@@ -33,7 +33,10 @@ QString WrittenStatus(const TExtractResult &result, const TCodePage &codePage)
 void WriteUnit(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // Unbuffered: a buffered QSaveFile does not notice a write that fails when its buffer is
+    // flushed (a full disk) and puts the truncated file in place of the old one.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
+        && file.commit())
         return;
     throw EUserError(Format(_("Cannot create file \"%s\". %s"), path, file.errorString()));
 }
