@@ -5,6 +5,10 @@
 /// The interface translation of a fixed text; the text itself when no catalogue translates it.
 QString _(const char *msgid);
 
+/// Marks a fixed text for the translators' template (xgettext -kN_) where it is not translated
+/// on the spot: window texts that TranslateComponent translates later. The text itself.
+#define N_(text) text
+
 /// The text domain of the program's own texts and windows.
 inline constexpr char DefaultDomain[] = "default";
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <clocale>
@@ -229,6 +230,10 @@ void UseLanguage(const QString &code)
     }
     BindTextDomains(TranslationFolder());
     LoadToolkitTranslation(code);
+    // Names and numbers that QLocale gives (languages, dates) follow the interface language.
+    const QLocale locale(code.toLower());
+    QLocale::setDefault(code.isEmpty() || locale.language() == QLocale::C ? QLocale::system()
+                                                                           : locale);
 }
 
 QString TranslationFolder()

@@ -36,8 +36,9 @@ bool ReadOptionValue(QString &word, const QString &optionName);
 /// The full path of the language file.
 QString LanguageFile();
 void SetLanguageFile(const QString &fileName);
-/// Uses the catalogues of that language from now on (gettext and the toolkit's own texts);
-/// the empty code leaves the choice to the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+/// Uses the catalogues of that language from now on (gettext and the toolkit's own texts) and
+/// makes it QLocale's default; the empty code leaves the choice to the environment (LANGUAGE,
+/// LC_ALL, LC_MESSAGES, LANG) and QLocale to the system's locale.
 void UseLanguage(const QString &code);
 /// The folder with the catalogues, <code>/LC_MESSAGES/<domain>.mo: "locale" beside the
 /// program, or the installed "../share/vanterel/locale".

@@ -69,9 +69,9 @@ void TfrmMain::CreateControls()
     auto *client = new QWidget(this);
     auto *layout = new TAnchorLayout(QSize(511, 177), client);
 
-    laTitle = new QLabel(
-        QStringLiteral("Convert CustomMessages from Inno Setup script to Pascal resource strings"),
-        client);
+    laTitle = new QLabel(QStringLiteral(N_("Convert CustomMessages from Inno Setup script to "
+                                            "Pascal resource strings")),
+                         client);
     laTitle->setObjectName(QStringLiteral("laTitle"));
     QFont bold = laTitle->font();
     bold.setBold(true);
@@ -79,7 +79,7 @@ void TfrmMain::CreateControls()
     laTitle->setWordWrap(true);
     layout->AddControl(laTitle, {10, 5, 491, 26}, akLeft | akTop | akRight);
 
-    Label2 = new QLabel(QStringLiteral("Extract from iss script:"), client);
+    Label2 = new QLabel(QStringLiteral(N_("Extract from iss script:")), client);
     Label2->setObjectName(QStringLiteral("Label2"));
     layout->AddControl(Label2, {10, 40, 108, 13});
     edIssFile = new QComboBox(client);
@@ -88,10 +88,10 @@ void TfrmMain::CreateControls()
     Label2->setBuddy(edIssFile);
     layout->AddControl(edIssFile, {10, 55, 461, 21}, akLeft | akTop | akRight);
     bbIssFile = PictureButton(client, "bbIssFile", "document-open", QStyle::SP_DialogOpenButton,
-                              "Select iss file");
+                              N_("Select iss file"));
     layout->AddControl(bbIssFile, {475, 53, 26, 26}, akTop | akRight);
 
-    Label1 = new QLabel(QStringLiteral("Language prefix"), client);
+    Label1 = new QLabel(QStringLiteral(N_("Language prefix")), client);
     Label1->setObjectName(QStringLiteral("Label1"));
     layout->AddControl(Label1, {10, 85, 78, 13});
     edLanguage = new QComboBox(client);
@@ -100,7 +100,7 @@ void TfrmMain::CreateControls()
     Label1->setBuddy(edLanguage);
     layout->AddControl(edLanguage, {10, 100, 51, 21});
 
-    laOutName = new QLabel(QStringLiteral("Output file:"), client);
+    laOutName = new QLabel(QStringLiteral(N_("Output file:")), client);
     laOutName->setObjectName(QStringLiteral("laOutName"));
     layout->AddControl(laOutName, {110, 85, 60, 13});
     edOutName = new QLineEdit(client);
@@ -108,22 +108,22 @@ void TfrmMain::CreateControls()
     laOutName->setBuddy(edOutName);
     layout->AddControl(edOutName, {110, 100, 361, 21}, akLeft | akTop | akRight);
     bbCopyName = PictureButton(client, "bbCopyName", "go-down", QStyle::SP_ArrowDown,
-                               "Output file name from the script's name");
+                               N_("Output file name from the script's name"));
     layout->AddControl(bbCopyName, {475, 98, 26, 26}, akTop | akRight);
 
     bbSave = PictureButton(client, "bbSave", "document-save", QStyle::SP_DialogSaveButton,
-                           "Extract strings from InnoSetup script");
-    bbSave->setText(QStringLiteral("Extract strings"));
+                           N_("Extract strings from InnoSetup script"));
+    bbSave->setText(QStringLiteral(N_("Extract strings")));
     bbSave->setDefault(true);
     layout->AddControl(bbSave, {155, 135, 236, 31}, akRight | akBottom);
-    btnHelp =
-        PictureButton(client, "btnHelp", "help-contents", QStyle::SP_MessageBoxQuestion, "Help");
+    btnHelp = PictureButton(client, "btnHelp", "help-contents", QStyle::SP_MessageBoxQuestion,
+                            N_("Help"));
     layout->AddControl(btnHelp, {400, 135, 31, 31}, akRight | akBottom);
     bbInfo = PictureButton(client, "bbInfo", "help-about", QStyle::SP_MessageBoxInformation,
-                           "About the program");
+                           N_("About the program"));
     layout->AddControl(bbInfo, {435, 135, 31, 31}, akRight | akBottom);
     bbExit = PictureButton(client, "bbExit", "application-exit", QStyle::SP_DialogCloseButton,
-                           "Quit program");
+                           N_("Quit program"));
     layout->AddControl(bbExit, {470, 135, 31, 31}, akRight | akBottom);
 
     setCentralWidget(client);

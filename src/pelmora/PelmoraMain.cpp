@@ -94,14 +94,14 @@ void TfrmMain::CreateControls()
     auto *client = new QWidget(this);
     setCentralWidget(client);
 
-    laTitle = new QLabel(QStringLiteral("Convert po strings to CustomMessages used in Inno Setup"),
-                         client);
+    laTitle = new QLabel(
+        QStringLiteral(N_("Convert po strings to CustomMessages used in Inno Setup")), client);
     laTitle->setObjectName(QStringLiteral("laTitle"));
     QFont bold = laTitle->font();
     bold.setBold(true);
     laTitle->setFont(bold);
 
-    Label2 = new QLabel(QStringLiteral("Read from po file:"), client);
+    Label2 = new QLabel(QStringLiteral(N_("Read from po file:")), client);
     Label2->setObjectName(QStringLiteral("Label2"));
     edPoFile = new QComboBox(client);
     edPoFile->setObjectName(QStringLiteral("edPoFile"));
@@ -109,32 +109,32 @@ void TfrmMain::CreateControls()
     edPoFile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Label2->setBuddy(edPoFile);
     bbPoFile = PictureButton(client, "bbPoFile", "document-open", QStyle::SP_DialogOpenButton);
-    bbPoFile->setToolTip(QStringLiteral("Open po file"));
+    bbPoFile->setToolTip(QStringLiteral(N_("Open po file")));
 
-    Label1 = new QLabel(QStringLiteral("Language prefix"), client);
+    Label1 = new QLabel(QStringLiteral(N_("Language prefix")), client);
     Label1->setObjectName(QStringLiteral("Label1"));
     edLanguage = new QComboBox(client);
     edLanguage->setObjectName(QStringLiteral("edLanguage"));
     InitHistoryCombo(edLanguage);
     edLanguage->setMinimumContentsLength(4);
     Label1->setBuddy(edLanguage);
-    laOutName = new QLabel(QStringLiteral("Output file:"), client);
+    laOutName = new QLabel(QStringLiteral(N_("Output file:")), client);
     laOutName->setObjectName(QStringLiteral("laOutName"));
     edOutName = new QLineEdit(client);
     edOutName->setObjectName(QStringLiteral("edOutName"));
     laOutName->setBuddy(edOutName);
     bbCopyName = PictureButton(client, "bbCopyName", "edit-copy", QStyle::SP_ArrowLeft);
-    bbCopyName->setToolTip(QStringLiteral("Output file name from the po file name"));
+    bbCopyName->setToolTip(QStringLiteral(N_("Output file name from the po file name")));
 
     bbConvert = PictureButton(client, "bbConvert", "system-run", QStyle::SP_DialogApplyButton);
-    bbConvert->setText(QStringLiteral("Convert strings"));
+    bbConvert->setText(QStringLiteral(N_("Convert strings")));
     bbConvert->setDefault(true);
     btnHelp = PictureButton(client, "btnHelp", "help-contents", QStyle::SP_DialogHelpButton);
-    btnHelp->setToolTip(QStringLiteral("Help"));
+    btnHelp->setToolTip(QStringLiteral(N_("Help")));
     bbInfo = PictureButton(client, "bbInfo", "help-about", QStyle::SP_MessageBoxInformation);
-    bbInfo->setToolTip(QStringLiteral("About the program"));
+    bbInfo->setToolTip(QStringLiteral(N_("About the program")));
     bbExit = PictureButton(client, "bbExit", "application-exit", QStyle::SP_DialogCloseButton);
-    bbExit->setToolTip(QStringLiteral("Quit program"));
+    bbExit->setToolTip(QStringLiteral(N_("Quit program")));
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 class TestTranslation : public QObject
@@ -25,6 +26,8 @@ private slots:
     void systemLanguage_data();
     void systemLanguage();
     void germanCatalogue();
+    void localeFollowsTheLanguage_data();
+    void localeFollowsTheLanguage();
 
 private:
     void writeLanguageFile(const QString &fileName, const QByteArray &langId);
@@ -209,10 +212,38 @@ void TestTranslation::germanCatalogue()
     QCOMPARE(ResourceText("Not translated either"), "Not translated either");
     QCOMPARE(_(""), "");
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    // The buttons of the message dialogs.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), "&Nein");
+    QCOMPARE(QLocale().language(), QLocale::German);
+    QCOMPARE(QLocale::languageToString(QLocale::French), "French");
+    QCOMPARE(QLocale().toString(1234.5, 'f', 1), "1.234,5");
+    QCOMPARE(QLocale(QLocale::French).nativeLanguageName(), QString::fromUtf8("français"));
 
     UseLanguage("en");
     QCOMPARE(_("Cannot open file \"%s\". %s"), "Cannot open file \"%s\". %s");
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    QCOMPARE(QLocale().language(), QLocale::English);
+    QCOMPARE(QLocale().toString(1234.5, 'f', 1), "1,234.5");
+}
+
+void TestTranslation::localeFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QLocale::Language>("language");
+    QTest::newRow("German") << "de" << QLocale::German;
+    QTest::newRow("letter case of the code does not matter") << "FR" << QLocale::French;
+    QTest::newRow("no language chosen: the system's locale") << "" << QLocale::system().language();
+    QTest::newRow("an unknown code: the system's locale") << "qq" << QLocale::system().language();
+}
+
+void TestTranslation::localeFollowsTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QLocale::Language, language);
+    UseLanguage(code);
+    QCOMPARE(QLocale().language(), language);
+    UseLanguage("en");
 }
 
 VANTEREL_TEST_MAIN(TestTranslation)
