@@ -4,6 +4,7 @@
 #include "Format.h"
 #include "Gettext.h"
 #include "PoEntryList.h"
+#include "Translation.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -12,6 +13,7 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    InitTranslation(QStringLiteral("Vanterel/"), QString(), {});
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList files;
