@@ -10,16 +10,15 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-struct TMeasurement
+namespace
 {
+
+struct TMeasurement {
     double Seconds = -1; // the timed part, or the whole run for msgcat
     double PeakMiB = 0;
     double CpuSeconds = 0; // user and system time of the whole child process
@@ -114,8 +113,8 @@ void PrintRow(const char *what, int entries, double mib, const TMeasurement &m)
     }
     std::printf("  %-24s %7.3f s %9.0f entries/s %6.1f MiB/s %7.1f MiB peak (%.2fx file)"
                 " %7.3f s CPU\n",
-                what, m.Seconds, entries / m.Seconds, mib / m.Seconds, m.PeakMiB,
-                m.PeakMiB / mib, m.CpuSeconds);
+                what, m.Seconds, entries / m.Seconds, mib / m.Seconds, m.PeakMiB, m.PeakMiB / mib,
+                m.CpuSeconds);
     std::fflush(stdout);
 }
 
@@ -149,7 +148,8 @@ int main(int argc, char **argv)
     }
     QTemporaryDir folder;
     const QByteArray self = QCoreApplication::applicationFilePath().toLocal8Bit();
-    const QByteArray msgcat = QStandardPaths::findExecutable(QStringLiteral("msgcat")).toLocal8Bit();
+    const QByteArray msgcat =
+        QStandardPaths::findExecutable(QStringLiteral("msgcat")).toLocal8Bit();
     std::printf("Catalogue benchmark: best of %d runs, key order of locale %s, peak memory is "
                 "ru_maxrss of the measuring process\n",
                 runs, qPrintable(locale));
@@ -182,8 +182,9 @@ int main(int argc, char **argv)
             std::printf("  msgcat not found: no comparison\n");
             continue;
         }
-        const TMeasurement gnu =
-            Best(sizeRuns, [&] { return RunChild(msgcat, {"-o", outName, inName}, false); });
+        const TMeasurement gnu = Best(sizeRuns, [&] {
+            return RunChild(msgcat, {"-o", outName, inName}, false);
+        });
         PrintRow("GNU msgcat (load+save)", entries, mib, gnu);
         if (gnu.Seconds > 0 && loadSave.Seconds > 0)
             std::printf("  load+save / msgcat: time %.3f, CPU time of the whole process %.3f, "

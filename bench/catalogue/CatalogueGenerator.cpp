@@ -1,10 +1,11 @@
 #include "CatalogueGenerator.h"
 
-#include <QIODevice>
 #include <QHash>
+#include <QIODevice>
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 /// A small deterministic random source (a 64-bit linear congruential generator).
 class TRandom
@@ -16,8 +17,7 @@ public:
         return int((FState >> 33) % quint64(n));
     }
     bool Percent(int p) { return Below(100) < p; }
-    template <typename T, size_t N>
-    const T &Pick(const T (&items)[N])
+    template <typename T, size_t N> const T &Pick(const T (&items)[N])
     {
         return items[Below(int(N))];
     }
@@ -26,43 +26,40 @@ private:
     quint64 FState = 20240301;
 };
 
-const char *const Verbs[] = {"Open", "Save", "Close", "Delete", "Rename", "Export", "Import",
-                             "Print", "Copy", "Move", "Search", "Replace", "Show", "Hide",
-                             "Select", "Load", "Reload", "Check", "Convert", "Sort"};
-const char *const VerbsDe[] = {"öffnen", "speichern", "schließen", "löschen", "umbenennen",
-                               "exportieren", "importieren", "drucken", "kopieren",
-                               "verschieben", "suchen", "ersetzen", "anzeigen", "ausblenden",
-                               "auswählen", "laden", "neu laden", "prüfen", "umwandeln",
-                               "sortieren"};
-const char *const Objects[] = {"file", "folder", "document", "project", "bookmark", "session",
-                               "template", "toolbar", "selection", "dictionary", "image",
-                               "table", "column", "message", "profile", "backup", "archive",
-                               "plugin", "theme", "shortcut"};
-const char *const ObjectsDe[] = {"Datei", "Ordner", "Dokument", "Projekt", "Lesezeichen",
-                                 "Sitzung", "Vorlage", "Werkzeugleiste", "Auswahl",
-                                 "Wörterbuch", "Bild", "Tabelle", "Spalte", "Nachricht",
-                                 "Profil", "Sicherung", "Archiv", "Erweiterung", "Design",
-                                 "Tastenkürzel"};
-const char *const Adjectives[] = {"current", "selected", "recent", "default", "shared",
-                                  "hidden", "external", "temporary", "remote", "new"};
-const char *const AdjectivesDe[] = {"aktuelle", "ausgewählte", "letzte", "vorgegebene",
-                                    "gemeinsame", "verborgene", "externe", "temporäre",
-                                    "entfernte", "neue"};
+const char *const Verbs[] = {"Open",   "Save", "Close",  "Delete", "Rename",  "Export", "Import",
+                             "Print",  "Copy", "Move",   "Search", "Replace", "Show",   "Hide",
+                             "Select", "Load", "Reload", "Check",  "Convert", "Sort"};
+const char *const VerbsDe[] = {
+    "öffnen",    "speichern", "schließen",   "löschen", "umbenennen", "exportieren", "importieren",
+    "drucken",   "kopieren",  "verschieben", "suchen",  "ersetzen",   "anzeigen",    "ausblenden",
+    "auswählen", "laden",     "neu laden",   "prüfen",  "umwandeln",  "sortieren"};
+const char *const Objects[] = {"file",    "folder",   "document", "project",   "bookmark",
+                               "session", "template", "toolbar",  "selection", "dictionary",
+                               "image",   "table",    "column",   "message",   "profile",
+                               "backup",  "archive",  "plugin",   "theme",     "shortcut"};
+const char *const ObjectsDe[] = {"Datei",       "Ordner",      "Dokument", "Projekt",
+                                 "Lesezeichen", "Sitzung",     "Vorlage",  "Werkzeugleiste",
+                                 "Auswahl",     "Wörterbuch",  "Bild",     "Tabelle",
+                                 "Spalte",      "Nachricht",   "Profil",   "Sicherung",
+                                 "Archiv",      "Erweiterung", "Design",   "Tastenkürzel"};
+const char *const Adjectives[] = {"current", "selected", "recent",    "default", "shared",
+                                  "hidden",  "external", "temporary", "remote",  "new"};
+const char *const AdjectivesDe[] = {"aktuelle",   "ausgewählte", "letzte",  "vorgegebene",
+                                    "gemeinsame", "verborgene",  "externe", "temporäre",
+                                    "entfernte",  "neue"};
 const char *const Reasons[] = {"because it is locked by another program",
                                "because the disk is full",
                                "because you do not have the rights to change it",
                                "because its name contains characters that are not allowed",
                                "because the network connection was lost"};
-const char *const ReasonsDe[] = {"weil sie von einem anderen Programm gesperrt ist",
-                                 "weil der Datenträger voll ist",
-                                 "weil Ihnen die Rechte fehlen, sie zu ändern",
-                                 "weil ihr Name unzulässige Zeichen enthält",
-                                 "weil die Netzwerkverbindung unterbrochen wurde"};
-const char *const Modules[] = {"editor", "search", "prefs", "export", "project", "session",
-                               "plugins", "printing", "spelling", "toolbar"};
+const char *const ReasonsDe[] = {
+    "weil sie von einem anderen Programm gesperrt ist", "weil der Datenträger voll ist",
+    "weil Ihnen die Rechte fehlen, sie zu ändern", "weil ihr Name unzulässige Zeichen enthält",
+    "weil die Netzwerkverbindung unterbrochen wurde"};
+const char *const Modules[] = {"editor",  "search",  "prefs",    "export",   "project",
+                               "session", "plugins", "printing", "spelling", "toolbar"};
 
-struct TText
-{
+struct TText {
     QString Id;
     QString Str;
     QString Plural;
@@ -119,8 +116,7 @@ TText MakeText(TRandom &random)
         break;
     case 6:
         text.Id = QStringLiteral("Path of the %1 (use \\ or / between folders)").arg(objectEn);
-        text.Str =
-            QStringLiteral("Pfad der %1 (Ordner mit \\ oder / trennen)").arg(objectDe);
+        text.Str = QStringLiteral("Pfad der %1 (Ordner mit \\ oder / trennen)").arg(objectDe);
         break;
     default:
         text.Id = QStringLiteral("When this option is on, the %1 %2 is kept in the %3 of the "
@@ -128,11 +124,11 @@ TText MakeText(TRandom &random)
                                  "the program.")
                       .arg(adjectiveEn, objectEn, QString::fromUtf8(Objects[random.Below(20)]),
                            QString::fromUtf8(Objects[random.Below(20)]), verbEn.toLower());
-        text.Str = QStringLiteral("Ist diese Option eingeschaltet, bleibt die %1 %2 in der "
-                                  "%3 erhalten und wird beim nächsten Programmstart erneut "
-                                  "%4.")
-                       .arg(adjectiveDe, objectDe, QString::fromUtf8(ObjectsDe[random.Below(20)]),
-                            verbDe);
+        text.Str =
+            QStringLiteral("Ist diese Option eingeschaltet, bleibt die %1 %2 in der "
+                           "%3 erhalten und wird beim nächsten Programmstart erneut "
+                           "%4.")
+                .arg(adjectiveDe, objectDe, QString::fromUtf8(ObjectsDe[random.Below(20)]), verbDe);
         break;
     }
     return text;
@@ -211,18 +207,17 @@ void GenerateCatalogue(int entries, QIODevice &out)
             if (random.Percent(20))
                 block += "#. TRANSLATORS: " + Escaped(text.Id).left(40) + " is a label.\n";
             block += "#: src/" + QByteArray(random.Pick(Modules)) + '/' +
-                     QByteArray(random.Pick(Objects)) + ".c:" +
-                     QByteArray::number(random.Below(3000) + 1);
+                     QByteArray(random.Pick(Objects)) +
+                     ".c:" + QByteArray::number(random.Below(3000) + 1);
             if (random.Percent(30))
-                block += " src/" + QByteArray(random.Pick(Modules)) + "/common.c:" +
-                         QByteArray::number(random.Below(900) + 1);
+                block += " src/" + QByteArray(random.Pick(Modules)) +
+                         "/common.c:" + QByteArray::number(random.Below(900) + 1);
             block += '\n';
         }
         const bool fuzzy = !isObsolete && random.Percent(8);
         if (fuzzy || text.CFormat)
-            block += QByteArray("#, ") + (fuzzy ? (text.CFormat ? "fuzzy, c-format" : "fuzzy")
-                                                 : "c-format") +
-                     '\n';
+            block += QByteArray("#, ") +
+                     (fuzzy ? (text.CFormat ? "fuzzy, c-format" : "fuzzy") : "c-format") + '\n';
         if (fuzzy)
             WriteKeyword(block, "msgid", text.Id.left(text.Id.size() / 2), "#| ");
         const bool translated = !random.Percent(4);

@@ -3,8 +3,7 @@
 #include "Format.h"
 #include "Gettext.h"
 
-TPoEntryList::TPoEntryList()
-    : list(QLocale())
+TPoEntryList::TPoEntryList() : list(QLocale())
 {
 }
 

@@ -17,7 +17,8 @@ const std::array<QLatin1StringView, PoHeaderCount> HeaderNames = {
     QLatin1StringView("X-Poedit-SourceCharset:"),
 };
 
-namespace {
+namespace
+{
 
 /// Takes the text before the next line feed off the front of text.
 QStringView CutFirstLine(QStringView &text)

@@ -129,8 +129,8 @@ void TPoKeyIndex::SortByKey(std::vector<TPoEntry *> &entries) const
     keys.reserve(entries.size());
     for (const TPoEntry *entry : entries) {
         const QStringView key = SearchKey(entry->MsgId);
-        keys.push_back(FCollator.sortKey(key.size() == entry->MsgId.size() ? entry->MsgId
-                                                                           : key.toString()));
+        keys.push_back(
+            FCollator.sortKey(key.size() == entry->MsgId.size() ? entry->MsgId : key.toString()));
     }
     std::vector<quint32> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
@@ -162,10 +162,9 @@ void TPoKeyIndex::Settle() const
         merged.reserve(FOrder.size() + FPending.size());
         auto from = FOrder.begin();
         for (TPoEntry *entry : FPending) {
-            const auto at = std::upper_bound(from, FOrder.end(), entry,
-                                             [this](const TPoEntry *a, const TPoEntry *b) {
-                                                 return EntryLess(a, b);
-                                             });
+            const auto at = std::upper_bound(
+                from, FOrder.end(), entry,
+                [this](const TPoEntry *a, const TPoEntry *b) { return EntryLess(a, b); });
             merged.insert(merged.end(), from, at);
             merged.push_back(entry);
             from = at;

@@ -7,12 +7,12 @@
 #include <QIODevice>
 #include <cstring>
 
-namespace {
+namespace
+{
 constexpr qsizetype BlockSize = 1 << 20;
 }
 
-TPoLineReader::TPoLineReader(QIODevice &device)
-    : FDevice(device)
+TPoLineReader::TPoLineReader(QIODevice &device) : FDevice(device)
 {
 }
 

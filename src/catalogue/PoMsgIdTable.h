@@ -22,8 +22,7 @@ public:
     void Remove(const TPoEntry *entry);
 
 private:
-    struct TSlot
-    {
+    struct TSlot {
         TPoEntry *Entry = nullptr;
         size_t Hash = 0;
     };

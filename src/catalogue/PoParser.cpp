@@ -7,7 +7,8 @@
 
 #include <cstring>
 
-namespace {
+namespace
+{
 
 /// Whether text begins with keyword (upper-case ASCII), ignoring the case of a to z.
 bool StartsWithKeyword(QByteArrayView text, QByteArrayView keyword)
@@ -106,8 +107,8 @@ TPoEntry *TPoParser::AddLine(QByteArrayView line)
         }
         ProcessLine(line);
     } catch (const EUserError &error) {
-        throw EPoSyntaxError(LineNumber, Format(_("Exception %s in line %d:\r\n%s"),
-                                                "EPoError", LineNumber, error.message()));
+        throw EPoSyntaxError(LineNumber, Format(_("Exception %s in line %d:\r\n%s"), "EPoError",
+                                                LineNumber, error.message()));
     }
     entryhasdata = true;
     return nullptr;
@@ -177,7 +178,8 @@ void TPoParser::AddString(QByteArrayView line)
     }
     if (line.isEmpty() || line.front() != '"' || line.back() != '"')
         throw EPoError(Format(_("Illegal line: %s"), QString::fromUtf8(line)));
-    const QByteArrayView text = line.size() < 2 ? QByteArrayView() : line.sliced(1, line.size() - 2);
+    const QByteArrayView text =
+        line.size() < 2 ? QByteArrayView() : line.sliced(1, line.size() - 2);
     AppendUnescaped(IsMsgId ? FMsgId : FMsgStr, text);
 }
 
@@ -187,7 +189,8 @@ TPoEntry *TPoParser::FinishEntry()
     entry.MsgStr = QString::fromUtf8(FMsgStr);
     entry.Flags = QString::fromUtf8(FFlags);
     // The stored copies share these lists; room left for more lines would stay with them.
-    for (QStringList *lines : {&entry.UserCommentList, &entry.AutoCommentList, &entry.HistCommentList})
+    for (QStringList *lines :
+         {&entry.UserCommentList, &entry.AutoCommentList, &entry.HistCommentList})
         if (lines->capacity() > lines->size())
             lines->squeeze();
     return &entry;

@@ -13,8 +13,8 @@ int TPoEntryList::LoadFromFile(const QString &fileName, QString *syntaxError)
     Clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EPoError(Format(_("Cannot open the catalogue \"%s\": %s"), fileName,
-                              file.errorString()));
+        throw EPoError(
+            Format(_("Cannot open the catalogue \"%s\": %s"), fileName, file.errorString()));
     return LoadFromDevice(file, syntaxError);
 }
 

@@ -15,10 +15,9 @@ void TPoEntry::WriteToStream(TPoWriter &str) const
     // of the msgid that follows them.
     const std::span<const QString> autoComments(AutoCommentList.constData(),
                                                 size_t(AutoCommentList.size()));
-    const auto previous = std::find_if(autoComments.begin(), autoComments.end(),
-                                       [](const QString &line) {
-                                           return line.startsWith(QLatin1StringView("#|"));
-                                       });
+    const auto previous =
+        std::find_if(autoComments.begin(), autoComments.end(),
+                     [](const QString &line) { return line.startsWith(QLatin1StringView("#|")); });
     str.WriteComments({UserCommentList.constData(), size_t(UserCommentList.size())});
     str.WriteComments({autoComments.begin(), previous});
     if (Fuzzy || !Flags.isEmpty()) {
@@ -109,7 +108,7 @@ void TPoEntryList::SaveToFile(const QString &fileName, bool OrgOrder)
     QFile file(fileName);
     // Unbuffered: the writer buffers, and a full disk shows in the count that write returns.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw EPoError(Format(_("Cannot create the catalogue \"%s\": %s"), fileName,
-                              file.errorString()));
+        throw EPoError(
+            Format(_("Cannot create the catalogue \"%s\": %s"), fileName, file.errorString()));
     SaveToDevice(file, OrgOrder);
 }

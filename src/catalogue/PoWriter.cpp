@@ -6,7 +6,8 @@
 
 #include <QIODevice>
 
-namespace {
+namespace
+{
 
 constexpr qsizetype BufferSize = 256 * 1024;
 

@@ -3,7 +3,8 @@
 
 #include <QRandomGenerator>
 
-namespace {
+namespace
+{
 
 void Add(TPoEntryList &list, const QString &msgId, const QString &msgStr = QString())
 {
@@ -49,11 +50,11 @@ void TestPoEntryList::walksKeysInLocaleOrder_data()
     QTest::addColumn<QStringList>("order");
 
     QTest::newRow("German collation: umlauts beside their letter, lower case first")
-        << "de_DE" << QStringList{"", "##1", "##10", "##2", "apfel", "Apfel", u"Äpfel"_qs,
-                                  "banane", "Zebra"};
+        << "de_DE"
+        << QStringList{"", "##1", "##10", "##2", "apfel", "Apfel", u"Äpfel"_qs, "banane", "Zebra"};
     QTest::newRow("The C locale orders by character code")
-        << "C" << QStringList{"", "##1", "##10", "##2", "Apfel", "Zebra", "apfel", "banane",
-                              u"Äpfel"_qs};
+        << "C"
+        << QStringList{"", "##1", "##10", "##2", "Apfel", "Zebra", "apfel", "banane", u"Äpfel"_qs};
 }
 
 void TestPoEntryList::walksKeysInLocaleOrder()

@@ -3,7 +3,8 @@
 
 #include <QBuffer>
 
-namespace {
+namespace
+{
 
 /// The parts joined by NUL characters, as plural texts are.
 QString Plural(const QStringList &parts)
@@ -51,54 +52,60 @@ void TestPoParser::readsEntry_data()
         << QByteArray("msgid \"Open\"\nmsgstr \"Öffnen\"\n") << "Open" << u"Öffnen"_qs << false
         << "";
     QTest::newRow("Keywords are recognised in any case and need no blank before the string")
-        << QByteArray("MSGID\"Open\"\nMsgStr\"Öffnen\"\n") << "Open" << u"Öffnen"_qs << false
-        << "";
+        << QByteArray("MSGID\"Open\"\nMsgStr\"Öffnen\"\n") << "Open" << u"Öffnen"_qs << false << "";
     QTest::newRow("Indentation, trailing blanks and CR LF line ends do not matter")
-        << QByteArray("  msgid \"Open\"  \r\n\tmsgstr \"Auf\" \r\n") << "Open" << "Auf" << false
-        << "";
+        << QByteArray("  msgid \"Open\"  \r\n\tmsgstr \"Auf\" \r\n") << "Open"
+        << "Auf" << false << "";
     QTest::newRow("A keyword with an empty string and two string lines joins the lines")
         << QByteArray("msgid \"\"\n\"first \"\n\"second\"\nmsgstr \"x\"\n") << "first second"
         << "x" << false << "";
     QTest::newRow("A plural entry joins singular and plural, and the forms, with NUL")
         << QByteArray("msgid \"a\"\nmsgid_plural \"b\"\nmsgstr[0] \"x\"\nmsgstr[1] \"y\"\n")
-        << Plural({"a", "b"}) << Plural({"x", "y"}) << false
-        << "";
+        << Plural({"a", "b"}) << Plural({"x", "y"}) << false << "";
     QTest::newRow("Entries not separated by an empty line run into one")
-        << QByteArray("msgid \"a\"\nmsgstr \"x\"\nmsgid \"b\"\nmsgstr \"y\"\n") << "ab" << "xy"
-        << false << "";
+        << QByteArray("msgid \"a\"\nmsgstr \"x\"\nmsgid \"b\"\nmsgstr \"y\"\n") << "ab"
+        << "xy" << false << "";
     QTest::newRow("The escape for hexadecimal 41 followed by BC gives ABC")
-        << QByteArray("msgid \"k\"\nmsgstr \"\\x41BC\"\n") << "k" << "ABC" << false << "";
+        << QByteArray("msgid \"k\"\nmsgstr \"\\x41BC\"\n") << "k"
+        << "ABC" << false << "";
     QTest::newRow("A hexadecimal escape with one digit before the closing quote gives its code")
         << QByteArray("msgid \"k\"\nmsgstr \"a\\x4\"\n") << "k" << QStringLiteral("a\x04") << false
         << "";
     QTest::newRow("A hexadecimal escape above 7F gives that Latin-1 character")
         << QByteArray("msgid \"k\"\nmsgstr \"\\xe4\"\n") << "k" << u"ä"_qs << false << "";
     QTest::newRow("Two backslashes and n give a backslash and n, not a line feed")
-        << QByteArray("msgid \"k\"\nmsgstr \"a\\\\nb\"\n") << "k" << "a\\nb" << false << "";
+        << QByteArray("msgid \"k\"\nmsgstr \"a\\\\nb\"\n") << "k"
+        << "a\\nb" << false << "";
     QTest::newRow("Escapes give NUL, line feed, tab; other letters stand for themselves")
         << QByteArray("msgid \"k\"\nmsgstr \"\\0\\n\\t\\r\\a\\\"\"\n") << "k"
         << Plural({"", "\n\tra\""}) << false << "";
     QTest::newRow("A trailing backslash stays a backslash")
-        << QByteArray("msgid \"k\"\nmsgstr \"a\\\"\n") << "k" << "a\\" << false << "";
+        << QByteArray("msgid \"k\"\nmsgstr \"a\\\"\n") << "k"
+        << "a\\" << false << "";
     QTest::newRow("An unescaped quote inside a string is taken as text")
-        << QByteArray("msgid \"say \"hi\"\"\nmsgstr \"\"\n") << "say \"hi\"" << "" << false << "";
+        << QByteArray("msgid \"say \"hi\"\"\nmsgstr \"\"\n") << "say \"hi\""
+        << "" << false << "";
     QTest::newRow("A single quote counts as both quotes of an empty string")
-        << QByteArray("msgid \"k\"\nmsgstr \"\n") << "k" << "" << false << "";
+        << QByteArray("msgid \"k\"\nmsgstr \"\n") << "k"
+        << "" << false << "";
     QTest::newRow("The flag line #, fuzzy sets the flag")
-        << QByteArray("#, fuzzy\nmsgid \"k\"\nmsgstr \"v\"\n") << "k" << "v" << true << "";
+        << QByteArray("#, fuzzy\nmsgid \"k\"\nmsgstr \"v\"\n") << "k"
+        << "v" << true << "";
     QTest::newRow("Fuzzy is recognised in capitals")
-        << QByteArray("#, FUZZY\nmsgid \"k\"\nmsgstr \"v\"\n") << "k" << "v" << true << "";
+        << QByteArray("#, FUZZY\nmsgid \"k\"\nmsgstr \"v\"\n") << "k"
+        << "v" << true << "";
     QTest::newRow("Fuzzy among other flags sets the flag and keeps the others in order")
-        << QByteArray("#, c-format, fuzzy, no-wrap\nmsgid \"k\"\nmsgstr \"v\"\n") << "k" << "v"
-        << true << "c-format, no-wrap";
+        << QByteArray("#, c-format, fuzzy, no-wrap\nmsgid \"k\"\nmsgstr \"v\"\n") << "k"
+        << "v" << true << "c-format, no-wrap";
     QTest::newRow("A flag line without the blank after the comma is read as well")
-        << QByteArray("#,fuzzy,c-format\nmsgid \"k\"\nmsgstr \"v\"\n") << "k" << "v" << true
-        << "c-format";
+        << QByteArray("#,fuzzy,c-format\nmsgid \"k\"\nmsgstr \"v\"\n") << "k"
+        << "v" << true << "c-format";
     QTest::newRow("Flags of several flag lines are kept together")
         << QByteArray("#, c-format\n#, range: 0..10\nmsgid \"k\"\nmsgstr \"v\"\n") << "k"
         << "v" << false << "c-format, range: 0..10";
     QTest::newRow("The last block needs no empty line and no line feed after it")
-        << QByteArray("msgid \"k\"\nmsgstr \"v\"") << "k" << "v" << false << "";
+        << QByteArray("msgid \"k\"\nmsgstr \"v\"") << "k"
+        << "v" << false << "";
 }
 
 void TestPoParser::readsEntry()
@@ -123,29 +130,34 @@ void TestPoParser::stopsAtBadLine_data()
 
     const QByteArray first("msgid \"ok\"\nmsgstr \"gut\"\n\n");
     QTest::newRow("A context line stops the load at that line")
-        << first + "msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n" << 4
-        << "Illegal line: msgctxt \"menu\"";
-    QTest::newRow("A keyword without a string is illegal")
-        << first + "msgid\nmsgstr \"x\"\n" << 4 << "Illegal line: ";
+        << first + "msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n"
+        << 4 << "Illegal line: msgctxt \"menu\"";
+    QTest::newRow("A keyword without a string is illegal") << first + "msgid\nmsgstr \"x\"\n"
+                                                           << 4 << "Illegal line: ";
     QTest::newRow("A hexadecimal escape followed by two letters that are not hexadecimal")
-        << first + "msgid \"k\"\nmsgstr \"\\xGH\"\n" << 5 << "Invalid hexadecimal escape: \"\\xGH\"";
+        << first + "msgid \"k\"\nmsgstr \"\\xGH\"\n"
+        << 5 << "Invalid hexadecimal escape: \"\\xGH\"";
     QTest::newRow("A hexadecimal escape with no digit at all")
-        << first + "msgid \"k\"\nmsgstr \"\\x\"\n" << 5 << "Invalid hexadecimal escape: \"\\x\"";
+        << first + "msgid \"k\"\nmsgstr \"\\x\"\n"
+        << 5 << "Invalid hexadecimal escape: \"\\x\"";
     QTest::newRow("A blank between msgstr and its index is illegal")
-        << first + "msgid \"k\"\nmsgid_plural \"ks\"\nmsgstr [0] \"x\"\n" << 6
-        << "Illegal line: [0] \"x\"";
+        << first + "msgid \"k\"\nmsgid_plural \"ks\"\nmsgstr [0] \"x\"\n"
+        << 6 << "Illegal line: [0] \"x\"";
     QTest::newRow("A two-digit plural index is illegal")
-        << first + "msgid \"k\"\nmsgid_plural \"ks\"\nmsgstr[10] \"x\"\n" << 6
-        << "Illegal line: ] \"x\"";
+        << first + "msgid \"k\"\nmsgid_plural \"ks\"\nmsgstr[10] \"x\"\n"
+        << 6 << "Illegal line: ] \"x\"";
     QTest::newRow("A string without its closing quote is illegal")
-        << first + "msgid \"k\nmsgstr \"\"\n" << 4 << "Illegal line: \"k";
+        << first + "msgid \"k\nmsgstr \"\"\n"
+        << 4 << "Illegal line: \"k";
     QTest::newRow("A line that is not UTF-8 stops the load at that line")
-        << first + "msgid \"k\"\nmsgstr \"gro\xdf\"\n" << 5 << "The line is not valid UTF-8 text.";
+        << first + "msgid \"k\"\nmsgstr \"gro\xdf\"\n"
+        << 5 << "The line is not valid UTF-8 text.";
     QTest::newRow("A comment that is not UTF-8 stops the load too")
-        << first + "# Latin-1: \xe4\nmsgid \"k\"\nmsgstr \"\"\n" << 4
-        << "The line is not valid UTF-8 text.";
+        << first + "# Latin-1: \xe4\nmsgid \"k\"\nmsgstr \"\"\n"
+        << 4 << "The line is not valid UTF-8 text.";
     QTest::newRow("An overlong UTF-8 form is not valid UTF-8")
-        << first + "msgid \"\xc0\xaf\"\nmsgstr \"\"\n" << 4 << "The line is not valid UTF-8 text.";
+        << first + "msgid \"\xc0\xaf\"\nmsgstr \"\"\n"
+        << 4 << "The line is not valid UTF-8 text.";
 }
 
 void TestPoParser::stopsAtBadLine()
@@ -198,9 +210,10 @@ void TestPoParser::keepsCommentKinds()
 void TestPoParser::numbersObsoleteBlocks()
 {
     TPoEntryList list;
-    QCOMPARE(list.LoadFromText("msgid \"k\"\nmsgstr \"v\"\n\n#~ msgid \"old\"\n  #~ msgstr \"alt\"  "
-                               "\n\n#~ msgid \"older\"\n#~ msgstr \"älter\"\n"),
-             0);
+    QCOMPARE(
+        list.LoadFromText("msgid \"k\"\nmsgstr \"v\"\n\n#~ msgid \"old\"\n  #~ msgstr \"alt\"  "
+                          "\n\n#~ msgid \"older\"\n#~ msgstr \"älter\"\n"),
+        0);
     const TPoEntry *first = list.FindEntry(u"##1");
     const TPoEntry *second = list.FindEntry(u"##2");
     QVERIFY(first && second);

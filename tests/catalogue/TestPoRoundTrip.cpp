@@ -6,7 +6,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 QByteArray ReadData(const QString &name)
 {
@@ -21,9 +22,14 @@ QStringList Described(const TPoEntryList &list)
 {
     QStringList entries;
     for (const TPoEntry *e = list.FindFirst(); e; e = list.FindNext(e))
-        entries << QStringList{QString::number(e->IdEntry), e->MsgId, e->MsgStr,
-                               e->Fuzzy ? "fuzzy" : "", e->Flags, e->UserCommentList.join('|'),
-                               e->AutoCommentList.join('|'), e->HistCommentList.join('|')}
+        entries << QStringList{QString::number(e->IdEntry),
+                               e->MsgId,
+                               e->MsgStr,
+                               e->Fuzzy ? "fuzzy" : "",
+                               e->Flags,
+                               e->UserCommentList.join('|'),
+                               e->AutoCommentList.join('|'),
+                               e->HistCommentList.join('|')}
                        .join(u'\x1f');
     return entries;
 }

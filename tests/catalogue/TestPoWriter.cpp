@@ -4,7 +4,8 @@
 
 #include <QBuffer>
 
-namespace {
+namespace
+{
 
 /// The block that WriteToStream gives for entry, with line feeds for CR LF.
 QString Written(const TPoEntry &entry)
@@ -56,14 +57,17 @@ void TestPoWriter::escapesText_data()
 
     QTest::newRow("Quotes and backslashes get a backslash; umlauts stay")
         << u"Sag \"Grüß\" \\ dich"_qs << u"Sag \\\"Grüß\\\" \\\\ dich"_qs;
-    QTest::newRow("Tab and line feed are escaped, a carriage return is dropped")
-        << "a\tb\r\nc" << "a\\tb\\nc";
+    QTest::newRow("Tab and line feed are escaped, a carriage return is dropped") << "a\tb\r\nc"
+                                                                                 << "a\\tb\\nc";
     QTest::newRow("A control character followed by a letter: \\x01, then backslash and letter")
-        << QStringLiteral("\x01" "A") << "\\x01\\A";
+        << QStringLiteral("\x01"
+                          "A")
+        << "\\x01\\A";
     QTest::newRow("After a numeric escape, n, t, x and 0 go without a backslash")
-        << QStringLiteral("\x1fn\x1ft\x1fx\x1f" "0") << "\\x1Fn\\x1Ft\\x1Fx\\x1F0";
-    QTest::newRow("NUL is written as \\0")
-        << QString(QChar(0)) + QLatin1Char('1') << "\\0\\1";
+        << QStringLiteral("\x1fn\x1ft\x1fx\x1f"
+                          "0")
+        << "\\x1Fn\\x1Ft\\x1Fx\\x1F0";
+    QTest::newRow("NUL is written as \\0") << QString(QChar(0)) + QLatin1Char('1') << "\\0\\1";
 }
 
 void TestPoWriter::escapesText()
@@ -84,7 +88,8 @@ void TestPoWriter::findsSplitPosition_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("position");
 
-    const QString words = QStringLiteral("word ").repeated(20); // 100 characters, blanks at 5, 10, ...
+    const QString words =
+        QStringLiteral("word ").repeated(20); // 100 characters, blanks at 5, 10, ...
     QTest::newRow("An empty text gives 0") << "" << 0;
     QTest::newRow("100 characters with blanks: after the last blank within the first 70")
         << words << 70;
@@ -120,18 +125,22 @@ void TestPoWriter::writesEntry_data()
 
     const QStringList none;
     QTest::newRow("The header's translation starts on the line after msgstr")
-        << "" << "Language: de\nMIME-Version: 1.0\n" << false << "" << none << none
+        << ""
+        << "Language: de\nMIME-Version: 1.0\n"
+        << false << "" << none << none
         << "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"MIME-Version: 1.0\\n\"\n\n";
     QTest::newRow("An entry without translation has an empty pair of quotes")
-        << "Export" << "" << false << "" << QStringList{"#: src/export.c:450"} << none
+        << "Export"
+        << "" << false << "" << QStringList{"#: src/export.c:450"} << none
         << "#: src/export.c:450\nmsgid \"Export\"\nmsgstr \"\"\n\n";
     QTest::newRow("Fuzzy comes first on the flag line, before previous-text lines")
-        << "Found" << "Gefunden" << true << "c-format"
-        << QStringList{"#: a.c:1", "#| msgid \"Find\""} << none
+        << "Found"
+        << "Gefunden" << true << "c-format" << QStringList{"#: a.c:1", "#| msgid \"Find\""} << none
         << "#: a.c:1\n#, fuzzy, c-format\n#| msgid \"Find\"\nmsgid \"Found\"\nmsgstr "
            "\"Gefunden\"\n\n";
     QTest::newRow("Flags without fuzzy stand alone")
-        << "%d files" << "%d Dateien" << false << "c-format" << none << none
+        << "%d files"
+        << "%d Dateien" << false << "c-format" << none << none
         << "#, c-format\nmsgid \"%d files\"\nmsgstr \"%d Dateien\"\n\n";
     QTest::newRow("A plural entry is written with msgid_plural and msgstr[n]")
         << u"file\0files"_qs << u"Datei\0Dateien"_qs << false << "" << none << none
@@ -141,20 +150,34 @@ void TestPoWriter::writesEntry_data()
         << "k" << u"a\0b"_qs << false << "" << none << none
         << "msgid \"k\"\nmsgstr[0] \"a\"\nmsgstr[1] \"b\"\n\n";
     QTest::newRow("Forms after the tenth stay in the tenth keyword, separated by \\0 escapes")
-        << "k" << u"0\0" "1\0" "2\0" "3\0" "4\0" "5\0" "6\0" "7\0" "8\0" "9\0" "10\0" "11"_qs
+        << "k"
+        << u"0\0"
+           "1\0"
+           "2\0"
+           "3\0"
+           "4\0"
+           "5\0"
+           "6\0"
+           "7\0"
+           "8\0"
+           "9\0"
+           "10\0"
+           "11"_qs
         << false << "" << none << none
         << "msgid \"k\"\nmsgstr[0] \"0\"\nmsgstr[1] \"1\"\nmsgstr[2] \"2\"\nmsgstr[3] \"3\"\n"
            "msgstr[4] \"4\"\nmsgstr[5] \"5\"\nmsgstr[6] \"6\"\nmsgstr[7] \"7\"\n"
            "msgstr[8] \"8\"\nmsgstr[9] \"9\\0\\10\\0\\11\"\n\n";
     QTest::newRow("A multi-line text is cut after each line feed")
-        << "Two\nlines" << "Zwei\nZeilen" << false << "" << none << none
+        << "Two\nlines"
+        << "Zwei\nZeilen" << false << "" << none << none
         << "msgid \"Two\\n\"\n\"lines\"\nmsgstr \"Zwei\\n\"\n\"Zeilen\"\n\n";
     QTest::newRow("An obsolete entry is written as its obsolete lines")
-        << "##3" << "" << false << "" << none
-        << QStringList{"#~ msgid \"old\"", "#~ msgstr \"alt\""}
+        << "##3"
+        << "" << false << "" << none << QStringList{"#~ msgid \"old\"", "#~ msgstr \"alt\""}
         << "#~ msgid \"old\"\n#~ msgstr \"alt\"\n\n";
     QTest::newRow("Obsolete lines inside a block of keywords stay, after the keywords")
-        << "k" << "v" << false << "" << none << QStringList{"#~ msgstr \"alt\""}
+        << "k"
+        << "v" << false << "" << none << QStringList{"#~ msgstr \"alt\""}
         << "msgid \"k\"\nmsgstr \"v\"\n#~ msgstr \"alt\"\n\n";
     QTest::newRow("A real msgid that begins with ## keeps its keyword lines")
         << "## Heading" << u"## Überschrift"_qs << false << "" << none << none
@@ -195,7 +218,8 @@ void TestPoWriter::savesInFileOrKeyOrder()
         list.AddEntry(obsolete);
     }
     auto order = [&list](bool orgOrder) {
-        QStringList lines = QString::fromUtf8(list.SaveToText(orgOrder)).split(QStringLiteral("\r\n"));
+        QStringList lines =
+            QString::fromUtf8(list.SaveToText(orgOrder)).split(QStringLiteral("\r\n"));
         lines.removeIf([](const QString &line) {
             return !line.startsWith(u"msgid \"") && !line.startsWith(u"#~");
         });

@@ -44,8 +44,8 @@ int main(int argc, char **argv)
             return 1;
         }
         list.SaveToFile(files[1], !keyOrder);
-        out << Format(_("%d entries of \"%s\" written to \"%s\"."), list.TotalEntries(),
-                      files[0], files[1])
+        out << Format(_("%d entries of \"%s\" written to \"%s\"."), list.TotalEntries(), files[0],
+                      files[1])
             << Qt::endl;
         return 0;
     } catch (const EUserError &error) {
