@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <exception>
 
 namespace {
@@ -205,8 +206,13 @@ void TSpellCheck::SaveUserDictionary()
         return;
     FModified = false;
     const QString folder = UserDictFolder();
-    if (folder.isEmpty() || FUserFileName.isEmpty() || !QDir().mkpath(folder) || FUserDict.Count() == 0)
+    if (folder.isEmpty() || FUserFileName.isEmpty() || FUserDict.Count() == 0)
         return;
+    // The words added since the last save would be lost without a word: say so.
+    if (!QDir().mkpath(folder))
+        throw ESpellCheckError(
+            Format(_("Cannot create the folder \"%s\" for the personal word list: %s"),
+                   QDir::cleanPath(folder), qt_error_string(errno)));
     FUserDict.WriteFile(folder + FUserFileName);
 }
 

@@ -93,7 +93,7 @@ public:
     /// Writes the personal list and destroys the engine; afterwards every word counts as correct.
     void CloseDictionary();
     /// Writes the personal list when it changed and holds a word. Throws ESpellCheckError when
-    /// the file cannot be written; the list counts as saved all the same.
+    /// the file or its folder cannot be written; the list counts as saved all the same.
     void SaveUserDictionary();
 
     /// Appends the language name of every loaded dictionary; true when AList then holds any.

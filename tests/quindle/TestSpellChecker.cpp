@@ -477,12 +477,20 @@ private slots:
         QCOMPARE(QDir(FUser + QStringLiteral("/dict")).entryList(QDir::Files), QStringList{u"de-de.user.dic"_qs});
     }
 
-    void aFolderThatCannotBeMadeMeansNothingIsWritten()
+    void aFolderThatCannotBeMadeIsReported()
     {
         auto spellCheck = NewGermanSpellCheck();
         WriteFile(FUser + QStringLiteral("/dict"), "a file where the folder should be");
         spellCheck->AddDictWord(QStringLiteral("Gruse"));
-        spellCheck->CloseDictionary();
+        QString message;
+        try {
+            spellCheck->CloseDictionary();
+        } catch (const ESpellCheckError &error) {
+            message = error.message();
+        }
+        QCOMPARE(message, QStringLiteral("Cannot create the folder \"%1/dict\" for the personal "
+                                         "word list: File exists")
+                              .arg(FUser));
         QVERIFY(!spellCheck->Modified());
         QCOMPARE(ReadFile(FUser + QStringLiteral("/dict")), "a file where the folder should be");
     }
