@@ -13,10 +13,10 @@
 #include "PoEntryList.h"
 #include "PoFileLoad.h"
 #include "ProgramFolders.h"
+#include "ProgramInfo.h"
 #include "TextHelpers.h"
 #include "TranslateComponent.h"
 #include "UserError.h"
-#include "VersionInfo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -129,7 +129,7 @@ void TfrmMain::CreateControls()
     bbConvert = PictureButton(client, "bbConvert", "system-run", QStyle::SP_DialogApplyButton);
     bbConvert->setText(QStringLiteral(N_("Convert strings")));
     bbConvert->setDefault(true);
-    btnHelp = PictureButton(client, "btnHelp", "help-contents", QStyle::SP_DialogHelpButton);
+    btnHelp = PictureButton(client, "btnHelp", "help-contents", QStyle::SP_MessageBoxQuestion);
     btnHelp->setToolTip(QStringLiteral(N_("Help")));
     bbInfo = PictureButton(client, "bbInfo", "help-about", QStyle::SP_MessageBoxInformation);
     bbInfo->setToolTip(QStringLiteral(N_("About the program")));
@@ -196,9 +196,7 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     AppPath = folders.AppPath;
     UserPath = folders.UserPath;
     ProgPath = folders.ProgPath;
-    const TProgramVersion version =
-        GetProgramVersion(QGuiApplication::applicationDisplayName(), QStringLiteral(" - Vers. 3.1"),
-                          CopyrightLine(), 3);
+    const TProgramVersion version = SuiteProgramVersion(QGuiApplication::applicationDisplayName());
     ProgVersName = version.VersName;
     ProgVersDate = version.VersDate;
     setWindowTitle(ProgVersName);
