@@ -11,10 +11,9 @@ namespace
 
 constexpr qsizetype BufferSize = 256 * 1024;
 
-/// Letters that, behind a backslash, the reader turns into something else.
-bool IsEscapeLetter(char16_t c)
+bool IsHexDigit(char16_t c)
 {
-    return c == u'0' || c == u'n' || c == u't' || c == u'x';
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
 void AppendEscaped(QString &out, QStringView text)
@@ -50,16 +49,14 @@ void AppendEscaped(QString &out, QStringView text)
             numeric = false;
             break;
         default:
-            if (c < 32) {
+            // gettext takes every hexadecimal digit after \x (and the octal digits after \0)
+            // into the number: such a digit right after a numeric escape is one itself.
+            if (c < 32 || (numeric && IsHexDigit(c))) {
                 out.append(u"\\x");
                 out.append(QLatin1Char(hex[c >> 4]));
                 out.append(QLatin1Char(hex[c & 15]));
                 numeric = true;
             } else {
-                // A digit right after \xHH would be read as part of the number by C-like
-                // readers; the backslash separates it.
-                if (!IsEscapeLetter(c))
-                    out.append(QLatin1Char('\\'));
                 out.append(QChar(c));
                 numeric = false;
             }

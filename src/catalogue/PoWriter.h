@@ -13,8 +13,8 @@ inline constexpr qsizetype PoSplitLimit = 70;
 
 /// text escaped for a quoted PO string: NUL as \0, tab as \t, line feed as \n, other control
 /// characters as \xHH, quote and backslash with a backslash before them; carriage returns are
-/// dropped. A character after \0 or \xHH gets a backslash of its own, unless it is one of the
-/// letters 0, n, t, x, which would then read back as an escape. With quote, in double quotes.
+/// dropped. A hexadecimal digit right after \0 or \xHH is written as \xHH too, since gettext
+/// would read it as part of the number. With quote, in double quotes.
 QString EscapeString(QStringView text, bool quote);
 
 /// The length of the next piece of text when it is cut into quoted lines: just after a line

@@ -59,15 +59,15 @@ void TestPoWriter::escapesText_data()
         << u"Sag \"Grüß\" \\ dich"_qs << u"Sag \\\"Grüß\\\" \\\\ dich"_qs;
     QTest::newRow("Tab and line feed are escaped, a carriage return is dropped") << "a\tb\r\nc"
                                                                                  << "a\\tb\\nc";
-    QTest::newRow("A control character followed by a letter: \\x01, then backslash and letter")
+    QTest::newRow("A hexadecimal digit after a numeric escape is a numeric escape too")
         << QStringLiteral("\x01"
-                          "A")
-        << "\\x01\\A";
-    QTest::newRow("After a numeric escape, n, t, x and 0 go without a backslash")
-        << QStringLiteral("\x1fn\x1ft\x1fx\x1f"
-                          "0")
-        << "\\x1Fn\\x1Ft\\x1Fx\\x1F0";
-    QTest::newRow("NUL is written as \\0") << QString(QChar(0)) + QLatin1Char('1') << "\\0\\1";
+                          "AB1 \x1f"
+                          "f")
+        << "\\x01\\x41\\x42\\x31 \\x1F\\x66";
+    QTest::newRow("Other characters after a numeric escape stay as they are")
+        << QStringLiteral("\x1fn\x1ft\x1fx\x1fG\x1f ")
+        << "\\x1Fn\\x1Ft\\x1Fx\\x1FG\\x1F ";
+    QTest::newRow("NUL is written as \\0") << QString(QChar(0)) + QLatin1Char('1') << "\\0\\x31";
 }
 
 void TestPoWriter::escapesText()
@@ -166,7 +166,7 @@ void TestPoWriter::writesEntry_data()
         << false << "" << none << none
         << "msgid \"k\"\nmsgstr[0] \"0\"\nmsgstr[1] \"1\"\nmsgstr[2] \"2\"\nmsgstr[3] \"3\"\n"
            "msgstr[4] \"4\"\nmsgstr[5] \"5\"\nmsgstr[6] \"6\"\nmsgstr[7] \"7\"\n"
-           "msgstr[8] \"8\"\nmsgstr[9] \"9\\0\\10\\0\\11\"\n\n";
+           "msgstr[8] \"8\"\nmsgstr[9] \"9\\0\\x31\\x30\\0\\x31\\x31\"\n\n";
     QTest::newRow("A multi-line text is cut after each line feed")
         << "Two\nlines"
         << "Zwei\nZeilen" << false << "" << none << none

@@ -1,8 +1,8 @@
 // The PO reader on arbitrary bytes. Whatever catalogue it builds (from a whole file or from
 // the blocks before a syntax error) is written, read back and written again: the second
-// reading must give the same catalogue and the second writing the same bytes. What the
-// writer does not keep by design is left out of the comparison: carriage returns inside
-// texts, the synthetic keys of obsolete entries and the lines the entries were read from.
+// reading must give the same catalogue (CatalogueContents) and the second writing the same
+// bytes.
+#include "CatalogueContents.h"
 #include "FuzzCheck.h"
 #include "PoEntryList.h"
 
@@ -16,41 +16,6 @@ namespace {
 QString WithoutCarriageReturns(QString text)
 {
     return text.remove(u'\r');
-}
-
-/// An entry as it must read back after writing.
-QString Described(const TPoEntry &entry)
-{
-    const bool obsolete = entry.IsObsolete();
-    return QStringList{obsolete ? QString() : WithoutCarriageReturns(entry.MsgId),
-                       obsolete ? QString() : WithoutCarriageReturns(entry.MsgStr),
-                       entry.Fuzzy ? QStringLiteral("fuzzy") : QString(), entry.Flags,
-                       entry.UserCommentList.join(u'\n'), entry.AutoCommentList.join(u'\n'),
-                       entry.HistCommentList.join(u'\n')}
-        .join(u'\x1f');
-}
-
-/// The header first, then the other entries in file order, then the obsolete entries in any
-/// order (they are renumbered when read back).
-QStringList Described(const TPoEntryList &list)
-{
-    QList<const TPoEntry *> entries;
-    QStringList obsolete;
-    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry)) {
-        if (entry->IsObsolete())
-            obsolete << Described(*entry);
-        else
-            entries << entry;
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const TPoEntry *a, const TPoEntry *b) {
-        return a->MsgId.isEmpty() != b->MsgId.isEmpty() ? a->MsgId.isEmpty()
-                                                         : a->IdEntry < b->IdEntry;
-    });
-    QStringList described;
-    for (const TPoEntry *entry : entries)
-        described << Described(*entry);
-    obsolete.sort();
-    return described + obsolete;
 }
 
 bool HasCarriageReturns(const TPoEntryList &list)
@@ -95,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const int line = reread.LoadFromText(written, &reason);
         FUZZ_CHECK(line == 0, "written catalogue rejected at line" << line << reason << written);
         if (orgOrder)
-            FUZZ_CHECK(Described(reread) == Described(original),
-                       Described(original) << Described(reread) << written);
+            FUZZ_CHECK(CatalogueContents(reread) == CatalogueContents(original),
+                       CatalogueContents(original) << CatalogueContents(reread) << written);
         // Ten or more obsolete entries come out in another order once renumbered ("##10"
         // sorts before "##2"); a text that loses a carriage return may lose a piece with it.
         if (reread.FindEntry(u"##10") == nullptr && !HasCarriageReturns(original))

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "PoEntryList.h"
+
+#include <QStringList>
+#include <algorithm>
+
+/// What a catalogue must still hold after it was written and read back, one line per entry:
+/// the header first, the other entries in file order, the obsolete entries last in any order
+/// (they are renumbered when read). Left out is what the writer does not keep by design:
+/// carriage returns inside texts, the synthetic keys and texts of obsolete entries and the
+/// lines the entries were read from.
+inline QStringList CatalogueContents(const TPoEntryList &list)
+{
+    const auto withoutCr = [](QString text) { return text.remove(u'\r'); };
+    const auto describe = [&](const TPoEntry &entry) {
+        const bool obsolete = entry.IsObsolete();
+        return QStringList{obsolete ? QString() : withoutCr(entry.MsgId),
+                           obsolete ? QString() : withoutCr(entry.MsgStr),
+                           entry.Fuzzy ? QStringLiteral("fuzzy") : QString(), entry.Flags,
+                           entry.UserCommentList.join(u'\n'), entry.AutoCommentList.join(u'\n'),
+                           entry.HistCommentList.join(u'\n')}
+            .join(u'\x1f');
+    };
+    QList<const TPoEntry *> entries;
+    QStringList obsolete;
+    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry)) {
+        if (entry->IsObsolete())
+            obsolete << describe(*entry);
+        else
+            entries << entry;
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const TPoEntry *a, const TPoEntry *b) {
+        return a->MsgId.isEmpty() != b->MsgId.isEmpty() ? a->MsgId.isEmpty()
+                                                         : a->IdEntry < b->IdEntry;
+    });
+    QStringList contents;
+    for (const TPoEntry *entry : entries)
+        contents << describe(*entry);
+    obsolete.sort();
+    return contents + obsolete;
+}
