@@ -19,6 +19,20 @@ TBatchExitCode Fail(QTextStream &err, const QString &message, TBatchExitCode cod
     return code;
 }
 
+/// The code page of the -codepage option; an unknown name is reported with names to use.
+TCodePage BatchCodePage(const QString &name)
+{
+    if (name.isEmpty())
+        return TCodePage::System();
+    try {
+        return TCodePage::FromName(name);
+    } catch (const EUserError &error) {
+        throw EUserError(error.message() + u'\n' +
+                         _("Give a code page such as windows-1252, windows-1251, iso-8859-2 or "
+                           "utf-8 with -codepage:NAME."));
+    }
+}
+
 void WarnSkipped(QTextStream &err, const TExtractResult &result)
 {
     for (const QString &key : result.RepeatedKeys)
@@ -45,18 +59,24 @@ TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &
     const QString prefix = options.HasPrefix ? options.Prefix : QStringLiteral("en");
 
     try {
-        const TCodePage codePage = options.CodePage.isEmpty()
-                                       ? TCodePage::System()
-                                       : TCodePage::FromName(options.CodePage);
+        const TCodePage codePage = BatchCodePage(options.CodePage);
         const TExtractResult result =
             ExtractResourceStrings(script.absoluteFilePath(), prefix, options.OutName, codePage);
         WarnSkipped(err, result);
-        if (result.Count == 0)
-            return Fail(err, result.StatusText, beNothingFound);
+        if (result.Count == 0) {
+            Fail(err, result.StatusText);
+            return Fail(err,
+                        Format(_("No key in the [CustomMessages] section of \"%s\" begins with "
+                                 "\"%s.\": give the language prefix of the keys with -prefix:xx."),
+                               script.absoluteFilePath(), prefix),
+                        beNothingFound);
+        }
         out << result.StatusText << Qt::endl;
         return beSuccess;
     } catch (const EUserError &error) {
-        return Fail(err, error.message());
+        for (const QString &line : error.message().split(u'\n'))
+            Fail(err, line);
+        return beFailed;
     }
 }
 
@@ -82,5 +102,10 @@ QString UsageText()
              "\n"
              "Exit code: 0 when the unit was written, 1 when the script could not be read or\n"
              "the unit not written, 2 when the command line is incomplete, 3 when the script\n"
-             "holds no messages with that prefix.\n");
+             "holds no messages with that prefix.\n"
+             "\n"
+             "Example:\n"
+             "  ostrapin -extract -prefix:de -out:Texts Setup.iss\n"
+             "      writes Texts.pas beside Setup.iss, a unit with one resource string for each\n"
+             "      key de.Name=Text of the [CustomMessages] section.\n");
 }

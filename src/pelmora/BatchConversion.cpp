@@ -14,10 +14,27 @@
 namespace
 {
 
-TBatchExitCode Fail(QTextStream &err, const QString &message, TBatchExitCode code = beFailed)
+void Report(QTextStream &err, const QString &message)
 {
     err << "pelmora: " << message << Qt::endl;
+}
+
+TBatchExitCode Fail(QTextStream &err, const QString &message, TBatchExitCode code = beFailed)
+{
+    Report(err, message);
     return code;
+}
+
+/// The code page of the -codepage option; an unknown name is reported with names to use.
+TCodePage BatchCodePage(const QString &name)
+{
+    try {
+        return OutputCodePage(name);
+    } catch (const EUserError &error) {
+        throw EUserError(error.message() + u'\n' +
+                         _("Give a code page such as windows-1252, windows-1251, iso-8859-2 or "
+                           "utf-8 with -codepage:NAME."));
+    }
 }
 
 } // namespace
@@ -29,28 +46,35 @@ TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, QTextStream &o
         return Fail(err, _("No po file given. \"pelmora --help\" shows how to call the program."),
                     beUsage);
     const QString poFile = QFileInfo(options.PoFile).absoluteFilePath();
-    QString langId = FolderLanguage(poFile);
-    if (langId.isEmpty() && options.HasPrefix)
-        langId = options.Prefix.trimmed();
-    else if (langId.isEmpty())
-        return Fail(err,
-                    _("No language prefix given: the folder of the po file is not named after a "
-                      "language, so give one with -prefix:xx."),
-                    beUsage);
     const QString outName = options.OutName.isEmpty() ? DefaultOutName(poFile) : options.OutName;
 
     try {
-        const TCodePage codePage = OutputCodePage(options.CodePage);
         TPoEntryList list;
         const TPoFileLoad load = LoadPoCatalogue(poFile, list);
+        if (load.Outcome == TPoFileLoad::loSyntaxError)
+            return Fail(err, poFile + QStringLiteral(": ") + load.Message(poFile));
         if (!load.Loaded())
             return Fail(err, load.Message(poFile));
+        QString langId = FolderLanguage(poFile);
+        if (langId.isEmpty() && options.HasPrefix)
+            langId = options.Prefix.trimmed();
+        else if (langId.isEmpty())
+            return Fail(err,
+                        _("No language prefix given: the folder of the po file is not named "
+                          "after a language, so give one with -prefix:xx."),
+                        beUsage);
+        const TCodePage codePage = BatchCodePage(options.CodePage);
         const TConversionResult result =
             ConvertToCustomMessages(langId, list, poFile, outName, codePage);
         out << ConversionStatusText(result) << Qt::endl;
+        if (result.Count == 0)
+            Report(err, _("No entry names a custom message: each needs a comment "
+                          "\"#. CustomMessages:Name\" and a reference \"#: Setup.iss:LINE\"."));
         return beSuccess;
     } catch (const EUserError &error) {
-        return Fail(err, error.message());
+        for (const QString &line : error.message().split(u'\n'))
+            Report(err, line);
+        return beFailed;
     } catch (const std::exception &error) {
         return Fail(err, QString::fromUtf8(error.what()));
     }
@@ -78,5 +102,11 @@ QString UsageText()
              "\n"
              "The previous output file is kept as FILE.~txt beside FILE.po.\n"
              "Exit code: 0 when the file was written, 1 when the conversion failed, 2 when the\n"
-             "command line is incomplete.\n");
+             "command line is incomplete.\n"
+             "\n"
+             "Example:\n"
+             "  pelmora -convert -codepage:utf-8 po/de/Setup.po\n"
+             "      writes po/de/Setup.txt with lines such as de.LaunchProgram=Text, one for\n"
+             "      each entry with the comments \"#. CustomMessages:LaunchProgram\" and\n"
+             "      \"#: Setup.iss:18\", in the order of these line numbers.\n");
 }

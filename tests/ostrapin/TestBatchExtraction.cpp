@@ -120,8 +120,11 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nothing matched") << QStringList{"-extract", "-prefix:fr", "Setup.iss"} << 3
-                                         << "ostrapin: No messages found for ID: \"fr\"";
+        QTest::newRow("nothing matched")
+            << QStringList{"-extract", "-prefix:fr", "Setup.iss"} << 3
+            << "ostrapin: No messages found for ID: \"fr\"\nostrapin: No key in the "
+               "[CustomMessages] section of \"%1/Setup.iss\" begins with \"fr.\": give the "
+               "language prefix of the keys with -prefix:xx.\n";
         QTest::newRow("a script that does not exist")
             << QStringList{"-extract", "none.iss"} << 1 << "ostrapin: File not found: %1/none.iss";
         QTest::newRow("a script that cannot be read")
@@ -132,7 +135,8 @@ private slots:
             << "ostrapin: Cannot create file \"%1/missing/Texts.pas\".";
         QTest::newRow("an unknown code page")
             << QStringList{"-extract", "-codepage:klingon", "Setup.iss"} << 1
-            << "ostrapin: Unknown code page: \"klingon\"";
+            << "ostrapin: Unknown code page: \"klingon\"\nostrapin: Give a code page such as "
+               "windows-1252, windows-1251, iso-8859-2 or utf-8 with -codepage:NAME.\n";
         QTest::newRow("no script")
             << QStringList{"-extract", "-prefix:en"} << 2 << "ostrapin: No script given.";
     }
@@ -155,7 +159,11 @@ private slots:
                  QStringLiteral(u"7 Texte in „%1“ geschrieben\n").arg(Path("Setup.pas")));
         const TRun nothing = Run({"-extract", "-lang:de", "-p:fr", "Setup.iss"});
         QCOMPARE(nothing.Err,
-                 QStringLiteral(u"ostrapin: Keine Texte für die Kennung „fr“ gefunden\n"));
+                 QStringLiteral(u"ostrapin: Keine Texte für die Kennung „fr“ gefunden\n"
+                                u"ostrapin: Kein Schlüssel im Abschnitt [CustomMessages] von "
+                                u"„%1“ beginnt mit „fr.“: Geben Sie das Sprachpräfix der "
+                                u"Schlüssel mit -prefix:xx an.\n")
+                     .arg(Path("Setup.iss")));
         // The unit itself is never translated.
         QVERIFY(ReadBytes(Path("Setup.pas")).startsWith("unit Setup;\r\n\r\ninterface\r\n"));
     }

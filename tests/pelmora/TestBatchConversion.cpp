@@ -99,6 +99,14 @@ private slots:
         QCOMPARE(ReadBytes(Path("lang/iss/ru.txt")),
                  QByteArray("ru.A=\xcf\xf0\xe8\xe2\xe5\xf2 ?\r\n"));
 
+        // A catalogue without the comments that name the messages: an empty file and a hint.
+        WriteBytes(Path("lang/plain.po"), "msgid \"a\"\nmsgstr \"b\"\n");
+        run = Run({"-convert", "-prefix:de", "lang/plain.po"});
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Out, QString("0 strings written to \"%1\"\n").arg(Path("lang/plain.txt")));
+        QCOMPARE(run.Err, u"pelmora: No entry names a custom message: each needs a comment "
+                          "\"#. CustomMessages:Name\" and a reference \"#: Setup.iss:LINE\".\n"_qs);
+
         run = Run({"lang/x.po", "-codepage:utf-8", "-prefix:", "-convert"});
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(ReadBytes(Path("lang/x.txt")),
@@ -122,7 +130,7 @@ private slots:
             << u"pelmora: File not found: %1/de/Missing.po\n"_qs;
         QTest::newRow("a syntax error")
             << QStringList{"-convert", "de/Setup.po"} << po + "\nmsgid \"x\"\nmsgstr y\n"
-            << 1 << u"pelmora: Error in line 61 of po file!\n"_qs;
+            << 1 << u"pelmora: %1/de/Setup.po: Error in line 61 of po file!\n"_qs;
         QTest::newRow("a duplicate msgid")
             << QStringList{"-convert", "de/Setup.po"}
             << po + "\nmsgid \"On the web\"\nmsgstr \"Im Netz\"\n"
@@ -131,10 +139,14 @@ private slots:
                "the duplicate of \"On the web\".\n"_qs;
         QTest::newRow("an unknown code page")
             << QStringList{"-convert", "-codepage:klingon", "de/Setup.po"} << po << 1
-            << u"pelmora: Unknown code page: \"klingon\"\n"_qs;
+            << u"pelmora: Unknown code page: \"klingon\"\npelmora: Give a code page such as "
+               "windows-1252, windows-1251, iso-8859-2 or utf-8 with -codepage:NAME.\n"_qs;
         QTest::newRow("an output that cannot be written")
             << QStringList{"-convert", "-out:no/such/folder/x", "de/Setup.po"} << po << 1
             << u"pelmora: Cannot write \"%1/de/no/such/folder/x.txt\": No such file or directory\n"_qs;
+        QTest::newRow("a missing po file outside a language folder is reported as missing")
+            << QStringList{"-convert", "other/Missing.po"} << po << 1
+            << u"pelmora: File not found: %1/other/Missing.po\n"_qs;
         QTest::newRow("no prefix and no language folder")
             << QStringList{"-convert", "other/Setup.po"} << po << 2
             << u"pelmora: No language prefix given: the folder of the po file is not named after a "
