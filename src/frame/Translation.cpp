@@ -5,6 +5,7 @@
 #include "PathHelpers.h"
 #include "Placeholders.h"
 #include "ProgramFolders.h"
+#include "ProgramStart.h"
 #include "UserError.h"
 
 #include <QCoreApplication>
@@ -155,7 +156,7 @@ QString ReadLanguageOption(const QStringList &parameters)
     QString iniPath;
     bool portable = false;
     for (const QString &parameter : parameters) {
-        if (!parameter.startsWith(u'-'))
+        if (!IsSwitchWord(parameter))
             continue;
         const QString word = parameter.mid(1);
         QString value = word;

@@ -11,10 +11,10 @@
 #include "OstrapinOptions.h"
 #include "PathHelpers.h"
 #include "ProgramFolders.h"
+#include "ProgramInfo.h"
 #include "ResourceStrings.h"
 #include "TranslateComponent.h"
 #include "UserError.h"
-#include "VersionInfo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -153,8 +153,7 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     UserPath = folders.UserPath;
     ProgPath = folders.ProgPath;
 
-    const TProgramVersion version =
-        GetProgramVersion(title, QStringLiteral(" - Vers. 3.1"), CopyrightLine(), 3);
+    const TProgramVersion version = SuiteProgramVersion(title);
     ProgVersName = version.VersName;
     ProgVersDate = version.VersDate;
     setWindowTitle(ProgVersName);

@@ -1,24 +1,7 @@
 #include "OstrapinOptions.h"
 
+#include "ProgramStart.h"
 #include "Translation.h"
-
-namespace
-{
-
-// Only "-" starts an option, so that absolute paths stay file names.
-bool IsSwitchWord(const QString &parameter)
-{
-    return parameter.startsWith(u'-');
-}
-
-bool IsExtractSwitch(const QString &word)
-{
-    // The empty word is the "portable" option of the program start.
-    return !word.isEmpty() && !word.contains(u':') &&
-           OptionNameMatches(word, QStringLiteral("extract"));
-}
-
-} // namespace
 
 TOstrapinOptions TOstrapinOptions::Read(const QStringList &parameters)
 {
@@ -40,18 +23,9 @@ TOstrapinOptions TOstrapinOptions::Read(const QStringList &parameters)
         } else if (ReadOptionValue(word, QStringLiteral("codepage"))) {
             options.HasCodePage = true;
             options.CodePage = word;
-        } else if (IsExtractSwitch(word)) {
+        } else if (IsSwitchOption(word, QString::fromLatin1(ExtractSwitch))) {
             options.Extract = true;
         }
     }
     return options;
-}
-
-TRunMode RunModeOf(const QStringList &parameters)
-{
-    if (parameters.contains(QLatin1StringView("--help")))
-        return rmHelp;
-    if (parameters.contains(QLatin1StringView("--version")))
-        return rmVersion;
-    return TOstrapinOptions::Read(parameters).Extract ? rmExtract : rmWindow;
 }

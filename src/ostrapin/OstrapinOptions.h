@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+/// The name of the batch switch: "-extract" extracts without a window.
+inline constexpr char ExtractSwitch[] = "extract";
+
 /// Ostrapin's own command-line arguments: the script and the options "prefix", "out",
 /// "codepage" and the batch switch "extract". Option names may be shortened and written in
 /// any letter case (an empty name, as in ":de", is "prefix"); other options are ignored.
@@ -20,7 +23,3 @@ struct TOstrapinOptions {
     /// Reads the parameters (without the program name) in order; a later value wins.
     static TOstrapinOptions Read(const QStringList &parameters);
 };
-
-/// What the command line asks for before anything else is decided.
-enum TRunMode { rmWindow, rmExtract, rmHelp, rmVersion };
-TRunMode RunModeOf(const QStringList &parameters);

@@ -13,10 +13,10 @@
 #include "PoEntryList.h"
 #include "PoFileLoad.h"
 #include "ProgramFolders.h"
+#include "ProgramInfo.h"
 #include "TextHelpers.h"
 #include "TranslateComponent.h"
 #include "UserError.h"
-#include "VersionInfo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -196,9 +196,7 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     AppPath = folders.AppPath;
     UserPath = folders.UserPath;
     ProgPath = folders.ProgPath;
-    const TProgramVersion version =
-        GetProgramVersion(QGuiApplication::applicationDisplayName(), QStringLiteral(" - Vers. 3.1"),
-                          CopyrightLine(), 3);
+    const TProgramVersion version = SuiteProgramVersion(QGuiApplication::applicationDisplayName());
     ProgVersName = version.VersName;
     ProgVersDate = version.VersDate;
     setWindowTitle(ProgVersName);

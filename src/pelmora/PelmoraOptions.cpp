@@ -1,23 +1,8 @@
 #include "PelmoraOptions.h"
 
 #include "PathHelpers.h"
+#include "ProgramStart.h"
 #include "Translation.h"
-
-namespace
-{
-
-bool IsSwitchWord(const QString &parameter)
-{
-    return parameter.startsWith(u'-');
-}
-
-bool IsConvertSwitch(const QString &word)
-{
-    return !word.isEmpty() && !word.contains(u':') &&
-           OptionNameMatches(word, QStringLiteral("convert"));
-}
-
-} // namespace
 
 TPelmoraOptions TPelmoraOptions::Read(const QStringList &parameters)
 {
@@ -36,7 +21,7 @@ TPelmoraOptions TPelmoraOptions::Read(const QStringList &parameters)
         } else if (ReadOptionValue(word, QStringLiteral("codepage"))) {
             options.HasCodePage = true;
             options.CodePage = word;
-        } else if (IsConvertSwitch(word)) {
+        } else if (IsSwitchOption(word, QString::fromLatin1(ConvertSwitch))) {
             options.Convert = true;
         }
     }
@@ -53,17 +38,4 @@ QString DefaultOutName(const QString &poFile)
 {
     // Also for an empty name, which gives ".txt".
     return RemoveExtension(ExtractFileName(poFile)) + QLatin1StringView(".txt");
-}
-
-TRunMode RunModeOf(const QStringList &parameters)
-{
-    if (parameters.contains(QLatin1StringView("--help")))
-        return rmHelp;
-    if (parameters.contains(QLatin1StringView("--version")))
-        return rmVersion;
-    for (const QString &parameter : parameters) {
-        if (IsSwitchWord(parameter) && IsConvertSwitch(parameter.mid(1)))
-            return rmConvert;
-    }
-    return rmWindow;
 }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+/// The name of the batch switch: "-convert" converts without a window.
+inline constexpr char ConvertSwitch[] = "convert";
+
 /// Pelmora's own command-line arguments: the po file and the options "prefix", "out",
 /// "codepage" and the batch switch "convert". Names may be shortened and written in any letter
 /// case; an empty name (":xx") is "prefix"; other options are ignored.
@@ -27,7 +30,3 @@ QString FolderLanguage(const QString &poFile);
 /// The default output name: the po file's name without folder, its extension replaced by
 /// ".txt" (".txt" alone for an empty name).
 QString DefaultOutName(const QString &poFile);
-
-/// What the command line asks for before anything else is decided.
-enum TRunMode { rmWindow, rmConvert, rmHelp, rmVersion };
-TRunMode RunModeOf(const QStringList &parameters);

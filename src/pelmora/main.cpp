@@ -1,63 +1,31 @@
-#include "AboutBox.h"
 #include "BatchConversion.h"
 #include "Gettext.h"
 #include "PelmoraMain.h"
 #include "PelmoraOptions.h"
-#include "Translation.h"
-#include "VersionInfo.h"
+#include "ProgramInfo.h"
+#include "ProgramStart.h"
 
 #include <QApplication>
 #include <QTextStream>
-#include <cstdio>
-
-namespace
-{
-
-void StartTranslation()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("Pelmora"));
-    InitTranslation(QStringLiteral("Vanterel/"), QString(),
-                    {QString::fromLatin1(ToolkitDomain), QStringLiteral("units")});
-}
-
-// Help, version and batch conversion need no display.
-int RunWithoutWindow(TRunMode mode, const QStringList &parameters)
-{
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    switch (mode) {
-    case rmHelp:
-        out << UsageText();
-        return beSuccess;
-    case rmVersion:
-        out << GetProgramVersion(_("Convert strings from po to iss"),
-                                 QStringLiteral(" - Vers. 3.1"), CopyrightLine(), 3)
-                   .VersName
-            << Qt::endl;
-        return beSuccess;
-    case rmConvert:
-    case rmWindow:
-        break;
-    }
-    return RunBatchConversion(TPelmoraOptions::Read(parameters), out, err);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
-    QStringList parameters;
-    for (int i = 1; i < argc; ++i)
-        parameters.append(QString::fromLocal8Bit(argv[i]));
-    const TRunMode mode = RunModeOf(parameters);
+    const QStringList parameters = CommandLineParameters(argc, argv);
+    const TRunMode mode = RunModeOf(parameters, QString::fromLatin1(ConvertSwitch));
     if (mode != rmWindow) {
+        // Help, version and batch conversion need no display.
         QCoreApplication application(argc, argv);
-        StartTranslation();
-        return RunWithoutWindow(mode, parameters);
+        StartProgram(QStringLiteral("Pelmora"));
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        if (mode == rmBatch)
+            return RunBatchConversion(TPelmoraOptions::Read(parameters), out, err);
+        WriteProgramInfo(mode, _("Convert strings from po to iss"), UsageText(), out);
+        return beSuccess;
     }
 
     QApplication application(argc, argv);
-    StartTranslation();
+    StartProgram(QStringLiteral("Pelmora"));
     // Without the options that QApplication has taken for itself (-platform, -style, ...).
     TfrmMain frmMain(QCoreApplication::arguments().mid(1));
     frmMain.show();

@@ -7,6 +7,7 @@
 #include <Gettext.h>
 #include <HunspellLib.h>
 #include <PoEntryList.h>
+#include <ProgramStart.h>
 #include <QFileInfo>
 #include <QTextStream>
 #include <SpellChecker.h>
@@ -14,12 +15,6 @@
 
 namespace
 {
-
-// Our own options need a name: an empty one (":x", or "-" alone) belongs to the frame's.
-bool IsOption(const QString &word, const char *name)
-{
-    return !word.isEmpty() && !word.contains(u':') && OptionNameMatches(word, QLatin1String(name));
-}
 
 // Reports a failure; the batch check then ends with ceError.
 TCheckExitCode Fail(QTextStream &err, const QString &message)
@@ -73,7 +68,7 @@ TCheckOptions TCheckOptions::Read(const QStringList &parameters)
 {
     TCheckOptions options;
     for (const QString &parameter : parameters) {
-        if (!parameter.startsWith(u'-')) {
+        if (!IsSwitchWord(parameter)) {
             if (options.PoFile.isEmpty())
                 options.PoFile = parameter;
             continue;
@@ -81,9 +76,9 @@ TCheckOptions TCheckOptions::Read(const QStringList &parameters)
         QString word = parameter.mid(1);
         if (!word.startsWith(u':') && ReadOptionValue(word, QStringLiteral("dict")))
             options.DictFile = word;
-        else if (IsOption(word, "check"))
+        else if (IsSwitchOption(word, QString::fromLatin1(CheckSwitch)))
             options.Check = true;
-        else if (IsOption(word, "suggest"))
+        else if (IsSwitchOption(word, QStringLiteral("suggest")))
             options.Suggest = true;
     }
     return options;
@@ -129,4 +124,25 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, QTextStream &out, QTe
         Fail(err, error.message());
     }
     return found == 0 ? ceClean : ceMisspelled;
+}
+
+QString UsageText()
+{
+    return _("Usage:\n"
+             "  quindle [FILE.po]\n"
+             "      Opens the window and checks FILE.po with the dictionary used last.\n"
+             "  quindle -check -dict:FILE.dic [-suggest] FILE.po\n"
+             "      Lists the words of the translations in FILE.po that the dictionary does\n"
+             "      not know, one line FILE.po:LINE: word each, without a window.\n"
+             "\n"
+             "Options (names may be shortened, letter case does not matter):\n"
+             "  -dict:FILE.dic  Hunspell dictionary (FILE.aff beside it)\n"
+             "  -suggest        adds the dictionary's suggestions to every word\n"
+             "  -lang:xx        language of the program's texts\n"
+             "  --help          shows this text\n"
+             "  --version       shows the program's version\n"
+             "\n"
+             "The personal word list of the dictionary's language counts as known words.\n"
+             "Exit code: 0 when no unknown word was found, 1 when there were some, 2 when the\n"
+             "check could not run.\n");
 }

@@ -5,6 +5,9 @@
 
 class QTextStream;
 
+/// The name of the batch switch: "-check" checks without a window.
+inline constexpr char CheckSwitch[] = "check";
+
 /// The command line of the batch check: "quindle -check -dict:FILE.dic [-suggest] FILE.po".
 /// Option names may be shortened and written in any letter case.
 struct TCheckOptions {
@@ -25,3 +28,6 @@ enum TCheckExitCode { ceClean = 0, ceMisspelled = 1, ceError = 2 };
 /// the personal word list, without a window: one line "FILE.po:LINE: word" per misspelled
 /// word (with " -> " and the suggestions when asked) and a summary go to out, failures to err.
 TCheckExitCode RunBatchCheck(const TCheckOptions &options, QTextStream &out, QTextStream &err);
+
+/// The usage of both modes, for --help.
+QString UsageText();

@@ -14,6 +14,8 @@
 #include <PathHelpers.h>
 #include <PoEntryList.h>
 #include <ProgramFolders.h>
+#include <ProgramInfo.h>
+#include <ProgramStart.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -24,7 +26,6 @@
 #include <QPushButton>
 #include <SpellChecker.h>
 #include <TranslateComponent.h>
-#include <VersionInfo.h>
 
 namespace
 {
@@ -58,7 +59,7 @@ QString DisplayText(QString msgStr)
 QString FirstFileArgument(const QStringList &parameters)
 {
     for (const QString &parameter : parameters) {
-        if (!parameter.startsWith(u'-'))
+        if (!IsSwitchWord(parameter))
             return QFileInfo(parameter).absoluteFilePath();
     }
     return QString();
@@ -95,8 +96,7 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     AppPath = folders.AppPath;
     UserPath = folders.UserPath;
     ProgPath = folders.ProgPath;
-    const TProgramVersion version =
-        GetProgramVersion(ApplicationTitle(), QStringLiteral(" - Vers. 3.1"), CopyrightLine(), 3);
+    const TProgramVersion version = SuiteProgramVersion(ApplicationTitle());
     ProgVersName = version.VersName;
     ProgVersDate = version.VersDate;
     setWindowTitle(ProgVersName);

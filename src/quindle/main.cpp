@@ -4,43 +4,34 @@
 
 #include <Gettext.h>
 #include <HunspellLib.h>
+#include <ProgramInfo.h>
+#include <ProgramStart.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTextStream>
 #include <QtDialogs.h>
-#include <Translation.h>
-
-namespace
-{
-
-// The program's name, the engine library and the interface language, as every run needs them.
-void StartProgram()
-{
-    QCoreApplication::setApplicationName(QStringLiteral("Quindle"));
-    HunspellLoaded = LoadHunspellLibrary();
-    InitTranslation(QStringLiteral("Vanterel/"), QString(),
-                    {QString::fromLatin1(ToolkitDomain), QStringLiteral("units")});
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
-    QStringList parameters;
-    for (int i = 1; i < argc; ++i)
-        parameters.append(QString::fromLocal8Bit(argv[i]));
-    const TCheckOptions options = TCheckOptions::Read(parameters);
-    if (options.Check) {
-        // The batch check needs no display.
+    const QStringList parameters = CommandLineParameters(argc, argv);
+    const TRunMode mode = RunModeOf(parameters, QString::fromLatin1(CheckSwitch));
+    if (mode != rmWindow) {
+        // Help, version and the batch check need no display.
         QCoreApplication application(argc, argv);
-        StartProgram();
+        StartProgram(QStringLiteral("Quindle"));
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return RunBatchCheck(options, out, err);
+        if (mode == rmBatch) {
+            HunspellLoaded = LoadHunspellLibrary();
+            return RunBatchCheck(TCheckOptions::Read(parameters), out, err);
+        }
+        WriteProgramInfo(mode, _("Spell checking of PO translations"), UsageText(), out);
+        return ceClean;
     }
 
     QApplication application(argc, argv);
-    StartProgram();
+    StartProgram(QStringLiteral("Quindle"));
+    HunspellLoaded = LoadHunspellLibrary();
     if (!HunspellLoaded) {
         QMessageBox box(QMessageBox::Critical, DialogCaption(dkError),
                         _("Error loading Hunspell library!"), QMessageBox::Close);

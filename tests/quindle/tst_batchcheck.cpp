@@ -71,6 +71,8 @@ private slots:
     void failures_data();
     void failures();
     void engineLibraryMissing();
+    void helpAndVersion_data();
+    void helpAndVersion();
 
 private:
     QTemporaryDir FFolder;
@@ -198,6 +200,30 @@ void TestBatchCheck::engineLibraryMissing()
     const TResult result = Check({u"-check"_s, u"-dict:"_s + FDic, FPo}, copy);
     QCOMPARE(result.ExitCode, int(ceError));
     QVERIFY2(result.Err.contains(u"Error loading Hunspell library!"_s), qPrintable(result.Err));
+}
+
+void TestBatchCheck::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+
+    const QString usage = u"Usage:\n  quindle [FILE.po]\n"_s;
+    QTest::newRow("--help shows the usage") << QStringList{u"--help"_s} << usage;
+    QTest::newRow("--help rather than a check")
+        << QStringList{u"-check"_s, u"-dict:x.dic"_s, u"--help"_s, u"x.po"_s} << usage;
+    QTest::newRow("--version shows the version label")
+        << QStringList{u"--version"_s}
+        << u"Quindle (Version %1)\n"_s.arg(QStringLiteral(VANTEREL_PROJECT_VERSION));
+}
+
+void TestBatchCheck::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    const TResult result = Check(arguments);
+    QCOMPARE(result.ExitCode, 0);
+    QVERIFY2(result.Out.startsWith(output), qPrintable(result.Out));
+    QCOMPARE(result.Err, QString());
 }
 
 VANTEREL_TEST_MAIN(TestBatchCheck)
