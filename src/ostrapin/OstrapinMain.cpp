@@ -77,54 +77,54 @@ void TfrmMain::CreateControls()
     bold.setBold(true);
     laTitle->setFont(bold);
     laTitle->setWordWrap(true);
-    layout->AddControl(laTitle, {10, 5, 491, 26}, akLeft | akTop | akRight);
+    layout->addWidget(laTitle, {10, 5, 491, 26}, akLeft | akTop | akRight);
 
     Label2 = new QLabel(QStringLiteral(N_("Extract from iss script:")), client);
     Label2->setObjectName(QStringLiteral("Label2"));
-    layout->AddControl(Label2, {10, 40, 108, 13});
+    layout->addWidget(Label2, {10, 40, 108, 13});
     edIssFile = new QComboBox(client);
     edIssFile->setObjectName(QStringLiteral("edIssFile"));
     InitHistoryCombo(edIssFile);
     Label2->setBuddy(edIssFile);
-    layout->AddControl(edIssFile, {10, 55, 461, 21}, akLeft | akTop | akRight);
+    layout->addWidget(edIssFile, {10, 55, 461, 21}, akLeft | akTop | akRight);
     bbIssFile = PictureButton(client, "bbIssFile", "document-open", QStyle::SP_DialogOpenButton,
                               N_("Select iss file"));
-    layout->AddControl(bbIssFile, {475, 53, 26, 26}, akTop | akRight);
+    layout->addWidget(bbIssFile, {475, 53, 26, 26}, akTop | akRight);
 
     Label1 = new QLabel(QStringLiteral(N_("Language prefix")), client);
     Label1->setObjectName(QStringLiteral("Label1"));
-    layout->AddControl(Label1, {10, 85, 78, 13});
+    layout->addWidget(Label1, {10, 85, 78, 13});
     edLanguage = new QComboBox(client);
     edLanguage->setObjectName(QStringLiteral("edLanguage"));
     InitHistoryCombo(edLanguage);
     Label1->setBuddy(edLanguage);
-    layout->AddControl(edLanguage, {10, 100, 51, 21});
+    layout->addWidget(edLanguage, {10, 100, 51, 21});
 
     laOutName = new QLabel(QStringLiteral(N_("Output file:")), client);
     laOutName->setObjectName(QStringLiteral("laOutName"));
-    layout->AddControl(laOutName, {110, 85, 60, 13});
+    layout->addWidget(laOutName, {110, 85, 60, 13});
     edOutName = new QLineEdit(client);
     edOutName->setObjectName(QStringLiteral("edOutName"));
     laOutName->setBuddy(edOutName);
-    layout->AddControl(edOutName, {110, 100, 361, 21}, akLeft | akTop | akRight);
+    layout->addWidget(edOutName, {110, 100, 361, 21}, akLeft | akTop | akRight);
     bbCopyName = PictureButton(client, "bbCopyName", "go-down", QStyle::SP_ArrowDown,
                                N_("Output file name from the script's name"));
-    layout->AddControl(bbCopyName, {475, 98, 26, 26}, akTop | akRight);
+    layout->addWidget(bbCopyName, {475, 98, 26, 26}, akTop | akRight);
 
     bbSave = PictureButton(client, "bbSave", "document-save", QStyle::SP_DialogSaveButton,
                            N_("Extract strings from InnoSetup script"));
     bbSave->setText(QStringLiteral(N_("Extract strings")));
     bbSave->setDefault(true);
-    layout->AddControl(bbSave, {155, 135, 236, 31}, akRight | akBottom);
+    layout->addWidget(bbSave, {155, 135, 236, 31}, akRight | akBottom);
     btnHelp = PictureButton(client, "btnHelp", "help-contents", QStyle::SP_MessageBoxQuestion,
                             N_("Help"));
-    layout->AddControl(btnHelp, {400, 135, 31, 31}, akRight | akBottom);
+    layout->addWidget(btnHelp, {400, 135, 31, 31}, akRight | akBottom);
     bbInfo = PictureButton(client, "bbInfo", "help-about", QStyle::SP_MessageBoxInformation,
                            N_("About the program"));
-    layout->AddControl(bbInfo, {435, 135, 31, 31}, akRight | akBottom);
+    layout->addWidget(bbInfo, {435, 135, 31, 31}, akRight | akBottom);
     bbExit = PictureButton(client, "bbExit", "application-exit", QStyle::SP_DialogCloseButton,
                            N_("Quit program"));
-    layout->AddControl(bbExit, {470, 135, 31, 31}, akRight | akBottom);
+    layout->addWidget(bbExit, {470, 135, 31, 31}, akRight | akBottom);
 
     setCentralWidget(client);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));

@@ -1,7 +1,7 @@
-#include "AnchorLayout.h"
 #include "CloseUpComboBox.h"
 #include "QuindleMain.h"
 
+#include <AnchorLayout.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -90,7 +90,7 @@ void TfrmMain::CreateControls()
     const TAnchors bottomLeft = akLeft | akBottom;
     const TAnchors bottomWide = akLeft | akRight | akBottom;
     const TAnchors bottomRight = akRight | akBottom;
-    auto *layout = new TAnchorLayout(this, QSize(481, 321));
+    auto *layout = new TAnchorLayout(QSize(481, 321), this);
     layout->addWidget(Label5, QPoint(10, 5), topLeft);
     layout->addWidget(edDictionary, QRect(10, 20, 431, 21), topWide);
     layout->addWidget(bbDictionary, QRect(447, 18, 24, 24), topRight);

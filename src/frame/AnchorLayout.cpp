@@ -1,9 +1,26 @@
 #include "AnchorLayout.h"
 
+#include <QLabel>
 #include <QWidget>
 #include <QWidgetItem>
 
-TAnchorLayout::TAnchorLayout(QWidget *parent, QSize designSize)
+namespace
+{
+
+/// Position and length along one axis after the parent grew by delta.
+void Stretch(int &position, int &length, int delta, bool nearAnchor, bool farAnchor)
+{
+    if (nearAnchor && farAnchor)
+        length += delta;
+    else if (farAnchor)
+        position += delta;
+    else if (!nearAnchor)
+        position += delta / 2;
+}
+
+} // namespace
+
+TAnchorLayout::TAnchorLayout(QSize designSize, QWidget *parent)
     : QLayout(parent), FDesignSize(designSize)
 {
     setContentsMargins(0, 0, 0, 0);
@@ -12,8 +29,8 @@ TAnchorLayout::TAnchorLayout(QWidget *parent, QSize designSize)
 
 TAnchorLayout::~TAnchorLayout()
 {
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
+    for (const TAnchoredItem &anchored : std::as_const(FItems))
+        delete anchored.Item;
 }
 
 void TAnchorLayout::addWidget(QWidget *widget, QRect designRect, TAnchors anchors)
@@ -55,7 +72,7 @@ QSize TAnchorLayout::sizeHint() const
     return FDesignSize;
 }
 
-// The window may not become smaller than designed: below that size the controls would overlap.
+// The parent may not become smaller than designed: below that size the controls would overlap.
 QSize TAnchorLayout::minimumSize() const
 {
     return FDesignSize;
@@ -66,27 +83,26 @@ void TAnchorLayout::setGeometry(const QRect &rect)
     QLayout::setGeometry(rect);
     const int dx = rect.width() - FDesignSize.width();
     const int dy = rect.height() - FDesignSize.height();
-    for (const TAnchoredItem &anchored : FItems) {
+    for (const TAnchoredItem &anchored : std::as_const(FItems)) {
         QRect r = anchored.DesignRect;
         if (!r.isValid())
             r.setSize(anchored.Item->sizeHint());
-        const TAnchors a = anchored.Anchors;
-        if (a.testFlag(akRight)) {
-            if (a.testFlag(akLeft))
-                r.setWidth(r.width() + dx);
-            else
-                r.translate(dx, 0);
-        }
-        if (a.testFlag(akBottom)) {
-            if (a.testFlag(akTop))
-                r.setHeight(r.height() + dy);
-            else
-                r.translate(0, dy);
-        }
-        // Straight to the widget: the item would keep a fixed-height button at its hint.
+        // Labels size themselves to their text, as translations differ in length.
+        const auto *label = qobject_cast<const QLabel *>(anchored.Item->widget());
+        if (label && !label->wordWrap())
+            r.setSize(r.size().expandedTo(label->sizeHint()));
+        int x = r.x(), width = r.width();
+        int y = r.y(), height = r.height();
+        Stretch(x, width, dx, anchored.Anchors.testFlag(akLeft),
+                anchored.Anchors.testFlag(akRight));
+        Stretch(y, height, dy, anchored.Anchors.testFlag(akTop),
+                anchored.Anchors.testFlag(akBottom));
+        const QRect geometry(rect.x() + x, rect.y() + y, width, height);
+        // Straight to the control: its layout item would shrink it to its size hint, or keep
+        // a button of fixed height at its hint.
         if (QWidget *widget = anchored.Item->widget())
-            widget->setGeometry(r.translated(rect.topLeft()));
+            widget->setGeometry(geometry);
         else
-            anchored.Item->setGeometry(r.translated(rect.topLeft()));
+            anchored.Item->setGeometry(geometry);
     }
 }
