@@ -5,7 +5,7 @@
 #include VANTEREL_MAIN_WINDOW_HEADER
 
 #include "Dialogs.h"
-#include "Translation.h"
+#include "ProgramStart.h"
 
 #ifdef VANTEREL_TOOL_QUINDLE
 #include "HunspellLib.h"
@@ -81,12 +81,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString pictureFile = QCoreApplication::arguments().at(1);
-    QCoreApplication::setApplicationName(QStringLiteral(VANTEREL_TOOL_NAME));
+    StartProgram(QStringLiteral(VANTEREL_TOOL_NAME));
 #ifdef VANTEREL_TOOL_QUINDLE
     HunspellLoaded = LoadHunspellLibrary();
 #endif
-    InitTranslation(QStringLiteral("Vanterel/"), QString(),
-                    {QString::fromLatin1(ToolkitDomain), QStringLiteral("units")});
     TScreenshotDialogs dialogs;
     SetDialogs(&dialogs);
 
