@@ -32,7 +32,10 @@ bool NeedsEscape(const QString &value)
 {
     if (value.isEmpty())
         return false;
-    if (value.front().unicode() <= 32 || value.back().unicode() <= 32 || value.front() == u'"')
+    // A value ending with "]" behind a key beginning with "[" would make the line a section
+    // heading.
+    if (value.front().unicode() <= 32 || value.back().unicode() <= 32 || value.front() == u'"'
+        || value.back() == u']')
         return true;
     for (QChar c : value) {
         if (c.unicode() < 32)

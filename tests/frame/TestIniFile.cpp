@@ -177,6 +177,13 @@ void TestIniFile::handWrittenQuotedSettings()
     QCOMPARE(settings.ReadString("S", "plain", ""), "/a\\b\\x4");
     QCOMPARE(settings.ReadString("S", "escaped", ""), "A\"\\");
     QCOMPARE(settings.ReadString("S", "inner", ""), "a \"b\"");
+
+    // Written back, an entry whose key begins with "[" and whose value ends with "]" does not
+    // turn into a section heading.
+    settings.SetText("[S]\n[=\"]\"\n");
+    TSettingsFile reread{QString()};
+    reread.SetText(settings.GetText());
+    QCOMPARE(reread.ReadSectionValues("S"), QStringList{"[=]"});
 }
 
 void TestIniFile::numbers()
