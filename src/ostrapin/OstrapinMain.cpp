@@ -7,7 +7,6 @@
 #include "Format.h"
 #include "Gettext.h"
 #include "HistoryCombo.h"
-#include "IniFile.h"
 #include "OstrapinOptions.h"
 #include "PathHelpers.h"
 #include "ProgramFolders.h"
@@ -15,6 +14,7 @@
 #include "ResourceStrings.h"
 #include "TranslateComponent.h"
 #include "UserError.h"
+#include "WindowSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -173,18 +173,12 @@ void TfrmMain::FormCreate(const QStringList &parameters)
 
 void TfrmMain::ReadSettings()
 {
-    try {
-        const TSettingsFile settings(IniName);
-        move(ReadWindowPosition(settings, pos()));
-        IssName = settings.ReadString(Config, QStringLiteral("LastFile"), QString());
-        LangId = settings.ReadString(Config, QStringLiteral("LastLanguage"), QStringLiteral("en"));
-        CodePage = settings.ReadString(Config, QStringLiteral("Codepage"), QString());
-        LoadHistoryToCombo(settings, IssFilesSection, edIssFile, false, 0);
-        LoadHistoryToCombo(settings, LanguagesSection, edLanguage, false, 0);
-    } catch (const EUserError &) {
-        // An unreadable settings file gives the defaults, as a missing one does.
-        LangId = QStringLiteral("en");
-    }
+    const TSettingsFile settings = ReadWindowSettings(IniName, *this);
+    IssName = settings.ReadString(Config, QStringLiteral("LastFile"), QString());
+    LangId = settings.ReadString(Config, QStringLiteral("LastLanguage"), QStringLiteral("en"));
+    CodePage = settings.ReadString(Config, QStringLiteral("Codepage"), QString());
+    LoadHistoryToCombo(settings, IssFilesSection, edIssFile, false, 0);
+    LoadHistoryToCombo(settings, LanguagesSection, edLanguage, false, 0);
 }
 
 void TfrmMain::ReadCommandLine(const QStringList &parameters)
@@ -224,18 +218,12 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 void TfrmMain::FormClose()
 {
-    try {
-        TSettingsFile settings(IniName);
-        WriteWindowPosition(settings, pos());
+    WriteWindowSettings(IniName, *this, [this](TSettingsFile &settings) {
         settings.WriteString(Config, QStringLiteral("LastFile"), IssName);
         settings.WriteString(Config, QStringLiteral("LastLanguage"), LangId);
         SaveComboHistory(settings, IssFilesSection, edIssFile, false, 0);
         SaveComboHistory(settings, LanguagesSection, edLanguage, false, 0);
-        settings.UpdateFile();
-    } catch (const EUserError &error) {
-        // The window closes all the same; the user learns that the settings were not kept.
-        ErrorDialog(error.message());
-    }
+    });
     CloseHelpWindows();
 }
 

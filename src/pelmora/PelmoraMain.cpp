@@ -7,7 +7,6 @@
 #include "Format.h"
 #include "Gettext.h"
 #include "HistoryCombo.h"
-#include "IniFile.h"
 #include "PathHelpers.h"
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
@@ -17,6 +16,7 @@
 #include "TextHelpers.h"
 #include "TranslateComponent.h"
 #include "UserError.h"
+#include "WindowSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -202,13 +202,7 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     setWindowTitle(ProgVersName);
 
     IniName = SettingsFileName(AppPath);
-    TSettingsFile settings(QString{});
-    try {
-        settings = TSettingsFile(IniName);
-    } catch (const EUserError &) {
-        // An unreadable settings file: the defaults apply.
-    }
-    move(ReadWindowPosition(settings, pos()));
+    const TSettingsFile settings = ReadWindowSettings(IniName, *this);
     PoFile = settings.ReadString(ConfigSection, QStringLiteral("LastFile"), QString());
     const QString folderName = LastFolderName(ExtractFilePath(PoFile));
     LangId = settings.ReadString(ConfigSection, QStringLiteral("LastLanguage"),
@@ -268,19 +262,13 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 void TfrmMain::FormClose()
 {
-    try {
-        TSettingsFile settings(IniName);
-        WriteWindowPosition(settings, pos());
+    WriteWindowSettings(IniName, *this, [this](TSettingsFile &settings) {
         settings.WriteString(ConfigSection, QStringLiteral("LastFile"), PoFile);
         settings.WriteString(ConfigSection, QStringLiteral("LastLanguage"), LangId);
         settings.WriteString(ConfigSection, QStringLiteral("Codepage"), FCodePageSetting);
         SaveComboHistory(settings, QStringLiteral("PoFiles"), edPoFile, false, 0);
         SaveComboHistory(settings, QStringLiteral("Languages"), edLanguage, false, 0);
-        settings.UpdateFile();
-    } catch (const EUserError &error) {
-        // The window closes all the same; the user learns that the settings are not kept.
-        ErrorDialog(error.message());
-    }
+    });
     PoList.reset();
     CloseHelpWindows();
 }

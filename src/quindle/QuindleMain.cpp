@@ -10,7 +10,6 @@
 #include <Format.h>
 #include <Gettext.h>
 #include <HistoryCombo.h>
-#include <IniFile.h>
 #include <PathHelpers.h>
 #include <PoEntryList.h>
 #include <ProgramFolders.h>
@@ -26,6 +25,7 @@
 #include <QPushButton>
 #include <SpellChecker.h>
 #include <TranslateComponent.h>
+#include <WindowSettings.h>
 
 namespace
 {
@@ -38,16 +38,6 @@ const QString SystemDictionaryFolder = QStringLiteral("/usr/share/hunspell");
 QString ApplicationTitle()
 {
     return _("Spell checking of PO translations");
-}
-
-// The settings as stored; an unreadable file counts as an empty one.
-std::unique_ptr<TSettingsFile> OpenSettings(const QString &fileName)
-{
-    try {
-        return std::make_unique<TSettingsFile>(fileName);
-    } catch (const EUserError &) {
-        return std::make_unique<TSettingsFile>(QString());
-    }
 }
 
 // Plural forms are joined by NUL characters; each goes on a line of its own.
@@ -103,11 +93,10 @@ void TfrmMain::FormCreate(const QStringList &parameters)
 
     PoFile = FirstFileArgument(parameters);
     IniName = SettingsFileName(AppPath);
-    const std::unique_ptr<TSettingsFile> settings = OpenSettings(IniName);
-    move(ReadWindowPosition(*settings, pos()));
+    const TSettingsFile settings = ReadWindowSettings(IniName, *this);
     if (PoFile.isEmpty())
-        PoFile = settings->ReadString(ConfigSection, QStringLiteral("LastPo"), QString());
-    DicFile = settings->ReadString(ConfigSection, QStringLiteral("LastDic"), QString());
+        PoFile = settings.ReadString(ConfigSection, QStringLiteral("LastPo"), QString());
+    DicFile = settings.ReadString(ConfigSection, QStringLiteral("LastDic"), QString());
     const struct {
         TCloseUpComboBox *Box;
         const QString &Section;
@@ -116,7 +105,7 @@ void TfrmMain::FormCreate(const QStringList &parameters)
                      {edDictionary, DictionariesSection, DicFile}};
     for (const auto &history : histories) {
         InitHistoryCombo(history.Box);
-        LoadHistoryToCombo(*settings, history.Section, history.Box, false, 0);
+        LoadHistoryToCombo(settings, history.Section, history.Box, false, 0);
         history.Box->setEditText(history.Text);
     }
 
@@ -187,17 +176,12 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 void TfrmMain::FormClose()
 {
-    try {
-        TSettingsFile settings(IniName);
-        WriteWindowPosition(settings, pos());
+    WriteWindowSettings(IniName, *this, [this](TSettingsFile &settings) {
         settings.WriteString(ConfigSection, QStringLiteral("LastPo"), PoFile);
         settings.WriteString(ConfigSection, QStringLiteral("LastDic"), DicFile);
         SaveComboHistory(settings, TranslationsSection, edTranslation, false, 0);
         SaveComboHistory(settings, DictionariesSection, edDictionary, false, 0);
-        settings.UpdateFile();
-    } catch (const EUserError &error) {
-        ErrorDialog(error.message());
-    }
+    });
     SuggList.clear();
     try {
         SpellCheck->CloseDictionary();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "IniFile.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The settings file of a main window: read whole when the window is created and written whole
+// when it closes, with the window's position in "Config"/"Left" and "Config"/"Top".
+
+/// The settings file as stored, after moving window to the stored position. A file that
+/// cannot be read counts as an empty one, so that the defaults apply.
+TSettingsFile ReadWindowSettings(const QString &fileName, QWidget &window);
+
+/// Writes the window's position and the keys that writeKeys sets into the settings file, in
+/// one step and keeping the rest of the file. A failure is shown in an error dialog.
+void WriteWindowSettings(const QString &fileName, const QWidget &window,
+                         const std::function<void(TSettingsFile &)> &writeKeys);
