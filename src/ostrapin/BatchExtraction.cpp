@@ -106,6 +106,6 @@ QString UsageText()
              "\n"
              "Example:\n"
              "  ostrapin -extract -prefix:de -out:Texts Setup.iss\n"
-             "      writes Texts.pas beside Setup.iss, a unit with one resource string for each\n"
-             "      key de.Name=Text of the [CustomMessages] section.\n");
+             "      writes Texts.pas beside Setup.iss, a unit with one resource string for\n"
+             "      each key de.Name=Text of the [CustomMessages] section.\n");
 }
