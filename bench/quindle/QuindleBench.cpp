@@ -7,19 +7,17 @@
 // Usage: bench_quindle [entries] [dictionary base path]
 //   defaults: 100000 entries, /usr/share/hunspell/de_DE
 
-#include "CatalogueGenerator.h"
 #include "MisspellingSearch.h"
+#include "SpellingBenchSetup.h"
 
 #include <HunspellLib.h>
 #include <PoEntryList.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <SpellChecker.h>
 #include <cstdio>
-#include <cstdlib>
 
 namespace
 {
@@ -49,23 +47,6 @@ void ResetPeak()
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (clearRefs.open(QIODevice::WriteOnly))
         clearRefs.write("5");
-}
-
-[[noreturn]] void Fail(const QString &message)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-    std::exit(2);
-}
-
-void LoadCatalogue(int entries, const QString &fileName, TPoEntryList &list)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        Fail(file.errorString());
-    GenerateCatalogue(entries, file);
-    file.close();
-    if (list.LoadFromFile(fileName) != 0)
-        Fail(QStringLiteral("The generated catalogue does not read back"));
 }
 
 // The words the search asks the dictionary about, in order: a dictionary that knows every
@@ -99,37 +80,6 @@ TSearchRun Search(TPoEntryList &list, TSpellCheck &spellCheck)
     return run;
 }
 
-struct THunspellRun {
-    double Seconds = 0;
-    qsizetype Rejected = 0;
-};
-
-// hunspell -l over a file of words, one a line; the time includes its start.
-THunspellRun RunHunspell(const QString &dictionary, const QString &wordFile)
-{
-    QProcess process;
-    QElapsedTimer timer;
-    timer.start();
-    process.start(QStringLiteral("hunspell"),
-                  {QStringLiteral("-d"), dictionary, QStringLiteral("-i"), QStringLiteral("utf-8"),
-                   QStringLiteral("-l"), wordFile});
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        Fail(QStringLiteral("hunspell failed: ") + process.errorString());
-    THunspellRun run;
-    run.Seconds = timer.nsecsElapsed() / 1e9;
-    run.Rejected = process.readAllStandardOutput().count('\n');
-    return run;
-}
-
-void WriteWords(const QString &fileName, const QStringList &words)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        Fail(file.errorString());
-    for (const QString &word : words)
-        file.write(word.toUtf8() + '\n');
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -140,42 +90,32 @@ int main(int argc, char **argv)
     const QString dictionary =
         args.size() > 2 ? args[2] : QStringLiteral("/usr/share/hunspell/de_DE");
     if (!LoadHunspellLibrary())
-        Fail(QStringLiteral("Error loading Hunspell library!"));
+        FailBenchmark(QStringLiteral("Error loading Hunspell library!"));
     TSpellCheck spellCheck;
-    spellCheck.SetUseUserDictionary(false);
-    spellCheck.SetOptions(sscoIgnoreSingleChars | sscoSuggestWords);
-    if (!spellCheck.LoadDictionary(dictionary + QStringLiteral(".dic")) ||
-        !spellCheck.SelectDictionary(0))
-        Fail(QStringLiteral("Cannot load the dictionary ") + dictionary);
+    LoadBenchDictionary(spellCheck, dictionary);
 
     QTemporaryDir folder;
     TSearchRun half;
     {
         TPoEntryList list;
-        LoadCatalogue(entries / 2, folder.filePath(QStringLiteral("half.po")), list);
+        LoadGeneratedCatalogue(entries / 2, folder.filePath(QStringLiteral("half.po")), list);
         half = Search(list, spellCheck);
     }
     TPoEntryList list;
-    LoadCatalogue(entries, folder.filePath(QStringLiteral("full.po")), list);
+    LoadGeneratedCatalogue(entries, folder.filePath(QStringLiteral("full.po")), list);
     const qint64 catalogueKb = StatusKb("VmRSS:");
     const TSearchRun ours = Search(list, spellCheck);
 
-    const QString wordFile = folder.filePath(QStringLiteral("words.txt"));
-    const QString emptyFile = folder.filePath(QStringLiteral("empty.txt"));
     QElapsedTimer cutting;
     cutting.start();
     const QStringList words = AskedWords(list);
     const double cuttingSeconds = cutting.nsecsElapsed() / 1e9;
-    WriteWords(wordFile, words);
-    WriteWords(emptyFile, {});
-    // hunspell's start and dictionary load, measured on an empty input, is taken out of its
-    // time, so that both figures count checking (and, for the search, cutting the words).
-    const THunspellRun start = RunHunspell(dictionary, emptyFile);
-    const THunspellRun theirs = RunHunspell(dictionary, wordFile);
-    const double theirSeconds = std::max(theirs.Seconds - start.Seconds, 1e-6);
+    // Both figures count checking (and, for the search, cutting the words), not hunspell's
+    // start and dictionary load.
+    const THunspellRun theirs = RunHunspell(dictionary, words, folder.path());
 
     const double ourRate = ours.Words / ours.Seconds;
-    const double theirRate = words.size() / theirSeconds;
+    const double theirRate = words.size() / theirs.Seconds;
     std::printf("Quindle search benchmark: %d entries (%d translated and checked words), "
                 "dictionary %s\n",
                 entries, int(ours.Words), qPrintable(dictionary));
@@ -185,7 +125,8 @@ int main(int argc, char **argv)
                 cuttingSeconds);
     std::printf("  hunspell -l         %7.3f s  %9.0f words/s  %lld rejected  (start and load "
                 "%.3f s)\n",
-                theirSeconds, theirRate, static_cast<long long>(theirs.Rejected), start.Seconds);
+                theirs.Seconds, theirRate, static_cast<long long>(theirs.Rejected),
+                theirs.StartSeconds);
     std::printf("  ratio %.2f (goal >= 0.80)\n", ourRate / theirRate);
     // hunspell -l cuts each line into words by its own rules (it drops quotation marks and
     // underscores, for one), so it rejects fewer words than the search stops at.
