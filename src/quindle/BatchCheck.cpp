@@ -87,11 +87,17 @@ TCheckOptions TCheckOptions::Read(const QStringList &parameters)
 TCheckExitCode RunBatchCheck(const TCheckOptions &options, QTextStream &out, QTextStream &err)
 {
     if (options.DictFile.isEmpty())
-        return Fail(err, _("No dictionary given: name it with -dict:FILE.dic"));
+        return Fail(err, _("No dictionary given: name one with -dict:FILE.dic, such as "
+                           "-dict:/usr/share/hunspell/de_DE.dic."));
     if (options.PoFile.isEmpty())
-        return Fail(err, _("No po file given: name it after the options"));
-    if (!HunspellLoaded)
-        return Fail(err, _("Error loading Hunspell library!"));
+        return Fail(err, _("No po file given. \"quindle --help\" shows how to call the program."));
+    if (!HunspellLoaded) {
+        Fail(err, _("Error loading Hunspell library!"));
+        return Fail(err, Format(_("Quindle looks for its spelling engine %s beside the program "
+                                  "and in ../lib/vanterel; it also needs the Hunspell library. "
+                                  "Install them again."),
+                                QString::fromLatin1(HunspellLibraryName)));
+    }
 
     TSpellCheck spellCheck;
     SetUpSpellCheck(spellCheck);

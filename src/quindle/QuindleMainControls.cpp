@@ -2,6 +2,7 @@
 #include "QuindleMain.h"
 
 #include <AnchorLayout.h>
+#include <Gettext.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -52,15 +53,16 @@ void TfrmMain::CreateControls()
     QFont font = this->font();
     font.setPixelSize(11);
     setFont(font);
-    setWindowTitle(QStringLiteral("Spell checking of PO translations"));
+    setWindowTitle(QStringLiteral(N_("Spell checking of PO translations")));
 
-    Label5 = Label(this, "Label5", "Dictionary file:");
+    Label5 = Label(this, "Label5", N_("Dictionary file:"));
     edDictionary = Named<TCloseUpComboBox>(this, "edDictionary");
-    bbDictionary = ImageButton(this, "bbDictionary", QStyle::SP_DirOpenIcon, "Select dictionary");
-    Label2 = Label(this, "Label2", "PO file to be checked:");
+    bbDictionary =
+        ImageButton(this, "bbDictionary", QStyle::SP_DirOpenIcon, N_("Select dictionary"));
+    Label2 = Label(this, "Label2", N_("PO file to be checked:"));
     edTranslation = Named<TCloseUpComboBox>(this, "edTranslation");
-    bbTranslation = ImageButton(this, "bbTranslation", QStyle::SP_DirOpenIcon, "Open po file");
-    Label3 = Label(this, "Label3", "Translation (msgstr)");
+    bbTranslation = ImageButton(this, "bbTranslation", QStyle::SP_DirOpenIcon, N_("Open po file"));
+    Label3 = Label(this, "Label3", N_("Translation (msgstr)"));
     meTrans = Named<QPlainTextEdit>(this, "meTrans");
     meTrans->setReadOnly(true);
     meTrans->setFocusPolicy(Qt::ClickFocus);
@@ -68,21 +70,22 @@ void TfrmMain::CreateControls()
     QFont bold = laEntry->font();
     bold.setBold(true);
     laEntry->setFont(bold);
-    Label1 = Label(this, "Label1", "Mispelled or unknown word:");
+    Label1 = Label(this, "Label1", N_("Mispelled or unknown word:"));
     edWord = Named<QLineEdit>(this, "edWord");
     QFont wordFont = edWord->font();
     wordFont.setPixelSize(13);
     edWord->setFont(wordFont);
     btGetSuggestion =
-        ImageButton(this, "btGetSuggestion", QStyle::SP_ArrowDown, "Show suggestions");
-    btAdd = TextButton(this, "btAdd", "Add to dictionary and goto next", "Add word to dictionary");
-    btReplace = TextButton(this, "btReplace", "Replace word", "Replace this word");
-    btNext = TextButton(this, "btNext", "Next word", "Find next misspelled word");
-    bbReload = ImageButton(this, "bbReload", QStyle::SP_BrowserReload, "Reload po file");
-    bbSave = ImageButton(this, "bbSave", QStyle::SP_DialogSaveButton, "Save po file");
-    btnHelp = ImageButton(this, "btnHelp", QStyle::SP_DialogHelpButton, nullptr);
-    bbInfo = ImageButton(this, "bbInfo", QStyle::SP_MessageBoxInformation, "About the program");
-    bbExit = ImageButton(this, "bbExit", QStyle::SP_DialogCloseButton, "Quit program");
+        ImageButton(this, "btGetSuggestion", QStyle::SP_ArrowDown, N_("Show suggestions"));
+    btAdd = TextButton(this, "btAdd", N_("Add to dictionary and goto next"),
+                       N_("Add word to dictionary"));
+    btReplace = TextButton(this, "btReplace", N_("Replace word"), N_("Replace this word"));
+    btNext = TextButton(this, "btNext", N_("Next word"), N_("Find next misspelled word"));
+    bbReload = ImageButton(this, "bbReload", QStyle::SP_BrowserReload, N_("Reload po file"));
+    bbSave = ImageButton(this, "bbSave", QStyle::SP_DialogSaveButton, N_("Save po file"));
+    btnHelp = ImageButton(this, "btnHelp", QStyle::SP_MessageBoxQuestion, N_("Help"));
+    bbInfo = ImageButton(this, "bbInfo", QStyle::SP_MessageBoxInformation, N_("About the program"));
+    bbExit = ImageButton(this, "bbExit", QStyle::SP_DialogCloseButton, N_("Quit program"));
 
     const TAnchors topLeft = akLeft | akTop;
     const TAnchors topWide = akLeft | akTop | akRight;
