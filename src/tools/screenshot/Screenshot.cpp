@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStyleHints>
 #include <QTextStream>
 #include <QTimer>
 
@@ -81,6 +82,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const QString pictureFile = QCoreApplication::arguments().at(1);
+    // A text cursor that does not blink, so that the same window gives the same picture.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     StartProgram(QStringLiteral(VANTEREL_TOOL_NAME));
 #ifdef VANTEREL_TOOL_QUINDLE
     HunspellLoaded = LoadHunspellLibrary();
