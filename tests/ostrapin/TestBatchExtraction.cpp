@@ -1,20 +1,10 @@
+#include "ProgramRun.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-
-namespace
-{
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 /// The program "ostrapin" run as build scripts run it: without a window and without a display.
 class TestBatchExtraction : public QObject
@@ -24,30 +14,10 @@ class TestBatchExtraction : public QObject
 private:
     QTemporaryDir FDir;
 
-    struct TRun {
-        int ExitCode = -1;
-        QString Out;
-        QString Err;
-    };
-
-    TRun Run(const QStringList &arguments)
+    TProgramRun Run(const QStringList &arguments)
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // A program that opened a window here would fail: there is no display.
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(FDir.path());
-        process.start(QCoreApplication::applicationDirPath() + "/ostrapin", arguments);
-        TRun run;
-        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-            return run;
-        run.ExitCode = process.exitCode();
-        run.Out = QString::fromUtf8(process.readAllStandardOutput());
-        run.Err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return RunProgram(QCoreApplication::applicationDirPath() + "/ostrapin", arguments,
+                          FDir.path());
     }
 
     QString Path(const QString &name) const { return FDir.filePath(name); }
@@ -67,12 +37,12 @@ private slots:
 
     void writesTheUnit()
     {
-        const TRun run = Run({"-extract", "Setup.iss"});
+        const TProgramRun run = Run({"-extract", "Setup.iss"});
 
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Out, QStringLiteral("7 strings written to \"%1\"\n").arg(Path("Setup.pas")));
         QCOMPARE(run.Err, "");
-        const QByteArray unit = ReadBytes(Path("Setup.pas"));
+        const QByteArray unit = ReadTestFile(Path("Setup.pas"));
         QVERIFY(unit.startsWith("unit Setup;\r\n\r\ninterface\r\n\r\nresourcestring\r\n"
                                 "  AppDescription = 'Notewise keeps your notes in order';\r\n"));
         QVERIFY(unit.contains("  UninstallPrompt = 'Remove Notewise''s settings, too?';\r\n"));
@@ -81,11 +51,11 @@ private slots:
 
     void optionsAreShortAndAnyCase()
     {
-        const TRun run =
+        const TProgramRun run =
             Run({"-EX", "-P:ru", "-o:Texts.txt", "-CODEPAGE:utf-8", "Russian-utf8bom.iss"});
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Out, QStringLiteral("3 strings written to \"%1\"\n").arg(Path("Texts.pas")));
-        const QByteArray unit = ReadBytes(Path("Texts.pas"));
+        const QByteArray unit = ReadTestFile(Path("Texts.pas"));
         QVERIFY(unit.startsWith("\xEF\xBB\xBF"
                                 "unit Texts;\r\n"));
         QVERIFY(unit.contains(QStringLiteral(u"'Установка %1...'").toUtf8()));
@@ -93,17 +63,17 @@ private slots:
 
     void lostCharactersAreCounted()
     {
-        const TRun run = Run({"-extract", "-prefix:ru", "Russian-utf8bom.iss"});
+        const TProgramRun run = Run({"-extract", "-prefix:ru", "Russian-utf8bom.iss"});
         QCOMPARE(run.ExitCode, 0);
         QVERIFY2(
             run.Out.contains("(29 characters not in code page windows-1252 were written as \"?\")"),
             qPrintable(run.Out));
-        QVERIFY(ReadBytes(Path("Russian_utf8bom.pas")).contains("'????????? %1...'"));
+        QVERIFY(ReadTestFile(Path("Russian_utf8bom.pas")).contains("'????????? %1...'"));
     }
 
     void keysLeftOutAreNamed()
     {
-        const TRun run = Run({"-extract", "Notewise.iss"});
+        const TProgramRun run = Run({"-extract", "Notewise.iss"});
         QCOMPARE(run.ExitCode, 0);
         QVERIFY(run.Out.contains("(4 keys skipped: repeated or not a Pascal name)"));
         QCOMPARE(
@@ -145,7 +115,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        const TRun run = Run(arguments);
+        const TProgramRun run = Run(arguments);
         QCOMPARE(run.ExitCode, exitCode);
         QCOMPARE(run.Out, "");
         QVERIFY2(run.Err.startsWith(message.replace("%1", FDir.path())), qPrintable(run.Err));
@@ -154,10 +124,10 @@ private slots:
 
     void speaksTheInterfaceLanguage()
     {
-        const TRun written = Run({"-extract", "-lang:de", "Setup.iss"});
+        const TProgramRun written = Run({"-extract", "-lang:de", "Setup.iss"});
         QCOMPARE(written.Out,
                  QStringLiteral(u"7 Texte in „%1“ geschrieben\n").arg(Path("Setup.pas")));
-        const TRun nothing = Run({"-extract", "-lang:de", "-p:fr", "Setup.iss"});
+        const TProgramRun nothing = Run({"-extract", "-lang:de", "-p:fr", "Setup.iss"});
         QCOMPARE(nothing.Err,
                  QStringLiteral(u"ostrapin: Keine Texte für die Kennung „fr“ gefunden\n"
                                 u"ostrapin: Kein Schlüssel im Abschnitt [CustomMessages] von "
@@ -165,17 +135,17 @@ private slots:
                                 u"Schlüssel mit -prefix:xx an.\n")
                      .arg(Path("Setup.iss")));
         // The unit itself is never translated.
-        QVERIFY(ReadBytes(Path("Setup.pas")).startsWith("unit Setup;\r\n\r\ninterface\r\n"));
+        QVERIFY(ReadTestFile(Path("Setup.pas")).startsWith("unit Setup;\r\n\r\ninterface\r\n"));
     }
 
     void helpAndVersion()
     {
-        const TRun help = Run({"--help"});
+        const TProgramRun help = Run({"--help"});
         QCOMPARE(help.ExitCode, 0);
         QVERIFY(help.Out.startsWith("Usage:\n"));
         QVERIFY(help.Out.contains("ostrapin -extract"));
 
-        const TRun version = Run({"--version"});
+        const TProgramRun version = Run({"--version"});
         QCOMPARE(version.ExitCode, 0);
         QVERIFY2(version.Out.startsWith("Ostrapin (Version "), qPrintable(version.Out));
     }

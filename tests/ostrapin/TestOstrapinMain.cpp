@@ -2,7 +2,9 @@
 #include "OstrapinMain.h"
 #include "ProgramFolders.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "TestMain.h"
+#include "WindowTest.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,43 +20,6 @@ namespace
 const QByteArray Script("; Test installer\r\n[CustomMessages]\r\nen.Welcome=Hello\r\n"
                         "en.Bye=It's over\r\nde.Welcome=Hallo\r\n");
 
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-template <typename T> T *Control(const TfrmMain &window, const char *name)
-{
-    T *control = window.findChild<T *>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("no control %s", name);
-    return control;
-}
-
-QStringList Items(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->itemText(i));
-    return items;
-}
-
-/// Shows the window and lets its first-display work run.
-void Show(TfrmMain &window)
-{
-    window.show();
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class TestOstrapinMain : public QObject
@@ -69,7 +34,7 @@ private:
 
     QString Path(const QString &name) const { return FDir.filePath(name); }
 
-    void WriteSettings(const QByteArray &text) { WriteBytes(FSettingsFile, text); }
+    void WriteSettings(const QByteArray &text) { WriteTestFile(FSettingsFile, text); }
 
 private slots:
     void initTestCase()
@@ -87,7 +52,7 @@ private slots:
         for (const QString &name : QDir(FDir.path()).entryList(QDir::Files))
             QFile::remove(Path(name));
         FScript = Path("setup.iss");
-        WriteBytes(FScript, Script);
+        WriteTestFile(FScript, Script);
     }
 
     void cleanup() { FDialogs.reset(); }
@@ -95,29 +60,29 @@ private slots:
     void scriptAndShortPrefixOnTheCommandLine()
     {
         TfrmMain window({"setup.iss", "-P:de"});
-        Show(window);
+        ShowWindow(window);
 
         QCOMPARE(window.IssName, FScript);
         QCOMPARE(window.LangId, "de");
         QCOMPARE(window.PasName, "setup.pas");
-        QCOMPARE(Control<QComboBox>(window, "edIssFile")->currentText(), FScript);
-        QCOMPARE(Control<QComboBox>(window, "edLanguage")->currentText(), "de");
-        QCOMPARE(Control<QLineEdit>(window, "edOutName")->text(), "setup.pas");
+        QCOMPARE(Control<QComboBox>(&window, "edIssFile")->currentText(), FScript);
+        QCOMPARE(Control<QComboBox>(&window, "edLanguage")->currentText(), "de");
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "setup.pas");
         QVERIFY(FDialogs->FileRequests.isEmpty());
     }
 
     void outOptionNamesTheUnit()
     {
         TfrmMain window({"-out:Texts", FScript});
-        Show(window);
-        QCOMPARE(Control<QLineEdit>(window, "edOutName")->text(), "Texts");
+        ShowWindow(window);
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "Texts");
 
-        Control<QPushButton>(window, "bbSave")->click();
+        Control<QPushButton>(&window, "bbSave")->click();
 
         const QString unit = Path("Texts.pas");
         QCOMPARE(window.statusBar()->currentMessage(),
                  QStringLiteral("2 strings written to \"%1\"").arg(unit));
-        QCOMPARE(ReadBytes(unit),
+        QCOMPARE(ReadTestFile(unit),
                  QByteArray("unit Texts;\r\n\r\ninterface\r\n\r\nresourcestring\r\n"
                             "  Welcome = 'Hello';\r\n"
                             "  Bye = 'It''s over';\r\n"
@@ -127,52 +92,53 @@ private slots:
     void freshStartAsksForAScript()
     {
         const QString chosen = Path("chosen.iss");
-        WriteBytes(chosen, Script);
+        WriteTestFile(chosen, Script);
         FDialogs->QueueFileName(chosen);
         TfrmMain window({});
         QCOMPARE(window.LangId, "en");
-        QCOMPARE(Control<QLineEdit>(window, "edOutName")->text(), ".pas");
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), ".pas");
 
-        Show(window);
+        ShowWindow(window);
 
         QCOMPARE(FDialogs->FileRequests.size(), 1);
         QCOMPARE(FDialogs->FileRequests[0].Folder, window.UserPath);
         QCOMPARE(FDialogs->FileRequests[0].Title, "Select iss file");
         QCOMPARE(FDialogs->FileRequests[0].Filter, "iss files|*.iss|all|*.*");
         QCOMPARE(window.IssName, chosen);
-        QCOMPARE(Control<QLineEdit>(window, "edOutName")->text(), ".pas");
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), ".pas");
 
         // An output name that is only the extension gives the unit the script's name.
-        Control<QPushButton>(window, "bbSave")->click();
+        Control<QPushButton>(&window, "bbSave")->click();
         QVERIFY(QFile::exists(Path("chosen.pas")));
 
-        Control<QPushButton>(window, "bbCopyName")->click();
-        QCOMPARE(Control<QLineEdit>(window, "edOutName")->text(), "chosen.pas");
+        Control<QPushButton>(&window, "bbCopyName")->click();
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "chosen.pas");
     }
 
     void cancellingTheFirstDialogChangesNothing()
     {
         TfrmMain window({"-p:de", Path("missing.iss")});
-        Show(window);
+        ShowWindow(window);
         QCOMPARE(FDialogs->FileRequests.size(), 1);
         QCOMPARE(FDialogs->FileRequests[0].Folder, FDir.path());
         QCOMPARE(window.IssName, Path("missing.iss"));
-        QCOMPARE(Control<QLineEdit>(window, "edOutName")->text(), "missing.pas");
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "missing.pas");
     }
 
     void anotherScriptKeepsTheOutputName()
     {
         const QString other = Path("other.iss");
-        WriteBytes(other, Script);
+        WriteTestFile(other, Script);
         TfrmMain window({FScript});
-        Show(window);
+        ShowWindow(window);
         FDialogs->QueueFileName(other);
 
-        Control<QPushButton>(window, "bbIssFile")->click();
+        Control<QPushButton>(&window, "bbIssFile")->click();
 
         QCOMPARE(window.IssName, other);
-        QCOMPARE(Control<QLineEdit>(window, "edOutName")->text(), "setup.pas");
-        QCOMPARE(Items(Control<QComboBox>(window, "edIssFile")), QStringList({other, FScript}));
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "setup.pas");
+        QCOMPARE(ComboItems(Control<QComboBox>(&window, "edIssFile")),
+                 QStringList({other, FScript}));
     }
 
     void choosingFromTheListsSelects()
@@ -181,9 +147,9 @@ private slots:
         WriteSettings("[IssFiles]\nHistory0=" + FScript.toUtf8() + "\nHistory1=" + other.toUtf8() +
                       "\n[Languages]\nHistory0=en\nHistory1=de\n");
         TfrmMain window({FScript});
-        Show(window);
-        auto *issFiles = Control<QComboBox>(window, "edIssFile");
-        auto *languages = Control<QComboBox>(window, "edLanguage");
+        ShowWindow(window);
+        auto *issFiles = Control<QComboBox>(&window, "edIssFile");
+        auto *languages = Control<QComboBox>(&window, "edLanguage");
 
         emit issFiles->activated(1);
         emit languages->activated(1);
@@ -199,10 +165,10 @@ private slots:
                       "[Other]\nKept=yes\n");
         {
             TfrmMain window({FScript, "-prefix:de"});
-            Show(window);
+            ShowWindow(window);
             window.move(40, 30);
             // A prefix that is typed but never used is not stored.
-            Control<QComboBox>(window, "edLanguage")->setEditText("fr");
+            Control<QComboBox>(&window, "edLanguage")->setEditText("fr");
             window.close();
             QCOMPARE(FDialogs->CloseHelpCalls, 1);
         }
@@ -215,22 +181,22 @@ private slots:
         QCOMPARE(settings.ReadString("Languages", "History0", ""), "de");
 
         TfrmMain window({});
-        Show(window);
+        ShowWindow(window);
         QVERIFY(FDialogs->FileRequests.isEmpty());
         QCOMPARE(window.IssName, FScript);
         QCOMPARE(window.LangId, "de");
         QCOMPARE(window.CodePage, "utf-8");
         QCOMPARE(window.pos(), QPoint(40, 30));
-        QCOMPARE(Control<QComboBox>(window, "edIssFile")->currentText(), FScript);
+        QCOMPARE(Control<QComboBox>(&window, "edIssFile")->currentText(), FScript);
     }
 
     void theUsedPrefixIsStored()
     {
         {
             TfrmMain window({FScript});
-            Show(window);
-            Control<QComboBox>(window, "edLanguage")->setEditText("de");
-            Control<QPushButton>(window, "bbSave")->click();
+            ShowWindow(window);
+            Control<QComboBox>(&window, "edLanguage")->setEditText("de");
+            Control<QPushButton>(&window, "bbSave")->click();
             QCOMPARE(window.statusBar()->currentMessage(),
                      QStringLiteral("1 strings written to \"%1\"").arg(Path("setup.pas")));
             window.close();
@@ -242,9 +208,9 @@ private slots:
     {
         WriteSettings("[Config]\nCodepage=utf-8\n");
         TfrmMain window({FScript});
-        Show(window);
-        Control<QPushButton>(window, "bbSave")->click();
-        QVERIFY(ReadBytes(Path("setup.pas"))
+        ShowWindow(window);
+        Control<QPushButton>(&window, "bbSave")->click();
+        QVERIFY(ReadTestFile(Path("setup.pas"))
                     .startsWith("\xEF\xBB\xBF"
                                 "unit setup;"));
     }
@@ -268,12 +234,12 @@ private slots:
         QFETCH(QString, outName);
         QFETCH(QString, message);
         TfrmMain window({FScript, codePage});
-        Show(window);
+        ShowWindow(window);
         window.statusBar()->showMessage("earlier");
         if (!outName.isEmpty())
-            Control<QLineEdit>(window, "edOutName")->setText(outName);
+            Control<QLineEdit>(&window, "edOutName")->setText(outName);
 
-        Control<QPushButton>(window, "bbSave")->click();
+        Control<QPushButton>(&window, "bbSave")->click();
 
         QCOMPARE(FDialogs->Messages.size(), 1);
         QCOMPARE(FDialogs->Messages[0].Kind, dkError);
@@ -286,9 +252,9 @@ private slots:
     void helpAndAbout()
     {
         TfrmMain window({FScript});
-        Show(window);
-        Control<QPushButton>(window, "btnHelp")->click();
-        Control<QPushButton>(window, "bbInfo")->click();
+        ShowWindow(window);
+        Control<QPushButton>(&window, "btnHelp")->click();
+        Control<QPushButton>(&window, "bbInfo")->click();
 
         QCOMPARE(FDialogs->HelpTargets.size(), 1);
         QVERIFY(FDialogs->HelpTargets[0].endsWith("tools.html#isstrans"));
@@ -298,18 +264,18 @@ private slots:
         QVERIFY(!window.ProgVersName.isEmpty());
         QCOMPARE(window.windowTitle(), window.ProgVersName);
 
-        Control<QPushButton>(window, "bbExit")->click();
+        Control<QPushButton>(&window, "bbExit")->click();
         QVERIFY(!window.isVisible());
     }
 
     void controlsFollowTheirAnchors()
     {
         TfrmMain window({FScript});
-        Show(window);
-        auto *issFile = Control<QComboBox>(window, "edIssFile");
-        auto *issButton = Control<QPushButton>(window, "bbIssFile");
-        auto *language = Control<QComboBox>(window, "edLanguage");
-        auto *save = Control<QPushButton>(window, "bbSave");
+        ShowWindow(window);
+        auto *issFile = Control<QComboBox>(&window, "edIssFile");
+        auto *issButton = Control<QPushButton>(&window, "bbIssFile");
+        auto *language = Control<QComboBox>(&window, "edLanguage");
+        auto *save = Control<QPushButton>(&window, "bbSave");
         QCOMPARE(issFile->geometry(), QRect(10, 55, 461, 21));
         QCOMPARE(issButton->geometry(), QRect(475, 53, 26, 26));
         QCOMPARE(save->geometry(), QRect(155, 135, 236, 31));

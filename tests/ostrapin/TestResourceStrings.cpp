@@ -1,5 +1,6 @@
 #include "IniFile.h"
 #include "ResourceStrings.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "UserError.h"
 
@@ -11,19 +12,6 @@
 
 namespace
 {
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 /// The declaration lines of a unit's text (between "resourcestring" and the empty line).
 QStringList DeclarationLines(const QString &unitText)
@@ -172,23 +160,23 @@ private slots:
         QCOMPARE(result.RepeatedKeys, QStringList({"en.welcome", "en.Version"}));
         QCOMPARE(result.UnnamedKeys, QStringList({"en.", "en.Bad-Name"}));
         // "en.Later" stands under a second [CustomMessages] heading, which is not read.
-        QCOMPARE(ReadBytes(unit), QByteArray("unit Texts;\r\n"
-                                             "\r\n"
-                                             "interface\r\n"
-                                             "\r\n"
-                                             "resourcestring\r\n"
-                                             "  AppTitle = 'Notewise';\r\n"
-                                             "  Welcome = 'Welcome to {#MyAppName}';\r\n"
-                                             "  Quote = 'Don''t close the ''main'' window';\r\n"
-                                             "  DoubleQuote = 'Click \"Next\" to go on';\r\n"
-                                             "  Padded = 'spaces around,  inside  kept';\r\n"
-                                             "  Comment = 'Value; with a semicolon';\r\n"
-                                             "  Version = 'Version 2.4';\r\n"
-                                             "  &Type = 'a reserved word';\r\n"
-                                             "  Tabbed = 'Name'#9'Value';\r\n"
-                                             "\r\n"
-                                             "implementation\r\n"
-                                             "end.\r\n"));
+        QCOMPARE(ReadTestFile(unit), QByteArray("unit Texts;\r\n"
+                                                "\r\n"
+                                                "interface\r\n"
+                                                "\r\n"
+                                                "resourcestring\r\n"
+                                                "  AppTitle = 'Notewise';\r\n"
+                                                "  Welcome = 'Welcome to {#MyAppName}';\r\n"
+                                                "  Quote = 'Don''t close the ''main'' window';\r\n"
+                                                "  DoubleQuote = 'Click \"Next\" to go on';\r\n"
+                                                "  Padded = 'spaces around,  inside  kept';\r\n"
+                                                "  Comment = 'Value; with a semicolon';\r\n"
+                                                "  Version = 'Version 2.4';\r\n"
+                                                "  &Type = 'a reserved word';\r\n"
+                                                "  Tabbed = 'Name'#9'Value';\r\n"
+                                                "\r\n"
+                                                "implementation\r\n"
+                                                "end.\r\n"));
     }
 
     void encodings_data()
@@ -242,7 +230,7 @@ private slots:
         const TExtractResult result =
             ExtractResourceStrings(script, prefix, "Texts", TCodePage::FromName(codePage));
 
-        const QByteArray bytes = ReadBytes(result.OutPath);
+        const QByteArray bytes = ReadTestFile(result.OutPath);
         QVERIFY2(bytes.contains(line), bytes.constData());
         QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), codePage == "utf-8");
         QCOMPARE(result.LostCharacters, lost);
@@ -300,15 +288,15 @@ private slots:
     {
         QTemporaryDir dir;
         const QString script = dir.filePath("setup.iss");
-        WriteBytes(script, "[CustomMessages]\nen.A=x\n");
-        WriteBytes(dir.filePath("setup.pas"), "earlier unit");
+        WriteTestFile(script, "[CustomMessages]\nen.A=x\n");
+        WriteTestFile(dir.filePath("setup.pas"), "earlier unit");
 
         const TExtractResult result = ExtractResourceStrings(script, "fr", "");
 
         QCOMPARE(result.Count, 0);
         QVERIFY(result.OutPath.isEmpty());
         QCOMPARE(result.StatusText, "No messages found for ID: \"fr\"");
-        QCOMPARE(ReadBytes(dir.filePath("setup.pas")), "earlier unit");
+        QCOMPARE(ReadTestFile(dir.filePath("setup.pas")), "earlier unit");
     }
 
     void missingScriptFindsNothing()
@@ -344,8 +332,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder.iss"));
         const QByteArray script("[CustomMessages]\nen.A=x\n");
-        WriteBytes(dir.filePath("setup.iss"), script);
-        WriteBytes(dir.filePath("Texts.pas"), script);
+        WriteTestFile(dir.filePath("setup.iss"), script);
+        WriteTestFile(dir.filePath("Texts.pas"), script);
 
         try {
             ExtractResourceStrings(dir.filePath(scriptName), "en", outName);
@@ -354,7 +342,7 @@ private slots:
             QVERIFY2(error.message().startsWith(message.arg(dir.path())),
                      qPrintable(error.message()));
         }
-        QCOMPARE(ReadBytes(dir.filePath("Texts.pas")), script);
+        QCOMPARE(ReadTestFile(dir.filePath("Texts.pas")), script);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
     }
 };

@@ -1,34 +1,10 @@
+#include "ProgramRun.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-
-namespace
-{
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-struct TRun {
-    int ExitCode = -1;
-    QString Out;
-    QString Err;
-};
-
-} // namespace
 
 /// The program itself, run as a build script would run it: no display, English messages.
 class TestBatchConversion : public QObject
@@ -40,24 +16,9 @@ private:
 
     QString Path(const QString &name) const { return FDir.filePath(name); }
 
-    TRun Run(const QStringList &arguments)
+    TProgramRun Run(const QStringList &arguments)
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // A window would need a display: the batch mode must not ask for one.
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(FDir.path());
-        process.start(QStringLiteral(PELMORA_PROGRAM), arguments);
-        TRun run;
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-            return run;
-        run.ExitCode = process.exitCode();
-        run.Out = QString::fromUtf8(process.readAllStandardOutput());
-        run.Err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return RunProgram(QStringLiteral(PELMORA_PROGRAM), arguments, FDir.path());
     }
 
 private slots:
@@ -65,22 +26,23 @@ private slots:
     {
         QDir(FDir.path()).removeRecursively();
         QDir().mkpath(FDir.path());
-        WriteBytes(Path("de/Setup.po"), ReadBytes(TTestEnvironment::dataFile("pelmora/Setup.po")));
+        WriteTestFile(Path("de/Setup.po"),
+                      ReadTestFile(TTestEnvironment::dataFile("pelmora/Setup.po")));
     }
 
     void convertsBesideThePoFile()
     {
-        const TRun run = Run({"-convert", "de/Setup.po"});
+        const TProgramRun run = Run({"-convert", "de/Setup.po"});
         QCOMPARE(run.Err, QString());
         QCOMPARE(run.Out, QString("6 strings written to \"%1\"\n").arg(Path("de/Setup.txt")));
         QCOMPARE(run.ExitCode, 0);
-        QCOMPARE(ReadBytes(Path("de/Setup.txt")),
-                 ReadBytes(TTestEnvironment::dataFile("pelmora/Setup.de.txt")));
+        QCOMPARE(ReadTestFile(Path("de/Setup.txt")),
+                 ReadTestFile(TTestEnvironment::dataFile("pelmora/Setup.de.txt")));
 
         // Again: the first output becomes the backup.
         QCOMPARE(Run({"-c", "de/Setup.po"}).ExitCode, 0);
-        QCOMPARE(ReadBytes(Path("de/Setup.~txt")),
-                 ReadBytes(TTestEnvironment::dataFile("pelmora/Setup.de.txt")));
+        QCOMPARE(ReadTestFile(Path("de/Setup.~txt")),
+                 ReadTestFile(TTestEnvironment::dataFile("pelmora/Setup.de.txt")));
         QCOMPARE(QDir(Path("de")).entryList(QDir::Files | QDir::Hidden),
                  QStringList({"Setup.po", "Setup.txt", "Setup.~txt"}));
     }
@@ -88,19 +50,20 @@ private slots:
     void optionsChoosePrefixNameAndCodePage()
     {
         QVERIFY(QDir().mkpath(Path("lang/iss")));
-        WriteBytes(Path("lang/x.po"), "#. CustomMessages:A\n#: s.iss:1\nmsgid \"a\"\n"
-                                      "msgstr \"Привет ä\"\n");
-        TRun run = Run({"-CONV", "-pre:ru", "-out:iss/ru", "-codepage:windows-1251", "lang/x.po"});
+        WriteTestFile(Path("lang/x.po"), "#. CustomMessages:A\n#: s.iss:1\nmsgid \"a\"\n"
+                                         "msgstr \"Привет ä\"\n");
+        TProgramRun run =
+            Run({"-CONV", "-pre:ru", "-out:iss/ru", "-codepage:windows-1251", "lang/x.po"});
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Out,
                  QString("1 strings written to \"%1\" (1 lines lost characters that the code page "
                          "windows-1251 cannot hold; they are written as \"?\")\n")
                      .arg(Path("lang/iss/ru.txt")));
-        QCOMPARE(ReadBytes(Path("lang/iss/ru.txt")),
+        QCOMPARE(ReadTestFile(Path("lang/iss/ru.txt")),
                  QByteArray("ru.A=\xcf\xf0\xe8\xe2\xe5\xf2 ?\r\n"));
 
         // A catalogue without the comments that name the messages: an empty file and a hint.
-        WriteBytes(Path("lang/plain.po"), "msgid \"a\"\nmsgstr \"b\"\n");
+        WriteTestFile(Path("lang/plain.po"), "msgid \"a\"\nmsgstr \"b\"\n");
         run = Run({"-convert", "-prefix:de", "lang/plain.po"});
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Out, QString("0 strings written to \"%1\"\n").arg(Path("lang/plain.txt")));
@@ -109,7 +72,7 @@ private slots:
 
         run = Run({"lang/x.po", "-codepage:utf-8", "-prefix:", "-convert"});
         QCOMPARE(run.ExitCode, 0);
-        QCOMPARE(ReadBytes(Path("lang/x.txt")),
+        QCOMPARE(ReadTestFile(Path("lang/x.txt")),
                  QByteArray("\xef\xbb\xbf.A=\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 "
                             "\xc3\xa4\r\n"));
     }
@@ -121,7 +84,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
 
-        const QByteArray po = ReadBytes(TTestEnvironment::dataFile("pelmora/Setup.po"));
+        const QByteArray po = ReadTestFile(TTestEnvironment::dataFile("pelmora/Setup.po"));
         QTest::newRow("no po file") << QStringList{"-convert"} << po << 2
                                     << u"pelmora: No po file given. \"pelmora --help\" shows how "
                                        "to call the program.\n"_qs;
@@ -159,23 +122,23 @@ private slots:
         QFETCH(QByteArray, po);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        WriteBytes(Path("de/Setup.po"), po);
-        WriteBytes(Path("other/Setup.po"), po);
-        WriteBytes(Path("de/Setup.txt"), "previous output");
-        WriteBytes(Path("de/Setup.~txt"), "previous backup");
-        const TRun run = Run(arguments);
+        WriteTestFile(Path("de/Setup.po"), po);
+        WriteTestFile(Path("other/Setup.po"), po);
+        WriteTestFile(Path("de/Setup.txt"), "previous output");
+        WriteTestFile(Path("de/Setup.~txt"), "previous backup");
+        const TProgramRun run = Run(arguments);
         QCOMPARE(run.Err, message.replace("%1", FDir.path()));
         QCOMPARE(run.Out, QString());
         QCOMPARE(run.ExitCode, exitCode);
-        QCOMPARE(ReadBytes(Path("de/Setup.txt")), QByteArray("previous output"));
-        QCOMPARE(ReadBytes(Path("de/Setup.~txt")), QByteArray("previous backup"));
+        QCOMPARE(ReadTestFile(Path("de/Setup.txt")), QByteArray("previous output"));
+        QCOMPARE(ReadTestFile(Path("de/Setup.~txt")), QByteArray("previous backup"));
         QCOMPARE(QDir(Path("de")).entryList(QDir::Files | QDir::Hidden),
                  QStringList({"Setup.po", "Setup.txt", "Setup.~txt"}));
     }
 
     void messagesInTheInterfaceLanguage()
     {
-        const TRun run = Run({"-lang:de", "-convert", "de/Missing.po"});
+        const TProgramRun run = Run({"-lang:de", "-convert", "de/Missing.po"});
         QCOMPARE(run.Err,
                  QString("pelmora: Datei nicht gefunden: %1\n").arg(Path("de/Missing.po")));
         QCOMPARE(run.ExitCode, 1);
@@ -183,7 +146,7 @@ private slots:
 
     void helpAndVersion()
     {
-        TRun run = Run({"--help"});
+        TProgramRun run = Run({"--help"});
         QCOMPARE(run.ExitCode, 0);
         QVERIFY(
             run.Out.contains("pelmora -convert [-prefix:xx] [-out:NAME] [-codepage:NAME] FILE.po"));

@@ -2,6 +2,7 @@
 #include "Conversion.h"
 #include "CustomMessages.h"
 #include "PoEntryList.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "UserError.h"
 
@@ -18,19 +19,6 @@ QByteArray Entry(const QByteArray &ref, const QByteArray &name, const QByteArray
 {
     return "#. CustomMessages:" + name + "\n#: Setup.iss:" + ref + "\nmsgid \"" + msgid +
            "\"\nmsgstr \"" + msgstr + "\"\n\n";
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace
@@ -196,7 +184,7 @@ void TestConversion::writesLinesInTheCodePage()
     QCOMPARE(result.Count, 3);
     QCOMPARE(result.LossyLines, lossyLines);
     QCOMPARE(result.OutputPath, folder.filePath("Setup.txt"));
-    QCOMPARE(ReadBytes(result.OutputPath), bytes);
+    QCOMPARE(ReadTestFile(result.OutputPath), bytes);
     QCOMPARE(ConversionStatusText(result), status.arg(result.OutputPath));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Setup.txt"});
 }
@@ -205,19 +193,19 @@ void TestConversion::convertingTwiceKeepsTheFirstOutputAsBackup()
 {
     QTemporaryDir folder;
     const QString poFile = folder.filePath("Setup.po");
-    WriteBytes(folder.filePath("Setup.txt"), "an earlier output");
-    WriteBytes(folder.filePath("Setup.~txt"), "an older backup");
+    WriteTestFile(folder.filePath("Setup.txt"), "an earlier output");
+    WriteTestFile(folder.filePath("Setup.~txt"), "an older backup");
     TPoEntryList list;
     QCOMPARE(list.LoadFromText(Entry("1", "A", "a", "first")), 0);
     const TCodePage codePage = TCodePage::FromName("windows-1252");
     ConvertToCustomMessages("de", list, poFile, "Setup.txt", codePage);
-    QCOMPARE(ReadBytes(folder.filePath("Setup.txt")), QByteArray("de.A=first\r\n"));
-    QCOMPARE(ReadBytes(folder.filePath("Setup.~txt")), QByteArray("an earlier output"));
+    QCOMPARE(ReadTestFile(folder.filePath("Setup.txt")), QByteArray("de.A=first\r\n"));
+    QCOMPARE(ReadTestFile(folder.filePath("Setup.~txt")), QByteArray("an earlier output"));
 
     QCOMPARE(list.LoadFromText(Entry("1", "A", "a", "second")), 0);
     ConvertToCustomMessages("de", list, poFile, "Setup.txt", codePage);
-    QCOMPARE(ReadBytes(folder.filePath("Setup.txt")), QByteArray("de.A=second\r\n"));
-    QCOMPARE(ReadBytes(folder.filePath("Setup.~txt")), QByteArray("de.A=first\r\n"));
+    QCOMPARE(ReadTestFile(folder.filePath("Setup.txt")), QByteArray("de.A=second\r\n"));
+    QCOMPARE(ReadTestFile(folder.filePath("Setup.~txt")), QByteArray("de.A=first\r\n"));
 
     // Nothing to back up: an older backup goes, as it belongs to an output that is gone.
     QVERIFY(QFile::remove(folder.filePath("Setup.txt")));
@@ -257,12 +245,12 @@ void TestConversion::failureLeavesPreviousFilesAlone()
     QTemporaryDir folder;
     // The po file is called Setup.po.txt only for the row that aims at it.
     const QString poFile = folder.filePath(outName == "Setup.po.txt" ? "Setup.po.txt" : "Setup.po");
-    WriteBytes(poFile, Entry("1", "A", "a", "new"));
-    WriteBytes(folder.filePath("Setup.txt"), "previous output");
+    WriteTestFile(poFile, Entry("1", "A", "a", "new"));
+    WriteTestFile(folder.filePath("Setup.txt"), "previous output");
     if (!folderToCreate.isEmpty())
         QVERIFY(QDir(folder.path()).mkdir(folderToCreate));
     else
-        WriteBytes(folder.filePath("Setup.~txt"), "previous backup");
+        WriteTestFile(folder.filePath("Setup.~txt"), "previous backup");
     const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
     TPoEntryList list;
     QCOMPARE(list.LoadFromFile(poFile), 0);
@@ -280,10 +268,10 @@ void TestConversion::failureLeavesPreviousFilesAlone()
         QSKIP("The file system lets this user write into read-only folders.");
     QVERIFY2(raised.startsWith(QString(message).replace("%1", folder.path())), qPrintable(raised));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
-    QCOMPARE(ReadBytes(folder.filePath("Setup.txt")), QByteArray("previous output"));
+    QCOMPARE(ReadTestFile(folder.filePath("Setup.txt")), QByteArray("previous output"));
     if (folderToCreate.isEmpty())
-        QCOMPARE(ReadBytes(folder.filePath("Setup.~txt")), QByteArray("previous backup"));
-    QCOMPARE(ReadBytes(poFile), Entry("1", "A", "a", "new"));
+        QCOMPARE(ReadTestFile(folder.filePath("Setup.~txt")), QByteArray("previous backup"));
+    QCOMPARE(ReadTestFile(poFile), Entry("1", "A", "a", "new"));
 }
 
 void TestConversion::unknownCodePageIsAnError()

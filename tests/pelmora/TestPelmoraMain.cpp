@@ -3,7 +3,9 @@
 #include "PoEntryList.h"
 #include "ProgramFolders.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "TestMain.h"
+#include "WindowTest.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,50 +23,14 @@ const QByteArray Catalogue("#. CustomMessages:Welcome\n#: Setup.iss:3\nmsgid \"W
                            "#. CustomMessages:Bye\n#: Setup.iss:2\nmsgid \"Bye\"\n"
                            "msgstr \"Au revoir\"\n");
 
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-template <typename T> T *Control(const TfrmMain &window, const char *name)
-{
-    T *control = window.findChild<T *>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("no control %s", name);
-    return control;
-}
-
-QStringList Items(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->itemText(i));
-    return items;
-}
-
-void Show(TfrmMain &window)
-{
-    window.show();
-    QCoreApplication::processEvents();
-}
-
 void Click(const TfrmMain &window, const char *button)
 {
-    Control<QPushButton>(window, button)->click();
+    Control<QPushButton>(&window, button)->click();
 }
 
 void ChooseItem(const TfrmMain &window, const char *comboName, const QString &item)
 {
-    auto *box = Control<QComboBox>(window, comboName);
+    auto *box = Control<QComboBox>(&window, comboName);
     const int index = box->findText(item);
     QVERIFY(index >= 0);
     box->setCurrentIndex(index);
@@ -91,9 +57,9 @@ private slots:
         SetSuiteFolder("Vanterel/");
         FSettingsFile = SettingsFileName(InitProgramFolders(true).AppPath);
         QVERIFY(QDir::setCurrent(FDir.path()));
-        WriteBytes(Path("po/fr/setup.po"), Catalogue);
-        WriteBytes(Path("po/de/setup.po"), Catalogue);
-        WriteBytes(Path("po/lang/setup.po"), Catalogue);
+        WriteTestFile(Path("po/fr/setup.po"), Catalogue);
+        WriteTestFile(Path("po/de/setup.po"), Catalogue);
+        WriteTestFile(Path("po/lang/setup.po"), Catalogue);
     }
 
     void init()
@@ -107,11 +73,11 @@ private slots:
     void firstStartWithoutSettingsOrParameters()
     {
         TfrmMain window({});
-        Show(window);
+        ShowWindow(window);
         QCOMPARE(window.PoFile, QString());
         QCOMPARE(window.LangId, QString());
         QCOMPARE(window.OutName, ".txt");
-        QCOMPARE(Control<QLineEdit>(window, "edOutName")->text(), ".txt");
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), ".txt");
         QCOMPARE(window.size(), QSize(511, 196));
         QVERIFY(FDialogs->Messages.isEmpty());
         QVERIFY(window.windowTitle().startsWith("Pelmora (Version "));
@@ -153,12 +119,12 @@ private slots:
         QFETCH(QString, langId);
         QFETCH(QString, outName);
         TfrmMain window(parameters);
-        Show(window);
+        ShowWindow(window);
         QCOMPARE(window.PoFile, Path(poFile));
         QCOMPARE(window.LangId, langId);
         QCOMPARE(window.OutName, outName);
-        QCOMPARE(Control<QComboBox>(window, "edPoFile")->currentText(), Path(poFile));
-        QCOMPARE(Control<QComboBox>(window, "edLanguage")->currentText(), langId);
+        QCOMPARE(Control<QComboBox>(&window, "edPoFile")->currentText(), Path(poFile));
+        QCOMPARE(Control<QComboBox>(&window, "edLanguage")->currentText(), langId);
         QCOMPARE(window.PoList->TotalEntries(), 2);
         QVERIFY(FDialogs->Messages.isEmpty());
     }
@@ -176,14 +142,14 @@ private slots:
         settings.UpdateFile();
         {
             TfrmMain window({});
-            Show(window);
+            ShowWindow(window);
             QCOMPARE(window.pos(), QPoint(30, 40));
             QCOMPARE(window.PoFile, Path("po/lang/setup.po"));
             QCOMPARE(window.LangId, "pt");
-            auto *edPoFile = Control<QComboBox>(window, "edPoFile");
-            QCOMPARE(Items(edPoFile),
+            auto *edPoFile = Control<QComboBox>(&window, "edPoFile");
+            QCOMPARE(ComboItems(edPoFile),
                      QStringList({Path("po/lang/setup.po"), Path("po/de/setup.po")}));
-            QCOMPARE(Items(Control<QComboBox>(window, "edLanguage")),
+            QCOMPARE(ComboItems(Control<QComboBox>(&window, "edLanguage")),
                      QStringList({"pt", "de", "fr"}));
             QCOMPARE(window.PoList->TotalEntries(), 2);
             window.move(50, 60);
@@ -225,9 +191,10 @@ private slots:
         settings.WriteString("Config", "LastFile", Path("gone/setup.po"));
         settings.UpdateFile();
         TfrmMain window({});
-        Show(window);
-        QCOMPARE(Control<QComboBox>(window, "edPoFile")->currentText(), QString());
-        QCOMPARE(Items(Control<QComboBox>(window, "edPoFile")), QStringList{Path("gone/setup.po")});
+        ShowWindow(window);
+        QCOMPARE(Control<QComboBox>(&window, "edPoFile")->currentText(), QString());
+        QCOMPARE(ComboItems(Control<QComboBox>(&window, "edPoFile")),
+                 QStringList{Path("gone/setup.po")});
         QVERIFY(FDialogs->Messages.isEmpty());
     }
 
@@ -237,17 +204,17 @@ private slots:
         settings.WriteString("Languages", "History0", "de");
         settings.UpdateFile();
         TfrmMain window({"po/fr/setup.po"});
-        Show(window);
+        ShowWindow(window);
         QCOMPARE(window.LangId, "fr");
         ChooseItem(window, "edLanguage", "de");
         QCOMPARE(window.PoFile, Path("po/de/setup.po"));
         QCOMPARE(window.LangId, "de");
-        QCOMPARE(Control<QComboBox>(window, "edPoFile")->currentText(), Path("po/de/setup.po"));
+        QCOMPARE(Control<QComboBox>(&window, "edPoFile")->currentText(), Path("po/de/setup.po"));
     }
 
     void aLanguageInsideAWordIsNotReplaced()
     {
-        WriteBytes(Path("fred/fr/setup_fr.po"), Catalogue);
+        WriteTestFile(Path("fred/fr/setup_fr.po"), Catalogue);
         TMemIniFile settings(FSettingsFile);
         settings.WriteString("Languages", "History0", "de");
         settings.UpdateFile();
@@ -262,8 +229,8 @@ private slots:
         settings.WriteString("Languages", "History0", "de");
         settings.UpdateFile();
         TfrmMain window({"po/fr/setup.po"});
-        Show(window);
-        auto *edLanguage = Control<QComboBox>(window, "edLanguage");
+        ShowWindow(window);
+        auto *edLanguage = Control<QComboBox>(&window, "edLanguage");
         edLanguage->setEditText("it");
         edLanguage->showPopup();
         edLanguage->hidePopup();
@@ -277,7 +244,7 @@ private slots:
         settings.WriteString("PoFiles", "History0", Path("gone/setup.po"));
         settings.UpdateFile();
         TfrmMain window({"po/fr/setup.po"});
-        Show(window);
+        ShowWindow(window);
         ChooseItem(window, "edPoFile", Path("gone/setup.po"));
         QCOMPARE(window.PoFile, Path("gone/setup.po"));
         QVERIFY(FDialogs->Messages.isEmpty());
@@ -286,7 +253,7 @@ private slots:
     void openDialogChoosesAndLoadsAFile()
     {
         TfrmMain window({"po/lang/setup.po"});
-        Show(window);
+        ShowWindow(window);
         FDialogs->QueueFileName(Path("po/de/setup.po"));
         Click(window, "bbPoFile");
         QCOMPARE(FDialogs->FileRequests.size(), 1);
@@ -294,8 +261,9 @@ private slots:
         QCOMPARE(FDialogs->FileRequests[0].Folder, Path("po/lang"));
         QCOMPARE(FDialogs->FileRequests[0].Filter, "po files|*.po|all|*.*");
         QCOMPARE(window.PoFile, Path("po/de/setup.po"));
-        QCOMPARE(Control<QComboBox>(window, "edLanguage")->currentText(), "de");
-        QCOMPARE(Items(Control<QComboBox>(window, "edPoFile")).first(), Path("po/de/setup.po"));
+        QCOMPARE(Control<QComboBox>(&window, "edLanguage")->currentText(), "de");
+        QCOMPARE(ComboItems(Control<QComboBox>(&window, "edPoFile")).first(),
+                 Path("po/de/setup.po"));
 
         Click(window, "bbPoFile"); // cancelled
         QCOMPARE(window.PoFile, Path("po/de/setup.po"));
@@ -304,12 +272,12 @@ private slots:
     void convertWritesTheOutputAndReportsIt()
     {
         TfrmMain window({"po/fr/setup.po", "-codepage:windows-1252"});
-        Show(window);
-        Control<QComboBox>(window, "edLanguage")->setEditText(" fr ");
+        ShowWindow(window);
+        Control<QComboBox>(&window, "edLanguage")->setEditText(" fr ");
         Click(window, "bbConvert");
-        QCOMPARE(ReadBytes(Path("po/fr/setup.txt")),
+        QCOMPARE(ReadTestFile(Path("po/fr/setup.txt")),
                  QByteArray("fr.Bye=Au revoir\r\nfr.Welcome=Bienvenue \xe0 bord\r\n"));
-        QCOMPARE(Control<QStatusBar>(window, "StatusBar")->currentMessage(),
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
                  QString("2 strings written to \"%1\"").arg(Path("po/fr/setup.txt")));
         QVERIFY(FDialogs->Messages.isEmpty());
 
@@ -324,19 +292,19 @@ private slots:
         settings.UpdateFile();
         {
             TfrmMain window({"po/de/setup.po"});
-            Show(window);
+            ShowWindow(window);
             Click(window, "bbConvert");
-            QVERIFY(ReadBytes(Path("po/de/setup.txt"))
+            QVERIFY(ReadTestFile(Path("po/de/setup.txt"))
                         .startsWith("\xef\xbb\xbf"
                                     "de.Bye="));
         }
         TfrmMain window({"po/de/setup.po", "-c:no-such-code-page"});
-        Show(window);
-        const QString status = Control<QStatusBar>(window, "StatusBar")->currentMessage();
+        ShowWindow(window);
+        const QString status = Control<QStatusBar>(&window, "StatusBar")->currentMessage();
         Click(window, "bbConvert");
         QCOMPARE(FDialogs->MessageTexts(), QStringList{"Unknown code page: \"no-such-code-page\""});
         QCOMPARE(FDialogs->Messages[0].Kind, dkError);
-        QCOMPARE(Control<QStatusBar>(window, "StatusBar")->currentMessage(), status);
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(), status);
         window.close();
         QCOMPARE(TMemIniFile(FSettingsFile).ReadString("Config", "Codepage", ""), "utf-8");
     }
@@ -364,27 +332,27 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, kind);
         const QString poFile = Path("broken/xx/setup.po");
-        WriteBytes(poFile, Catalogue);
+        WriteTestFile(poFile, Catalogue);
         TfrmMain window({poFile});
-        Show(window);
-        WriteBytes(Path("broken/xx/setup.txt"), "previous output");
-        WriteBytes(Path("broken/xx/setup.~txt"), "previous backup");
+        ShowWindow(window);
+        WriteTestFile(Path("broken/xx/setup.txt"), "previous output");
+        WriteTestFile(Path("broken/xx/setup.~txt"), "previous backup");
         if (po.isEmpty())
             QFile::remove(poFile);
         else
-            WriteBytes(poFile, po);
+            WriteTestFile(poFile, po);
         Click(window, "bbConvert");
         QCOMPARE(FDialogs->MessageTexts(), QStringList{QString(message).replace("%1", poFile)});
         QCOMPARE(int(FDialogs->Messages[0].Kind), kind);
-        QCOMPARE(ReadBytes(Path("broken/xx/setup.txt")), QByteArray("previous output"));
-        QCOMPARE(ReadBytes(Path("broken/xx/setup.~txt")), QByteArray("previous backup"));
-        QCOMPARE(Control<QStatusBar>(window, "StatusBar")->currentMessage(), QString());
+        QCOMPARE(ReadTestFile(Path("broken/xx/setup.txt")), QByteArray("previous output"));
+        QCOMPARE(ReadTestFile(Path("broken/xx/setup.~txt")), QByteArray("previous backup"));
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(), QString());
     }
 
     void helpAboutAndExit()
     {
         TfrmMain window({});
-        Show(window);
+        ShowWindow(window);
         Click(window, "btnHelp");
         QCOMPARE(FDialogs->HelpTargets.size(), 1);
         QVERIFY(FDialogs->HelpTargets[0].endsWith("tools.html#isstrans"));

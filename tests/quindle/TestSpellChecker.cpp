@@ -1,5 +1,6 @@
 #include "HunspellLib.h"
 #include "SpellChecker.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -13,20 +14,6 @@
 namespace {
 
 const QString MiniDictionary = QStringLiteral("quindle/de_DE_mini");
-
-void WriteFile(const QString &fileName, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(fileName).path());
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
-QByteArray ReadFile(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 /// Copies the dictionary sourceBase (.aff and .dic) as folder/name.
 void CopyDictionary(const QString &sourceBase, const QString &folder, const QString &name)
@@ -84,7 +71,7 @@ private slots:
         CopyDictionary(mini, FDicts, QStringLiteral("de_BE"));
         CopyDictionary(mini, FDicts, QStringLiteral("frami"));
         CopyDictionary(QStringLiteral("/usr/share/hunspell/en_US"), FDicts, QStringLiteral("en_US"));
-        WriteFile(FDicts + QStringLiteral("/README.txt"), "not a dictionary\n");
+        WriteTestFile(FDicts + QStringLiteral("/README.txt"), "not a dictionary\n");
     }
 
     void init()
@@ -184,8 +171,8 @@ private slots:
         QCOMPARE(dict.Id, 0x0407);
         QCOMPARE(dict.Shortname, "de-de");
         QCOMPARE(dict.Filename, "de_DE");
-        QCOMPARE(dict.mAff, ReadFile(FDicts + QStringLiteral("/de_DE.aff")));
-        QCOMPARE(dict.mDic, ReadFile(FDicts + QStringLiteral("/de_DE.dic")));
+        QCOMPARE(dict.mAff, ReadTestFile(FDicts + QStringLiteral("/de_DE.aff")));
+        QCOMPARE(dict.mDic, ReadTestFile(FDicts + QStringLiteral("/de_DE.dic")));
         QCOMPARE(spellCheck->DictionaryPath(), FDicts + u'/');
         QCOMPARE(events, QList<quint16>{0x0407});
         QVERIFY(spellCheck->SelectDictionary(0));
@@ -201,7 +188,7 @@ private slots:
         QVERIFY(spellCheck->CheckWord(QStringLiteral("Grüße")));
         // Closing saves the list of the language that was selected.
         spellCheck->CloseDictionary();
-        QCOMPARE(ReadFile(GermanList()), "Küche\r\n");
+        QCOMPARE(ReadTestFile(GermanList()), "Küche\r\n");
     }
 
     void anUnreadableDictionaryFileRaisesAnError()
@@ -267,7 +254,7 @@ private slots:
         QVERIFY(!spellCheck->CheckWord(QStringLiteral("Gruse")));
 
         // Selecting again makes a fresh engine and reads the personal list again.
-        WriteFile(GermanList(), "Gruse\r\n");
+        WriteTestFile(GermanList(), "Gruse\r\n");
         QVERIFY(spellCheck->SelectDictionary(0));
         QCOMPARE(selections, 2);
         QVERIFY(spellCheck->CheckWord(QStringLiteral("Gruse")));
@@ -308,8 +295,8 @@ private slots:
     void anEngineThatCannotBeCreatedLeavesCheckingOff()
     {
         const QString folder = OwnGermanDictionary();
-        WriteFile(folder + QStringLiteral("/de_DE.dic"), "Grüße\n");
-        WriteFile(GermanList(), "Gruse\r\n");
+        WriteTestFile(folder + QStringLiteral("/de_DE.dic"), "Grüße\n");
+        WriteTestFile(GermanList(), "Gruse\r\n");
         auto spellCheck = NewSpellCheck();
         int selections = 0;
         spellCheck->SetOnDictSelec([&](TSpellCheck *) { ++selections; });
@@ -323,14 +310,17 @@ private slots:
 
     void thePersonalListIsReadNormalisedAndWrittenBack()
     {
-        WriteFile(GermanList(), "\xEF\xBB\xBF  K\xC3\xBC" "che \r\n\r\n\tK\xC3\xBC" "che\nZebra\rApfel\n");
+        WriteTestFile(GermanList(), "\xEF\xBB\xBF  K\xC3\xBC"
+                                    "che \r\n\r\n\tK\xC3\xBC"
+                                    "che\nZebra\rApfel\n");
         {
             auto spellCheck = NewGermanSpellCheck();
             QCOMPARE(spellCheck->UserDict().Words(), (QStringList{u"Apfel"_qs, u"Küche"_qs, u"Zebra"_qs}));
             QVERIFY(spellCheck->Modified());
             QVERIFY(spellCheck->CheckWord(QStringLiteral("Küche")));
         }
-        QCOMPARE(ReadFile(GermanList()), "Apfel\r\nK\xC3\xBC" "che\r\nZebra\r\n");
+        QCOMPARE(ReadTestFile(GermanList()), "Apfel\r\nK\xC3\xBC"
+                                             "che\r\nZebra\r\n");
     }
 
     void thePersonalListFollowsTheUsersLocale()
@@ -440,19 +430,19 @@ private slots:
 
     void anEmptyPersonalListNeverEmptiesTheFile()
     {
-        WriteFile(GermanList(), "Gruse\r\n");
+        WriteTestFile(GermanList(), "Gruse\r\n");
         auto spellCheck = NewGermanSpellCheck();
         spellCheck->UserDict().Clear();
         QVERIFY(spellCheck->Modified());
         spellCheck->CloseDictionary();
         QVERIFY(!spellCheck->Modified());
-        QCOMPARE(ReadFile(GermanList()), "Gruse\r\n");
+        QCOMPARE(ReadTestFile(GermanList()), "Gruse\r\n");
     }
 
     void aListThatCannotBeWrittenKeepsTheFileAndIsReported()
     {
         const QByteArray old = "Gruse\r\n";
-        WriteFile(GermanList(), old);
+        WriteTestFile(GermanList(), old);
         auto spellCheck = NewGermanSpellCheck();
         for (int i = 0; i < 50; ++i)
             spellCheck->AddDictWord(QStringLiteral("Wort%1").arg(i));
@@ -473,14 +463,14 @@ private slots:
         std::signal(SIGXFSZ, savedHandler);
         QVERIFY(raised);
         QVERIFY(!spellCheck->Modified());
-        QCOMPARE(ReadFile(GermanList()), old);
+        QCOMPARE(ReadTestFile(GermanList()), old);
         QCOMPARE(QDir(FUser + QStringLiteral("/dict")).entryList(QDir::Files), QStringList{u"de-de.user.dic"_qs});
     }
 
     void aFolderThatCannotBeMadeIsReported()
     {
         auto spellCheck = NewGermanSpellCheck();
-        WriteFile(FUser + QStringLiteral("/dict"), "a file where the folder should be");
+        WriteTestFile(FUser + QStringLiteral("/dict"), "a file where the folder should be");
         spellCheck->AddDictWord(QStringLiteral("Gruse"));
         QString message;
         try {
@@ -492,7 +482,8 @@ private slots:
                                          "word list: File exists")
                               .arg(FUser));
         QVERIFY(!spellCheck->Modified());
-        QCOMPARE(ReadFile(FUser + QStringLiteral("/dict")), "a file where the folder should be");
+        QCOMPARE(ReadTestFile(FUser + QStringLiteral("/dict")),
+                 "a file where the folder should be");
     }
 
     void optionsNamesAndDefaults()
@@ -518,7 +509,7 @@ private slots:
 
     void withoutAPersonalListNothingIsReadOrWritten()
     {
-        WriteFile(GermanList(), "Gruse\r\n");
+        WriteTestFile(GermanList(), "Gruse\r\n");
         auto spellCheck = NewSpellCheck();
         spellCheck->SetUseUserDictionary(false);
         QVERIFY(spellCheck->LoadDictionary(FDicts + QStringLiteral("/de_DE.dic")));
@@ -526,7 +517,7 @@ private slots:
         QVERIFY(!spellCheck->CheckWord(QStringLiteral("Gruse")));
         spellCheck->AddDictWord(QStringLiteral("Haustür"));
         spellCheck->CloseDictionary();
-        QCOMPARE(ReadFile(GermanList()), "Gruse\r\n");
+        QCOMPARE(ReadTestFile(GermanList()), "Gruse\r\n");
     }
 
     void eventsOfCloseAndDestruction()
@@ -538,7 +529,7 @@ private slots:
             spellCheck->AddDictWord(QStringLiteral("Haustür"));
         }
         QCOMPARE(closes, 1);
-        QCOMPARE(ReadFile(GermanList()), "Haustür\r\n");
+        QCOMPARE(ReadTestFile(GermanList()), "Haustür\r\n");
     }
 };
 

@@ -1,9 +1,10 @@
 #include "BatchCheck.h"
 
+#include <ProgramRun.h>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <TestFiles.h>
 #include <TestMain.h>
 
 using namespace Qt::StringLiterals;
@@ -28,31 +29,9 @@ const QByteArray Catalogue = "msgid \"\"\n"
                              "msgid \"Street\"\n"
                              "msgstr \"\"\n";
 
-void Write(const QString &fileName, const QByteArray &bytes)
+TProgramRun Check(const QStringList &arguments, const QString &program = Program)
 {
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-struct TResult {
-    int ExitCode = -1;
-    QString Out;
-    QString Err;
-};
-
-TResult Check(const QStringList &arguments, const QString &program = Program)
-{
-    QProcess process;
-    process.start(program, arguments);
-    TResult result;
-    if (!process.waitForFinished(60000))
-        return result;
-    result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.Out = QString::fromUtf8(process.readAllStandardOutput());
-    result.Err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return RunProgram(program, arguments);
 }
 
 } // namespace
@@ -87,7 +66,7 @@ void TestBatchCheck::initTestCase()
     QVERIFY(QFile::copy(mini + u".dic"_s, FDic));
     QVERIFY(QFile::copy(mini + u".aff"_s, FFolder.filePath(u"de_DE.aff"_s)));
     FPo = FFolder.filePath(u"de.po"_s);
-    Write(FPo, Catalogue);
+    WriteTestFile(FPo, Catalogue);
 }
 
 void TestBatchCheck::options_data()
@@ -120,21 +99,22 @@ void TestBatchCheck::options()
 
 void TestBatchCheck::reportsMisspelledWords()
 {
-    const TResult result = Check({u"-check"_s, u"-dict:"_s + FDic, FPo});
+    const TProgramRun result = Check({u"-check"_s, u"-dict:"_s + FDic, FPo});
     QCOMPARE(result.ExitCode, int(ceMisspelled));
     QCOMPARE(result.Out, FPo + u":5: Fensster\n"_s + FPo +
                              u":5: Hauss\nMisspelled or unknown words found: 2\n"_s);
     QCOMPARE(result.Err, QString());
 
-    Write(FFolder.filePath(u"clean.po"_s), "msgid \"House\"\nmsgstr \"Haus\"\n");
-    const TResult clean = Check({u"-check"_s, u"-dict:"_s + FDic, FFolder.filePath(u"clean.po"_s)});
+    WriteTestFile(FFolder.filePath(u"clean.po"_s), "msgid \"House\"\nmsgstr \"Haus\"\n");
+    const TProgramRun clean =
+        Check({u"-check"_s, u"-dict:"_s + FDic, FFolder.filePath(u"clean.po"_s)});
     QCOMPARE(clean.ExitCode, int(ceClean));
     QCOMPARE(clean.Out, u"No misspelled words found!\n"_s);
 }
 
 void TestBatchCheck::suggestions()
 {
-    const TResult result = Check({u"-check"_s, u"-suggest"_s, u"-dict:"_s + FDic, FPo});
+    const TProgramRun result = Check({u"-check"_s, u"-suggest"_s, u"-dict:"_s + FDic, FPo});
     QCOMPARE(result.ExitCode, int(ceMisspelled));
     QVERIFY2(result.Out.contains(FPo + u":5: Fensster -> Fenster\n"_s), qPrintable(result.Out));
     QVERIFY2(result.Out.contains(FPo + u":5: Hauss -> Haus\n"_s), qPrintable(result.Out));
@@ -144,8 +124,8 @@ void TestBatchCheck::personalWordsAreKnown()
 {
     const QString personal =
         qEnvironmentVariable("XDG_CONFIG_HOME") + u"/SpellCheck/de-de.Quindle.dic"_s;
-    Write(personal, "Hauss\r\n");
-    const TResult result = Check({u"-check"_s, u"-dict:"_s + FDic, FPo});
+    WriteTestFile(personal, "Hauss\r\n");
+    const TProgramRun result = Check({u"-check"_s, u"-dict:"_s + FDic, FPo});
     QFile::remove(personal);
     QCOMPARE(result.ExitCode, int(ceMisspelled));
     QVERIFY2(!result.Out.contains(u"Hauss"_s), qPrintable(result.Out));
@@ -180,15 +160,11 @@ void TestBatchCheck::failures()
         if (argument == u"-dict:")
             argument += FDic;
     }
-    Write(FFolder.filePath(u"broken.po"_s), "msgid \"a\"\nmsgstr \"b\"\nmsgid \n");
-    QProcess process;
-    process.setWorkingDirectory(FFolder.path());
-    process.start(Program, arguments);
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), int(ceError));
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    QVERIFY2(err.contains(message), qPrintable(err));
-    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    WriteTestFile(FFolder.filePath(u"broken.po"_s), "msgid \"a\"\nmsgstr \"b\"\nmsgid \n");
+    const TProgramRun result = RunProgram(Program, arguments, FFolder.path());
+    QCOMPARE(result.ExitCode, int(ceError));
+    QVERIFY2(result.Err.contains(message), qPrintable(result.Err));
+    QCOMPARE(result.Out, QString());
 }
 
 void TestBatchCheck::engineLibraryMissing()
@@ -197,7 +173,7 @@ void TestBatchCheck::engineLibraryMissing()
     const QString copy = FFolder.filePath(u"alone/quindle"_s);
     QDir().mkpath(FFolder.filePath(u"alone"_s));
     QVERIFY(QFile::copy(Program, copy));
-    const TResult result = Check({u"-check"_s, u"-dict:"_s + FDic, FPo}, copy);
+    const TProgramRun result = Check({u"-check"_s, u"-dict:"_s + FDic, FPo}, copy);
     QCOMPARE(result.ExitCode, int(ceError));
     QVERIFY2(result.Err.contains(u"Error loading Hunspell library!"_s), qPrintable(result.Err));
 }
@@ -220,7 +196,7 @@ void TestBatchCheck::helpAndVersion()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, output);
-    const TResult result = Check(arguments);
+    const TProgramRun result = Check(arguments);
     QCOMPARE(result.ExitCode, 0);
     QVERIFY2(result.Out.startsWith(output), qPrintable(result.Out));
     QCOMPARE(result.Err, QString());

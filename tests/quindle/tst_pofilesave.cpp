@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <TestFiles.h>
 #include <TestMain.h>
 #include <UserError.h>
 
@@ -11,19 +12,6 @@ namespace
 {
 
 const QByteArray Original = "msgid \"Open\"\r\nmsgstr \"Offnen\"\r\n\r\n";
-
-QByteArray Read(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 
@@ -51,7 +39,7 @@ void TestPoFileSave::init()
 {
     FFolder = std::make_unique<QTemporaryDir>();
     FPoFile = FFolder->filePath(QStringLiteral("messages.po"));
-    Write(FPoFile, Original);
+    WriteTestFile(FPoFile, Original);
     LoadAndCorrect();
 }
 
@@ -63,16 +51,16 @@ void TestPoFileSave::LoadAndCorrect()
 
 void TestPoFileSave::savesWithBackup()
 {
-    Write(FPoFile + QStringLiteral(".bak"), "an older backup");
+    WriteTestFile(FPoFile + QStringLiteral(".bak"), "an older backup");
     SavePoFileWithBackup(FList, FPoFile);
-    QVERIFY(Read(FPoFile).contains("msgstr \"Öffnen\""));
-    QCOMPARE(Read(FPoFile + QStringLiteral(".bak")), Original);
+    QVERIFY(ReadTestFile(FPoFile).contains("msgstr \"Öffnen\""));
+    QCOMPARE(ReadTestFile(FPoFile + QStringLiteral(".bak")), Original);
     QVERIFY(!QFile::exists(FPoFile + QStringLiteral(".tmp")));
 
     // Saving again keeps the previous save as the backup.
-    const QByteArray firstSave = Read(FPoFile);
+    const QByteArray firstSave = ReadTestFile(FPoFile);
     SavePoFileWithBackup(FList, FPoFile);
-    QCOMPARE(Read(FPoFile + QStringLiteral(".bak")), firstSave);
+    QCOMPARE(ReadTestFile(FPoFile + QStringLiteral(".bak")), firstSave);
 }
 
 void TestPoFileSave::keepsThePermissions()
@@ -94,7 +82,7 @@ void TestPoFileSave::temporaryFileThatCannotBeCreated()
         QVERIFY2(error.message().contains(FPoFile + QStringLiteral(".tmp")),
                  qPrintable(error.message()));
     }
-    QCOMPARE(Read(FPoFile), Original);
+    QCOMPARE(ReadTestFile(FPoFile), Original);
     QVERIFY(!QFile::exists(FPoFile + QStringLiteral(".bak")));
 }
 
@@ -110,8 +98,8 @@ void TestPoFileSave::oldBackupThatCannotBeDeleted()
         QVERIFY2(error.message().contains(FPoFile + QStringLiteral(".tmp")),
                  qPrintable(error.message()));
     }
-    QCOMPARE(Read(FPoFile), Original);
-    QVERIFY(Read(FPoFile + QStringLiteral(".tmp")).contains("msgstr \"Öffnen\""));
+    QCOMPARE(ReadTestFile(FPoFile), Original);
+    QVERIFY(ReadTestFile(FPoFile + QStringLiteral(".tmp")).contains("msgstr \"Öffnen\""));
 }
 
 VANTEREL_TEST_MAIN(TestPoFileSave)

@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <ScriptedDialogs.h>
+#include <TestFiles.h>
 #include <TestMain.h>
+#include <WindowTest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,28 +32,6 @@ const QByteArray Catalogue = "msgid \"\"\n"
                              "\n"
                              "msgid \"Gamma\"\n"
                              "msgstr \"Fensster\"\n";
-
-void Write(const QString &fileName, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray Read(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-template <typename T> T *Control(QWidget *window, const char *name)
-{
-    T *control = window->findChild<T *>(QLatin1String(name));
-    if (control == nullptr)
-        qFatal("no control %s", name);
-    return control;
-}
 
 // Opens the box's list and clicks one of its rows, as a user does.
 void ChooseFromList(QComboBox *box, int row)
@@ -131,7 +111,7 @@ void TestQuindleMain::init()
     QVERIFY(QFile::copy(mini + u".dic"_s, FDic));
     QVERIFY(QFile::copy(mini + u".aff"_s, FFolder->filePath(u"de_DE.aff"_s)));
     FPo = FFolder->filePath(u"messages.po"_s);
-    Write(FPo, Catalogue);
+    WriteTestFile(FPo, Catalogue);
     WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() + "\n");
     FDialogs = std::make_unique<TScriptedDialogs>();
     FPopup = std::make_unique<TListSelectDialog>();
@@ -149,7 +129,7 @@ void TestQuindleMain::cleanup()
 
 void TestQuindleMain::WriteSettings(const QByteArray &text)
 {
-    Write(FIni, text);
+    WriteTestFile(FIni, text);
 }
 
 std::unique_ptr<TfrmMain> TestQuindleMain::Open(const QStringList &parameters)
@@ -243,22 +223,23 @@ void TestQuindleMain::replaceWord()
     FDialogs->QueueAnswer(dbNo);
     Close(window);
     QCOMPARE(FDialogs->MessageTexts(), QStringList{u"Save changed po file?"_s});
-    QCOMPARE(Read(FPo), Catalogue);
+    QCOMPARE(ReadTestFile(FPo), Catalogue);
     // The unknown replacement went into the personal list.
-    QCOMPARE(Read(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/SpellCheck/de-de.Quindle.dic"_s),
-             QByteArray("Hauss\r\n"));
+    QCOMPARE(
+        ReadTestFile(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/SpellCheck/de-de.Quindle.dic"_s),
+        QByteArray("Hauss\r\n"));
 }
 
 void TestQuindleMain::saveWithBackup()
 {
-    Write(FPo + u".bak"_s, "older backup");
+    WriteTestFile(FPo + u".bak"_s, "older backup");
     auto window = Open({FPo});
     Control<QLineEdit>(window.get(), "edWord")->setText(u"Haus"_s);
     Control<QPushButton>(window.get(), "btReplace")->click();
     Control<QPushButton>(window.get(), "bbSave")->click();
     QVERIFY(!Control<QPushButton>(window.get(), "bbSave")->isEnabled());
-    QVERIFY(Read(FPo).contains("msgstr \"Haus tehnical Haus\"\r\n"));
-    QCOMPARE(Read(FPo + u".bak"_s), Catalogue);
+    QVERIFY(ReadTestFile(FPo).contains("msgstr \"Haus tehnical Haus\"\r\n"));
+    QCOMPARE(ReadTestFile(FPo + u".bak"_s), Catalogue);
     QVERIFY(!QFile::exists(FPo + u".tmp"_s));
     Close(window);
     QVERIFY(FDialogs->Messages.isEmpty());
@@ -313,7 +294,7 @@ void TestQuindleMain::declinedSaveKeepsChangesInMemory()
     Control<QPushButton>(window.get(), "btReplace")->click();
     QVERIFY(bbSave->isEnabled());
     bbSave->click();
-    QVERIFY(Read(FPo).contains("msgstr \"Haus Fenster Haus\"\r\n"));
+    QVERIFY(ReadTestFile(FPo).contains("msgstr \"Haus Fenster Haus\"\r\n"));
     Close(window);
 }
 
@@ -344,7 +325,7 @@ void TestQuindleMain::dictionaryChoices()
 void TestQuindleMain::catalogueChoiceTypedIsIgnored()
 {
     const QString other = FFolder->filePath(u"other.po"_s);
-    Write(other, "msgid \"A\"\nmsgstr \"Fensster\"\n");
+    WriteTestFile(other, "msgid \"A\"\nmsgstr \"Fensster\"\n");
     WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() + "\n[Translations]\nHistory0=" +
                   other.toUtf8() + "\nHistory1=" + FPo.toUtf8() + "\n");
     auto window = Open({FPo});
@@ -387,7 +368,7 @@ void TestQuindleMain::endOfCatalogue()
 
 void TestQuindleMain::nothingToFind()
 {
-    Write(FPo, "msgid \"\"\nmsgstr \"Language: de\\n\"\n");
+    WriteTestFile(FPo, "msgid \"\"\nmsgstr \"Language: de\\n\"\n");
     auto window = Open({FPo});
     QCOMPARE(FDialogs->MessageTexts(), QStringList{u"No misspelled words found!"_s});
     QCOMPARE(FDialogs->Messages.front().Position,
@@ -417,7 +398,7 @@ void TestQuindleMain::catalogueErrors()
     if (content.isEmpty())
         QFile::remove(FPo);
     else
-        Write(FPo, content);
+        WriteTestFile(FPo, content);
     auto window = Open({FPo});
     auto *laEntry = Control<QLabel>(window.get(), "laEntry");
     QCOMPARE(laEntry->text(), status.arg(FPo));
@@ -442,7 +423,7 @@ void TestQuindleMain::noDictionaryEndsTheProgram()
 
 void TestQuindleMain::suggestions()
 {
-    Write(FPo, "msgid \"a\"\nmsgstr \"Hauss\"\n");
+    WriteTestFile(FPo, "msgid \"a\"\nmsgstr \"Hauss\"\n");
     auto window = Open({FPo});
     auto *edWord = Control<QLineEdit>(window.get(), "edWord");
     QCOMPARE(edWord->text(), u"Hauss"_s);
@@ -474,7 +455,7 @@ void TestQuindleMain::settingsAndHistories()
     QCOMPARE(edDictionary->currentText(), FDic);
 
     const QString other = FFolder->filePath(u"other.po"_s);
-    Write(other, "msgid \"A\"\nmsgstr \"Fenster\"\n");
+    WriteTestFile(other, "msgid \"A\"\nmsgstr \"Fenster\"\n");
     FDialogs->QueueFileName(other);
     Control<QPushButton>(window.get(), "bbTranslation")->click();
     QCOMPARE(FDialogs->FileRequests.front().Title, u"Select po file for spell checking"_s);

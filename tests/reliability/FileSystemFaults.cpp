@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -167,25 +165,4 @@ QStringList TFolderSnapshot::NewFiles() const
         if (!FFiles.contains(file.key()))
             added << file.key();
     return added;
-}
-
-void WriteTestFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
-}
-
-TBatchRun RunBatch(const QString &program, const QString &folder, const QStringList &arguments)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    TBatchRun run;
-    if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit) {
-        run.ExitCode = process.exitCode();
-        run.Err = QString::fromUtf8(process.readAllStandardError()).trimmed();
-    }
-    return run;
 }

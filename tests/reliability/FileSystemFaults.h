@@ -53,17 +53,3 @@ private:
     QString FFolder;
     QMap<QString, QByteArray> FFiles;
 };
-
-/// Writes a file that a test needs, creating its folders; stops the test program when that
-/// is impossible.
-void WriteTestFile(const QString &path, const QByteArray &bytes);
-
-/// How a program run in batch mode ended.
-struct TBatchRun
-{
-    int ExitCode = -1; ///< -1 when it crashed or did not end within a minute
-    QString Err;       ///< what it wrote to standard error, trimmed
-};
-
-/// Runs program with arguments in folder, as a build script would.
-TBatchRun RunBatch(const QString &program, const QString &folder, const QStringList &arguments);

@@ -4,7 +4,9 @@
 #include "FileSystemFaults.h"
 #include "OstrapinMain.h"
 #include "ProgramFolders.h"
+#include "ProgramRun.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -107,10 +109,10 @@ private slots:
         QStringList arguments{"-extract", "setup/Setup.iss"};
         if (!out.isEmpty())
             arguments << "-out:" + out;
-        const TBatchRun run = RunBatch(OSTRAPIN_PROGRAM, FDir->path(), arguments);
+        const TProgramRun run = RunProgram(OSTRAPIN_PROGRAM, arguments, FDir->path());
         QCOMPARE(run.ExitCode, 1);
         QVERIFY2(run.Err.contains(Path(named)), qPrintable(run.Err));
-        qInfo().noquote() << "The user reads:" << run.Err;
+        qInfo().noquote() << "The user reads:" << run.Err.trimmed();
         QCOMPARE(before.Changes(), QStringList());
         QCOMPARE(before.NewFiles(), QStringList());
         QVERIFY(!QFileInfo::exists(Path("setup/missing")));

@@ -5,7 +5,9 @@
 #include "IniFile.h"
 #include "PelmoraMain.h"
 #include "ProgramFolders.h"
+#include "ProgramRun.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QDir>
@@ -119,11 +121,11 @@ private slots:
         QStringList arguments{"de/Setup.po"};
         if (!out.isEmpty())
             arguments << "-out:" + out;
-        const TBatchRun run =
-            RunBatch(PELMORA_PROGRAM, FDir->path(), QStringList{"-convert"} + arguments);
+        const TProgramRun run =
+            RunProgram(PELMORA_PROGRAM, QStringList{"-convert"} + arguments, FDir->path());
         QCOMPARE(run.ExitCode, 1);
         QVERIFY2(run.Err.contains(Path(named)), qPrintable(run.Err));
-        qInfo().noquote() << "The user reads:" << run.Err;
+        qInfo().noquote() << "The user reads:" << run.Err.trimmed();
         QCOMPARE(before.Changes(), QStringList());
         QCOMPARE(before.NewFiles(), QStringList());
         QVERIFY(!QFileInfo::exists(Path("de/missing")));

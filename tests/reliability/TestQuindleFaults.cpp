@@ -6,7 +6,9 @@
 #include "ProgramFolders.h"
 #include "QuindleMain.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "TestMain.h"
+#include "WindowTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,14 +23,6 @@ namespace {
 const QByteArray Catalogue("msgid \"\"\nmsgstr \"Language: de\\n\"\n\n"
                            "msgid \"Beta\"\nmsgstr \"teh tehnical teh\"\n");
 const QByteArray PreviousWords("Wort\r\n");
-
-template <typename T> T *Control(QWidget *window, const char *name)
-{
-    T *control = window->findChild<T *>(QLatin1String(name));
-    if (!control)
-        qFatal("no control %s", name);
-    return control;
-}
 
 enum TSaveFault { sfReadOnlyFolder, sfBackupIsFolder, sfTemporaryIsFolder, sfFullDisk,
                   sfFolderGone };
