@@ -19,8 +19,11 @@ string(REPLACE "\\" "\\\\" exec_path "${exec_path}")
 string(REPLACE "\\" "\\\\" try_exec_path "${program_path}")
 
 file(READ "${VANTEREL_DESKTOP_ENTRY}" entry)
-string(REGEX REPLACE "\nExec=${VANTEREL_DESKTOP_PROGRAM}( |\n)"
-       "\nTryExec=${try_exec_path}\nExec=${exec_path}\\1" entry "${entry}")
+set(exec_line "\nExec=${VANTEREL_DESKTOP_PROGRAM} ")
+if(NOT entry MATCHES "${exec_line}")
+    message(FATAL_ERROR "${VANTEREL_DESKTOP_ENTRY} has no line \"Exec=${VANTEREL_DESKTOP_PROGRAM} ...\"")
+endif()
+string(REPLACE "${exec_line}" "\nTryExec=${try_exec_path}\nExec=${exec_path} " entry "${entry}")
 get_filename_component(name "${VANTEREL_DESKTOP_ENTRY}" NAME)
 set(target "$ENV{DESTDIR}${VANTEREL_DESKTOP_APPDIR}/${name}")
 message(STATUS "Installing: ${target}")
