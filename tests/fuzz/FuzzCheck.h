@@ -8,7 +8,7 @@
 #define FUZZ_CHECK(condition, ...)                                                                 \
     do {                                                                                           \
         if (!(condition)) {                                                                        \
-            qCritical().noquote() << "Property failed:" << #condition;                            \
+            qCritical().noquote() << "Property failed:" << #condition;                             \
             qCritical() << __VA_ARGS__;                                                            \
             std::abort();                                                                          \
         }                                                                                          \

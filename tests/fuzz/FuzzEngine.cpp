@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Suggestions take time that grows steeply with the length of the word.
 constexpr size_t MaxSuggestLength = 12;
 
-struct TDictionary
-{
+struct TDictionary {
     QByteArray Aff;
     QByteArray Dic;
 };
@@ -51,8 +51,8 @@ void CheckList(char16_t **list)
         for (size_t i = 0; i < text.size(); ++i) {
             const bool high = text[i] >= 0xD800 && text[i] <= 0xDBFF;
             const bool low = text[i] >= 0xDC00 && text[i] <= 0xDFFF;
-            const bool pairedHigh = high && i + 1 < text.size() && text[i + 1] >= 0xDC00
-                                    && text[i + 1] <= 0xDFFF;
+            const bool pairedHigh =
+                high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
             FUZZ_CHECK(!low || (i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF),
                        "a suggestion holds an unpaired low surrogate");
             FUZZ_CHECK(!high || pairedHigh, "a suggestion holds an unpaired high surrogate");

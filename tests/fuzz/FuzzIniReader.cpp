@@ -10,7 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 /// A settings document built from bytes in memory, without a file.
 class TFuzzSettings : public TSettingsFile
@@ -69,8 +70,8 @@ void CheckSettings(const QByteArray &bytes)
     settings.WriteString(QStringLiteral("Fuzz"), QStringLiteral("Value"), value);
     TFuzzSettings written;
     written.SetBytes("\xEF\xBB\xBF" + settings.GetText().toUtf8());
-    FUZZ_CHECK(written.ReadString(QStringLiteral("Fuzz"), QStringLiteral("Value"), QString())
-                   == value,
+    FUZZ_CHECK(written.ReadString(QStringLiteral("Fuzz"), QStringLiteral("Value"), QString()) ==
+                   value,
                value);
 }
 
@@ -83,14 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The first byte chooses a byte-order mark to put before the rest, the code page of
     // bytes without one and whether the text is a settings file or a script.
     static const char *const marks[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
-    static const TCodePage codePages[] = {TCodePage(QStringLiteral("windows-1252")),
-                                          TCodePage(QStringLiteral("utf-8")),
-                                          TCodePage(QStringLiteral("windows-1251")),
-                                          TCodePage(QStringLiteral("windows-932"))};
+    static const TCodePage codePages[] = {
+        TCodePage(QStringLiteral("windows-1252")), TCodePage(QStringLiteral("utf-8")),
+        TCodePage(QStringLiteral("windows-1251")), TCodePage(QStringLiteral("windows-932"))};
     const uint8_t mode = data[0];
-    const QByteArray bytes = QByteArray(marks[mode & 3])
-                             + QByteArray(reinterpret_cast<const char *>(data) + 1,
-                                          static_cast<qsizetype>(size - 1));
+    const QByteArray bytes =
+        QByteArray(marks[mode & 3]) +
+        QByteArray(reinterpret_cast<const char *>(data) + 1, static_cast<qsizetype>(size - 1));
     if (mode & 4)
         CheckSettings(bytes);
     else

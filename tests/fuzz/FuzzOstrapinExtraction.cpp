@@ -12,7 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 /// The text of a Pascal string constant ('quoted' pieces with '' for a quote, #nn
 /// characters); false when the constant is malformed.

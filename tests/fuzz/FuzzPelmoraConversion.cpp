@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(lossyLines >= 0 && lossyLines <= lines.size(), lossyLines);
     if (codePage.IsUtf8() && !bytes.isEmpty())
         bytes.remove(0, 3);
-    FUZZ_CHECK(bytes.count("\r\n") == lines.size() && bytes.count('\r') == lines.size()
-                   && bytes.count('\n') == lines.size(),
+    FUZZ_CHECK(bytes.count("\r\n") == lines.size() && bytes.count('\r') == lines.size() &&
+                   bytes.count('\n') == lines.size(),
                bytes);
     return 0;
 }

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1)
         return 0;
     const uint8_t mode = data[0];
-    const QByteArray text(reinterpret_cast<const char *>(data) + 1, static_cast<qsizetype>(size - 1));
+    const QByteArray text(reinterpret_cast<const char *>(data) + 1,
+                          static_cast<qsizetype>(size - 1));
     TPoEntryList list;
     try {
         list.LoadFromText(text);
@@ -38,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (bool found = search.StartCheck(list); found; found = search.NextWord()) {
         FUZZ_CHECK(--budget > 0, "the search does not come to an end");
         const QString &word = search.LastWord();
-        FUZZ_CHECK(word.size() >= 2 && !word.startsWith(u'%') && !word.contains(u'&')
-                       && !word.contains(u' ') && !word.contains(u'-'),
+        FUZZ_CHECK(word.size() >= 2 && !word.startsWith(u'%') && !word.contains(u'&') &&
+                       !word.contains(u' ') && !word.contains(u'-'),
                    word);
         FUZZ_CHECK(search.CurEntry() && search.TransStr().size() + 2 >= search.WordPos(),
                    search.TransStr() << search.WordPos());

@@ -17,8 +17,10 @@ inline QStringList CatalogueContents(const TPoEntryList &list)
         const bool obsolete = entry.IsObsolete();
         return QStringList{obsolete ? QString() : withoutCr(entry.MsgId),
                            obsolete ? QString() : withoutCr(entry.MsgStr),
-                           entry.Fuzzy ? QStringLiteral("fuzzy") : QString(), entry.Flags,
-                           entry.UserCommentList.join(u'\n'), entry.AutoCommentList.join(u'\n'),
+                           entry.Fuzzy ? QStringLiteral("fuzzy") : QString(),
+                           entry.Flags,
+                           entry.UserCommentList.join(u'\n'),
+                           entry.AutoCommentList.join(u'\n'),
                            entry.HistCommentList.join(u'\n')}
             .join(u'\x1f');
     };
@@ -32,7 +34,7 @@ inline QStringList CatalogueContents(const TPoEntryList &list)
     }
     std::stable_sort(entries.begin(), entries.end(), [](const TPoEntry *a, const TPoEntry *b) {
         return a->MsgId.isEmpty() != b->MsgId.isEmpty() ? a->MsgId.isEmpty()
-                                                         : a->IdEntry < b->IdEntry;
+                                                        : a->IdEntry < b->IdEntry;
     });
     QStringList contents;
     for (const TPoEntry *entry : entries)

@@ -11,11 +11,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 QString SystemError(const char *what)
 {
-    return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    return QString::fromLatin1(what) + QStringLiteral(": ") +
+           QString::fromLocal8Bit(std::strerror(errno));
 }
 
 /// Moves this process into a mount namespace of its own, once; why that is impossible.
@@ -69,8 +71,8 @@ QString TFileSystemFaults::MakeReadOnly(const QString &folder)
         if (mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0)
             return SystemError("bind mount");
         FMounts << folder;
-        if (mount(nullptr, path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr)
-            != 0)
+        if (mount(nullptr, path.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) !=
+            0)
             return SystemError("read-only remount");
     }
     if (CanCreateFileIn(folder))
@@ -83,8 +85,7 @@ QString TFileSystemFaults::MountSmall(const QString &folder)
     if (const QString reason = EnterPrivateMounts(); !reason.isEmpty())
         return reason;
     const QByteArray path = QFile::encodeName(folder);
-    if (mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0755")
-        != 0)
+    if (mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0755") != 0)
         return SystemError("tmpfs mount");
     FMounts << folder;
     return QString();
@@ -127,7 +128,9 @@ QString TFileSystemFaults::MakeUnreadable(const QString &file)
     return QString();
 }
 
-TFolderSnapshot::TFolderSnapshot(const QString &folder) : FFolder(folder), FFiles(Read(folder)) {}
+TFolderSnapshot::TFolderSnapshot(const QString &folder) : FFolder(folder), FFiles(Read(folder))
+{
+}
 
 QMap<QString, QByteArray> TFolderSnapshot::Read(const QString &folder)
 {

@@ -15,14 +15,21 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 const QByteArray Script("[CustomMessages]\r\nen.Welcome=Welcome\r\nen.Bye=Good bye\r\n");
 const QByteArray PreviousUnit("unit Setup;\r\n\r\ninterface\r\n\r\nresourcestring\r\n"
                               "  Welcome = 'Hello';\r\n\r\nimplementation\r\nend.\r\n");
 
-enum TFault { fReadOnlyFolder, fMissingFolder, fUnitIsFolder, fFullDisk, fScriptGone,
-              fScriptIsFolder };
+enum TFault {
+    fReadOnlyFolder,
+    fMissingFolder,
+    fUnitIsFolder,
+    fFullDisk,
+    fScriptGone,
+    fScriptIsFolder
+};
 
 } // namespace
 
@@ -86,15 +93,19 @@ private slots:
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("named"); // the file the message must name
-        QTest::newRow("A read-only output folder")
-            << int(fReadOnlyFolder) << "" << "setup/Setup.pas";
+        QTest::newRow("A read-only output folder") << int(fReadOnlyFolder) << ""
+                                                   << "setup/Setup.pas";
         QTest::newRow("An output folder that does not exist")
-            << int(fMissingFolder) << "missing/Texts" << "setup/missing/Texts.pas";
-        QTest::newRow("A unit name that is a folder") << int(fUnitIsFolder) << "" << "setup/Setup.pas";
-        QTest::newRow("A full disk") << int(fFullDisk) << "" << "setup/Setup.pas";
-        QTest::newRow("A script that has gone") << int(fScriptGone) << "" << "setup/Setup.iss";
-        QTest::newRow("A script name that is a folder")
-            << int(fScriptIsFolder) << "" << "setup/Setup.iss";
+            << int(fMissingFolder) << "missing/Texts"
+            << "setup/missing/Texts.pas";
+        QTest::newRow("A unit name that is a folder") << int(fUnitIsFolder) << ""
+                                                      << "setup/Setup.pas";
+        QTest::newRow("A full disk") << int(fFullDisk) << ""
+                                     << "setup/Setup.pas";
+        QTest::newRow("A script that has gone") << int(fScriptGone) << ""
+                                                << "setup/Setup.iss";
+        QTest::newRow("A script name that is a folder") << int(fScriptIsFolder) << ""
+                                                        << "setup/Setup.iss";
     }
 
     void batchReportsAndKeepsEveryFile()
@@ -118,10 +129,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(Path("setup/missing")));
     }
 
-    void windowReportsAndKeepsEveryFile_data()
-    {
-        batchReportsAndKeepsEveryFile_data();
-    }
+    void windowReportsAndKeepsEveryFile_data() { batchReportsAndKeepsEveryFile_data(); }
 
     void windowReportsAndKeepsEveryFile()
     {
@@ -175,7 +183,7 @@ private slots:
             if (const QString reason = FFaults->MountSmall(settingsFolder); !reason.isEmpty())
                 QSKIP(qPrintable(reason));
         WriteTestFile(fault == "folder" ? settingsFile + "/kept.txt" : settingsFile, previous);
-        const QString reason = fault == "unreadable" ? FFaults->MakeUnreadable(settingsFile)
+        const QString reason = fault == "unreadable"  ? FFaults->MakeUnreadable(settingsFile)
                                : fault == "read-only" ? FFaults->MakeReadOnly(settingsFolder)
                                : fault == "full"      ? FFaults->Fill(settingsFolder)
                                                       : QString();

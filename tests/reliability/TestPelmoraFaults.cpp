@@ -16,15 +16,22 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 const QByteArray Catalogue("#. CustomMessages:Welcome\n#: Setup.iss:3\nmsgid \"Welcome\"\n"
                            "msgstr \"Willkommen\"\n");
 const QByteArray PreviousOutput("de.Welcome=Hallo\r\n");
 const QByteArray PreviousBackup("de.Welcome=Guten Tag\r\n");
 
-enum TFault { fReadOnlyFolder, fMissingFolder, fOutputIsFolder, fBackupIsFolder, fFullDisk,
-              fPoFileGone };
+enum TFault {
+    fReadOnlyFolder,
+    fMissingFolder,
+    fOutputIsFolder,
+    fBackupIsFolder,
+    fFullDisk,
+    fPoFileGone
+};
 
 } // namespace
 
@@ -97,16 +104,19 @@ private slots:
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("named"); // the file the message must name
-        QTest::newRow("A read-only output folder")
-            << int(fReadOnlyFolder) << "" << "de/Setup.txt";
+        QTest::newRow("A read-only output folder") << int(fReadOnlyFolder) << ""
+                                                   << "de/Setup.txt";
         QTest::newRow("An output folder that does not exist")
-            << int(fMissingFolder) << "missing/Setup.txt" << "de/missing/Setup.txt";
-        QTest::newRow("An output name that is a folder")
-            << int(fOutputIsFolder) << "" << "de/Setup.txt";
-        QTest::newRow("A backup name that is a folder")
-            << int(fBackupIsFolder) << "" << "de/Setup.~txt";
-        QTest::newRow("A full disk") << int(fFullDisk) << "" << "de/Setup.txt";
-        QTest::newRow("A po file that has gone") << int(fPoFileGone) << "" << "de/Setup.po";
+            << int(fMissingFolder) << "missing/Setup.txt"
+            << "de/missing/Setup.txt";
+        QTest::newRow("An output name that is a folder") << int(fOutputIsFolder) << ""
+                                                         << "de/Setup.txt";
+        QTest::newRow("A backup name that is a folder") << int(fBackupIsFolder) << ""
+                                                        << "de/Setup.~txt";
+        QTest::newRow("A full disk") << int(fFullDisk) << ""
+                                     << "de/Setup.txt";
+        QTest::newRow("A po file that has gone") << int(fPoFileGone) << ""
+                                                 << "de/Setup.po";
     }
 
     void batchReportsAndKeepsEveryFile()
@@ -183,7 +193,7 @@ private slots:
             if (const QString reason = FFaults->MountSmall(settingsFolder); !reason.isEmpty())
                 QSKIP(qPrintable(reason));
         WriteTestFile(fault == "folder" ? settingsFile + "/kept.txt" : settingsFile, previous);
-        const QString reason = fault == "unreadable" ? FFaults->MakeUnreadable(settingsFile)
+        const QString reason = fault == "unreadable"  ? FFaults->MakeUnreadable(settingsFile)
                                : fault == "read-only" ? FFaults->MakeReadOnly(settingsFolder)
                                : fault == "full"      ? FFaults->Fill(settingsFolder)
                                                       : QString();

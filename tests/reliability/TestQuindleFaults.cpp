@@ -17,15 +17,21 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 // The search stops at "teh" first.
 const QByteArray Catalogue("msgid \"\"\nmsgstr \"Language: de\\n\"\n\n"
                            "msgid \"Beta\"\nmsgstr \"teh tehnical teh\"\n");
 const QByteArray PreviousWords("Wort\r\n");
 
-enum TSaveFault { sfReadOnlyFolder, sfBackupIsFolder, sfTemporaryIsFolder, sfFullDisk,
-                  sfFolderGone };
+enum TSaveFault {
+    sfReadOnlyFolder,
+    sfBackupIsFolder,
+    sfTemporaryIsFolder,
+    sfFullDisk,
+    sfFolderGone
+};
 enum TListFault { lfFolderIsFile, lfReadOnlyFolder, lfFullDisk };
 
 } // namespace
@@ -250,9 +256,8 @@ private slots:
         // same application-data folder) stays out of the way.
         const QString settingsFolder = Path("config");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder));
-        const auto restore = qScopeGuard([] {
-            qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::homePath() + "/.config"));
-        });
+        const auto restore = qScopeGuard(
+            [] { qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::homePath() + "/.config")); });
         const QString settingsFile = SettingsFileName(InitProgramFolders(true).AppPath);
         QVERIFY(settingsFile.startsWith(settingsFolder));
         QDir().mkpath(settingsFolder);
@@ -261,7 +266,7 @@ private slots:
                 QSKIP(qPrintable(reason));
         const QByteArray previous("[Config]\nLastDic=" + DicFile().toUtf8() + "\n");
         WriteTestFile(fault == "folder" ? settingsFile + "/kept.txt" : settingsFile, previous);
-        const QString reason = fault == "unreadable" ? FFaults->MakeUnreadable(settingsFile)
+        const QString reason = fault == "unreadable"  ? FFaults->MakeUnreadable(settingsFile)
                                : fault == "read-only" ? FFaults->MakeReadOnly(settingsFolder)
                                : fault == "full"      ? FFaults->Fill(settingsFolder)
                                                       : QString();

@@ -12,7 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 /// The messages as gettext reads them, in one canonical form; empty with the reason in
 /// error when gettext refuses the file. gettext takes the carriage return of a CR LF line
@@ -21,8 +22,8 @@ QByteArray GettextMessages(const QString &msgcat, const QString &fileName, QStri
 {
     QProcess process;
     process.start(msgcat, {"--no-wrap", "--sort-output", "--to-code=UTF-8", "-o", "-", fileName});
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         error = QString::fromLocal8Bit(process.readAllStandardError());
         return QByteArray();
     }
@@ -81,8 +82,7 @@ private slots:
         QDirIterator generated(FDir.path(), {"generated-*.po"}, QDir::Files);
         while (generated.hasNext()) {
             const QString file = generated.next();
-            QTest::newRow(qPrintable("benchmark generator: " + QFileInfo(file).fileName()))
-                << file;
+            QTest::newRow(qPrintable("benchmark generator: " + QFileInfo(file).fileName())) << file;
         }
     }
 
