@@ -15,6 +15,8 @@ TTestEnvironment::TTestEnvironment()
         {"XDG_CACHE_HOME", "/.cache"},
         {"XDG_STATE_HOME", "/.local/state"},
         {"XDG_RUNTIME_DIR", "/runtime"},
+        // Temporary files of the test stay apart from those of other programs.
+        {"TMPDIR", "/tmp"},
     };
     for (const auto &folder : folders) {
         const QString path = home + QString::fromLatin1(folder.folder);

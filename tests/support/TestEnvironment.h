@@ -3,8 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-/// Isolates a test program from the user's real files: HOME and the XDG folders point
-/// into a temporary folder that lives as long as this object, and Qt runs offscreen.
+/// Isolates a test program from the user's real files: HOME, TMPDIR and the XDG folders
+/// point into a temporary folder that lives as long as this object, and Qt runs offscreen.
 class TTestEnvironment
 {
 public:
