@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <SpellChecker.h>
 #include <Translation.h>
+#include <algorithm>
 
 namespace
 {
@@ -108,17 +109,22 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, QTextStream &out, QTe
 
     TMisspellingSearch search(
         [&spellCheck](const QString &word) { return spellCheck.CheckWord(word); });
-    int found = 0;
+    // The search walks the catalogue in key order; a report reads best in file order.
+    QList<QPair<int, QString>> findings;
     for (bool ok = search.StartCheck(list); ok; ok = search.NextWord()) {
-        ++found;
-        out << options.PoFile << ':' << search.CurEntry()->IdLine << ": " << search.LastWord();
+        QString finding = search.LastWord();
         if (options.Suggest) {
             QStringList suggestions;
             if (spellCheck.GetSuggestions(search.LastWord(), &suggestions) > 0)
-                out << " -> " << suggestions.join(QStringLiteral(", "));
+                finding += QStringLiteral(" -> ") + suggestions.join(QStringLiteral(", "));
         }
-        out << '\n';
+        findings.append({search.CurEntry()->IdLine, finding});
     }
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[line, finding] : std::as_const(findings))
+        out << options.PoFile << ':' << line << ": " << finding << '\n';
+    const int found = int(findings.size());
     if (found == 0)
         out << _("No misspelled words found!") << Qt::endl;
     else

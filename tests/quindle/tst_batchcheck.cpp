@@ -14,7 +14,7 @@ namespace
 
 const QString Program = QStringLiteral(QUINDLE_PROGRAM);
 
-// Line 5: "Fensster" and "Hauss"; line 9: all known; line 12 is untranslated.
+// Line 5: "Fensster" and "Hauss"; line 9: all known; line 12 is untranslated; line 15: "Apfell".
 const QByteArray Catalogue = "msgid \"\"\n"
                              "msgstr \"Language: de\\n\"\n"
                              "\n"
@@ -27,7 +27,11 @@ const QByteArray Catalogue = "msgid \"\"\n"
                              "msgstr \"&Datei\"\n"
                              "\n"
                              "msgid \"Street\"\n"
-                             "msgstr \"\"\n";
+                             "msgstr \"\"\n"
+                             "\n"
+                             // Walked first (its key sorts first), reported last (file order).
+                             "msgid \"Apple\"\n"
+                             "msgstr \"Apfell\"\n";
 
 TProgramRun Check(const QStringList &arguments, const QString &program = Program)
 {
@@ -102,7 +106,8 @@ void TestBatchCheck::reportsMisspelledWords()
     const TProgramRun result = Check({u"-check"_s, u"-dict:"_s + FDic, FPo});
     QCOMPARE(result.ExitCode, int(ceMisspelled));
     QCOMPARE(result.Out, FPo + u":5: Fensster\n"_s + FPo +
-                             u":5: Hauss\nMisspelled or unknown words found: 2\n"_s);
+                             u":5: Hauss\n"_s + FPo +
+                             u":15: Apfell\nMisspelled or unknown words found: 3\n"_s);
     QCOMPARE(result.Err, QString());
 
     WriteTestFile(FFolder.filePath(u"clean.po"_s), "msgid \"House\"\nmsgstr \"Haus\"\n");
@@ -129,7 +134,7 @@ void TestBatchCheck::personalWordsAreKnown()
     QFile::remove(personal);
     QCOMPARE(result.ExitCode, int(ceMisspelled));
     QVERIFY2(!result.Out.contains(u"Hauss"_s), qPrintable(result.Out));
-    QVERIFY(result.Out.contains(u"Misspelled or unknown words found: 1"_s));
+    QVERIFY(result.Out.contains(u"Misspelled or unknown words found: 2"_s));
 }
 
 void TestBatchCheck::failures_data()
