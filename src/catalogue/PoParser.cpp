@@ -82,6 +82,15 @@ void AppendUnescaped(QByteArray &out, QByteArrayView text)
     }
 }
 
+/// The text of UTF-8 bytes. QString::fromUtf8 drops a leading U+FEFF as a byte-order mark;
+/// inside quotes it is a character of the text.
+QString TextFromUtf8(const QByteArray &utf8)
+{
+    if (!utf8.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(utf8);
+    return QChar(0xFEFF) + QString::fromUtf8(utf8.sliced(3));
+}
+
 } // namespace
 
 TPoEntry *TPoParser::AddLine(const QString &line)
@@ -185,9 +194,9 @@ void TPoParser::AddString(QByteArrayView line)
 
 TPoEntry *TPoParser::FinishEntry()
 {
-    entry.MsgId = QString::fromUtf8(FMsgId);
-    entry.MsgStr = QString::fromUtf8(FMsgStr);
-    entry.Flags = QString::fromUtf8(FFlags);
+    entry.MsgId = TextFromUtf8(FMsgId);
+    entry.MsgStr = TextFromUtf8(FMsgStr);
+    entry.Flags = TextFromUtf8(FFlags);
     // The stored copies share these lists; room left for more lines would stay with them.
     for (QStringList *lines :
          {&entry.UserCommentList, &entry.AutoCommentList, &entry.HistCommentList})

@@ -73,6 +73,9 @@ void TestPoParser::readsEntry_data()
         << "";
     QTest::newRow("A hexadecimal escape above 7F gives that Latin-1 character")
         << QByteArray("msgid \"k\"\nmsgstr \"\\xe4\"\n") << "k" << u"ä"_qs << false << "";
+    QTest::newRow("A text that begins with U+FEFF keeps it: only a line loses its mark")
+        << QByteArray("msgid \"\xef\xbb\xbfk\"\nmsgstr \"\xef\xbb\xbfv\"\n") << u"\ufeffk"_qs
+        << u"\ufeffv"_qs << false << "";
     QTest::newRow("Two backslashes and n give a backslash and n, not a line feed")
         << QByteArray("msgid \"k\"\nmsgstr \"a\\\\nb\"\n") << "k"
         << "a\\nb" << false << "";

@@ -32,9 +32,10 @@ inline QStringList CatalogueContents(const TPoEntryList &list)
         else
             entries << entry;
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const TPoEntry *a, const TPoEntry *b) {
-        return a->MsgId.isEmpty() != b->MsgId.isEmpty() ? a->MsgId.isEmpty()
-                                                        : a->IdEntry < b->IdEntry;
+    // A msgid of carriage returns only is written as the header's empty one.
+    const auto isHeader = [&](const TPoEntry *entry) { return withoutCr(entry->MsgId).isEmpty(); };
+    std::stable_sort(entries.begin(), entries.end(), [&](const TPoEntry *a, const TPoEntry *b) {
+        return isHeader(a) != isHeader(b) ? isHeader(a) : a->IdEntry < b->IdEntry;
     });
     QStringList contents;
     for (const TPoEntry *entry : entries)
