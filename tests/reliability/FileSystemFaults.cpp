@@ -1,8 +1,11 @@
 #include "FileSystemFaults.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -168,4 +171,24 @@ QStringList TFolderSnapshot::NewFiles() const
         if (!FFiles.contains(file.key()))
             added << file.key();
     return added;
+}
+
+QString TFileSystemFaults::BreakSettingsFile(const QString &fault, const QString &settingsFile,
+                                             const QByteArray &contents)
+{
+    const QString settingsFolder = QFileInfo(settingsFile).path();
+    QDir().mkpath(settingsFolder);
+    if (fault == QLatin1StringView("full"))
+        if (const QString reason = MountSmall(settingsFolder); !reason.isEmpty())
+            return reason;
+    WriteTestFile(fault == QLatin1StringView("folder") ? settingsFile + QStringLiteral("/kept.txt")
+                                                       : settingsFile,
+                  contents);
+    if (fault == QLatin1StringView("unreadable"))
+        return MakeUnreadable(settingsFile);
+    if (fault == QLatin1StringView("read-only"))
+        return MakeReadOnly(settingsFolder);
+    if (fault == QLatin1StringView("full"))
+        return Fill(settingsFolder);
+    return QString();
 }

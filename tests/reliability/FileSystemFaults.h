@@ -27,6 +27,10 @@ public:
     QString Fill(const QString &folder);
     /// file (which stays in place) can no longer be opened for reading.
     QString MakeUnreadable(const QString &file);
+    /// Writes contents as the settings file and breaks it as fault says: "folder" (a folder
+    /// takes its name), "unreadable", "read-only" (its folder) or "full" (a full disk).
+    QString BreakSettingsFile(const QString &fault, const QString &settingsFile,
+                              const QByteArray &contents);
 
 private:
     QStringList FMounts;

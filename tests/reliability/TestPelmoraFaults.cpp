@@ -188,16 +188,8 @@ private slots:
         const QString settingsFolder = QFileInfo(settingsFile).path();
         QDir(settingsFolder).removeRecursively();
         const QByteArray previous("[Config]\nTop=10\nLeft=20\n");
-        QDir().mkpath(settingsFolder);
-        if (fault == "full")
-            if (const QString reason = FFaults->MountSmall(settingsFolder); !reason.isEmpty())
-                QSKIP(qPrintable(reason));
-        WriteTestFile(fault == "folder" ? settingsFile + "/kept.txt" : settingsFile, previous);
-        const QString reason = fault == "unreadable"  ? FFaults->MakeUnreadable(settingsFile)
-                               : fault == "read-only" ? FFaults->MakeReadOnly(settingsFolder)
-                               : fault == "full"      ? FFaults->Fill(settingsFolder)
-                                                      : QString();
-        if (!reason.isEmpty())
+        if (const QString reason = FFaults->BreakSettingsFile(fault, settingsFile, previous);
+            !reason.isEmpty())
             QSKIP(qPrintable(reason));
         const TFolderSnapshot before(settingsFolder);
         WriteTestFile(Path("de/Setup.po"), Catalogue);

@@ -260,17 +260,9 @@ private slots:
             [] { qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir::homePath() + "/.config")); });
         const QString settingsFile = SettingsFileName(InitProgramFolders(true).AppPath);
         QVERIFY(settingsFile.startsWith(settingsFolder));
-        QDir().mkpath(settingsFolder);
-        if (fault == "full")
-            if (const QString reason = FFaults->MountSmall(settingsFolder); !reason.isEmpty())
-                QSKIP(qPrintable(reason));
         const QByteArray previous("[Config]\nLastDic=" + DicFile().toUtf8() + "\n");
-        WriteTestFile(fault == "folder" ? settingsFile + "/kept.txt" : settingsFile, previous);
-        const QString reason = fault == "unreadable"  ? FFaults->MakeUnreadable(settingsFile)
-                               : fault == "read-only" ? FFaults->MakeReadOnly(settingsFolder)
-                               : fault == "full"      ? FFaults->Fill(settingsFolder)
-                                                      : QString();
-        if (!reason.isEmpty())
+        if (const QString reason = FFaults->BreakSettingsFile(fault, settingsFile, previous);
+            !reason.isEmpty())
             QSKIP(qPrintable(reason));
         const TFolderSnapshot before(settingsFolder);
         WriteTestFile(PoFile(), Catalogue);
