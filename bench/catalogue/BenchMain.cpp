@@ -2,6 +2,7 @@
 // them with GNU msgcat on the same files. Every measurement runs in a child process of its
 // own, so that its peak memory (ru_maxrss of that child) is its own.
 #include "CatalogueGenerator.h"
+#include "ChildProcess.h"
 #include "PoEntryList.h"
 
 #include <QCoreApplication>
@@ -11,9 +12,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace
 {
@@ -26,43 +24,18 @@ struct TMeasurement {
 
 /// Runs program with arguments in a child process; its first output line is the timed part
 /// in seconds (when timedByChild), else the wall time of the whole child counts.
-TMeasurement RunChild(const QByteArray &program, const QList<QByteArray> &arguments,
+TMeasurement RunTimed(const QByteArray &program, const QList<QByteArray> &arguments,
                       bool timedByChild)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return {};
-    QElapsedTimer wall;
-    wall.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        std::vector<char *> argv{const_cast<char *>(program.constData())};
-        for (const QByteArray &argument : arguments)
-            argv.push_back(const_cast<char *>(argument.constData()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    QByteArray output;
-    char chunk[256];
-    for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;)
-        output.append(chunk, got);
-    close(pipeEnds[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const double wallSeconds = wall.nsecsElapsed() / 1e9;
+    TChildOptions options;
+    options.CaptureOutput = timedByChild;
+    const TChildRun run = RunChild(QList<QByteArray>{program} + arguments, options);
     TMeasurement result;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (run.ExitCode != 0)
         return result;
-    result.Seconds = timedByChild ? output.trimmed().toDouble() : wallSeconds;
-    result.PeakMiB = usage.ru_maxrss / 1024.0;
-    result.CpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-                        (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    result.Seconds = timedByChild ? run.Output.trimmed().toDouble() : run.Seconds;
+    result.PeakMiB = run.PeakMiB;
+    result.CpuSeconds = run.CpuSeconds;
     return result;
 }
 
@@ -169,7 +142,7 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         auto ours = [&](const char *mode) {
             return Best(sizeRuns, [&] {
-                return RunChild(self, {"--child", mode, inName, outName, locale.toLocal8Bit()},
+                return RunTimed(self, {"--child", mode, inName, outName, locale.toLocal8Bit()},
                                 true);
             });
         };
@@ -183,7 +156,7 @@ int main(int argc, char **argv)
             continue;
         }
         const TMeasurement gnu = Best(sizeRuns, [&] {
-            return RunChild(msgcat, {"-o", outName, inName}, false);
+            return RunTimed(msgcat, {"-o", outName, inName}, false);
         });
         PrintRow("GNU msgcat (load+save)", entries, mib, gnu);
         if (gnu.Seconds > 0 && loadSave.Seconds > 0)
