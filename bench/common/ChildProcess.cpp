@@ -1,8 +1,10 @@
 #include "ChildProcess.h"
 
+#include <QFile>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -22,6 +24,42 @@ double Now()
 double Seconds(const timeval &time)
 {
     return double(time.tv_sec) + time.tv_usec / 1e6;
+}
+
+/// The largest resident size of a live process so far (VmHWM), in MiB; -1 when unknown.
+double PeakMiBOf(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLongLong() / 1024.0;
+    return -1;
+}
+
+/// Waits for a traced child to end, letting its signals through, and reads its peak memory
+/// at the stop that the kernel makes just before the exit, while its memory still exists.
+/// ru_maxrss would count the pages of this process that the child had before its exec.
+int WaitTraced(pid_t pid, rusage &usage, double &peakMiB)
+{
+    int status = 0;
+    for (;;) {
+        if (wait4(pid, &status, 0, &usage) != pid)
+            return -1;
+        if (!WIFSTOPPED(status))
+            return status;
+        int signal = WSTOPSIG(status);
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+            peakMiB = PeakMiBOf(pid);
+            signal = 0;
+        } else if (signal == SIGTRAP) {
+            // The stop after the exec: from now on, stop before the exit too.
+            ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+            signal = 0;
+        }
+        ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void *>(qintptr(signal)));
+    }
 }
 
 } // namespace
@@ -52,6 +90,7 @@ TChildRun RunChild(const QList<QByteArray> &command, const TChildOptions &option
         // The timer survives exec: SIGALRM ends a program that runs too long.
         if (options.TimeoutSeconds > 0)
             alarm(unsigned(options.TimeoutSeconds));
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         execvp(argv[0], argv.data());
         _exit(127);
     }
@@ -64,11 +103,11 @@ TChildRun RunChild(const QList<QByteArray> &command, const TChildOptions &option
             run.Output.append(chunk, got);
         close(pipeEnds[0]);
     }
-    int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    double peakMiB = -1;
+    const int status = WaitTraced(pid, usage, peakMiB);
     run.Seconds = Now() - start;
-    run.PeakMiB = usage.ru_maxrss / 1024.0;
+    run.PeakMiB = peakMiB >= 0 ? peakMiB : usage.ru_maxrss / 1024.0;
     run.CpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     if (WIFEXITED(status))
         run.ExitCode = WEXITSTATUS(status);

@@ -6,7 +6,7 @@
 /// How one run of a program went, measured from the outside.
 struct TChildRun {
     double Seconds = -1;  ///< wall time from start to exit
-    double PeakMiB = 0;   ///< the largest resident size (ru_maxrss) of the process
+    double PeakMiB = 0;   ///< the largest resident size (VmHWM) of the program
     double CpuSeconds = 0; ///< user and system time
     int ExitCode = -1;    ///< -1 when the process did not end by itself
     bool TimedOut = false;

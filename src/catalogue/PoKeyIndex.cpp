@@ -3,7 +3,6 @@
 #include "PoEntry.h"
 
 #include <algorithm>
-#include <numeric>
 
 QStringView SearchKey(QStringView msgId)
 {
@@ -116,37 +115,47 @@ bool TPoKeyIndex::KeyLess(QStringView a, QStringView b) const
     return order < 0;
 }
 
-void TPoKeyIndex::SortByKey(std::vector<TPoEntry *> &entries) const
+void TPoKeyIndex::SortByKey(std::span<TPoEntry *> entries) const
 {
-    auto entryLess = [this](const TPoEntry *a, const TPoEntry *b) { return EntryLess(a, b); };
-    if (FCodeOrder || entries.size() < 64) {
-        std::stable_sort(entries.begin(), entries.end(), entryLess);
-        return;
+    // Each entry's search key, and its collation sort key, is computed once here rather than
+    // in every one of the N log N comparisons; equal keys keep the order they had.
+    struct TKeyed {
+        QStringView Key;
+        quint32 Position;
+    };
+    std::vector<TKeyed> keyed;
+    keyed.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        keyed.push_back({SearchKey(entries[i]->MsgId), quint32(i)});
+    auto byCode = [](const TKeyed &a, const TKeyed &b) {
+        const int order = a.Key.compare(b.Key, Qt::CaseSensitive);
+        return order != 0 ? order < 0 : a.Position < b.Position;
+    };
+    if (FCodeOrder) {
+        std::sort(keyed.begin(), keyed.end(), byCode);
+    } else if (entries.size() < 64) {
+        std::sort(keyed.begin(), keyed.end(), [&](const TKeyed &a, const TKeyed &b) {
+            const int order = FCollator.compare(a.Key, b.Key);
+            return order != 0 ? order < 0 : byCode(a, b);
+        });
+    } else {
+        std::vector<QCollatorSortKey> sortKeys;
+        sortKeys.reserve(entries.size());
+        for (const TKeyed &entry : keyed) {
+            const QString &msgId = entries[entry.Position]->MsgId;
+            sortKeys.push_back(FCollator.sortKey(
+                entry.Key.size() == msgId.size() ? msgId : entry.Key.toString()));
+        }
+        std::sort(keyed.begin(), keyed.end(), [&](const TKeyed &a, const TKeyed &b) {
+            const int order = sortKeys[a.Position].compare(sortKeys[b.Position]);
+            return order != 0 ? order < 0 : byCode(a, b);
+        });
     }
-    // Comparing ready-made sort keys is much cheaper than collating the texts again in
-    // every one of the N log N comparisons.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(entries.size());
-    for (const TPoEntry *entry : entries) {
-        const QStringView key = SearchKey(entry->MsgId);
-        keys.push_back(
-            FCollator.sortKey(key.size() == entry->MsgId.size() ? entry->MsgId : key.toString()));
-    }
-    std::vector<quint32> order(entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
-        const int byKey = keys[a].compare(keys[b]);
-        if (byKey != 0)
-            return byKey < 0;
-        const int byCode =
-            SearchKey(entries[a]->MsgId).compare(SearchKey(entries[b]->MsgId), Qt::CaseSensitive);
-        return byCode != 0 ? byCode < 0 : a < b;
-    });
     std::vector<TPoEntry *> sorted;
     sorted.reserve(entries.size());
-    for (quint32 i : order)
-        sorted.push_back(entries[i]);
-    entries.swap(sorted);
+    for (const TKeyed &entry : keyed)
+        sorted.push_back(entries[entry.Position]);
+    std::copy(sorted.begin(), sorted.end(), entries.begin());
 }
 
 void TPoKeyIndex::Settle() const

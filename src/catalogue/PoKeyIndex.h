@@ -5,6 +5,7 @@
 #include <QCollator>
 #include <QStringView>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TPoEntry;
@@ -48,13 +49,14 @@ public:
     std::vector<TPoEntry *> Entries() const;
     /// Whether a comes before b in key order because its search key sorts first.
     bool EntryLess(const TPoEntry *a, const TPoEntry *b) const;
+    /// Puts entries into key order by their search keys; entries of equal keys keep their order.
+    void SortByKey(std::span<TPoEntry *> entries) const;
     /// The entries of the empty search key, in the order they were added (the header entry,
     /// and any msgid that begins with a line feed).
     const std::vector<TPoEntry *> &EmptyKeyEntries() const { return FEmptyKey; }
 
 private:
     bool KeyLess(QStringView a, QStringView b) const;
-    void SortByKey(std::vector<TPoEntry *> &entries) const;
     void Settle() const;
     void Renumber(qsizetype from) const;
 

@@ -57,6 +57,29 @@ void TPoEntry::WriteToStream(TPoWriter &str) const
     str.WriteLine();
 }
 
+namespace
+{
+
+/// Sorts entries by IdEntry, and entries of one IdEntry by search key, keeping the order of
+/// entries that are equal in both.
+void SortByBlock(std::span<TPoEntry *> entries, const TPoKeyIndex &index)
+{
+    const auto byBlock = [](const TPoEntry *a, const TPoEntry *b) { return a->IdEntry < b->IdEntry; };
+    // A catalogue as loaded is in block order already; checking is much cheaper than sorting.
+    if (!std::is_sorted(entries.begin(), entries.end(), byBlock))
+        std::stable_sort(entries.begin(), entries.end(), byBlock);
+    for (auto run = entries.begin(); run != entries.end();) {
+        const auto end = std::find_if(run, entries.end(), [run](const TPoEntry *entry) {
+            return entry->IdEntry != (*run)->IdEntry;
+        });
+        if (end - run > 1)
+            index.SortByKey({run, end});
+        run = end;
+    }
+}
+
+} // namespace
+
 void TPoEntryList::WriteEntries(TPoWriter &writer, bool OrgOrder)
 {
     if (TPoEntry *header = FindEntry(QStringView())) {
@@ -76,12 +99,9 @@ void TPoEntryList::WriteEntries(TPoWriter &writer, bool OrgOrder)
     }
     const auto obsolete = std::stable_partition(
         entries.begin(), entries.end(), [](const TPoEntry *entry) { return !entry->IsObsolete(); });
-    auto keyLess = [this](const TPoEntry *a, const TPoEntry *b) { return list.EntryLess(a, b); };
     if (OrgOrder) {
-        std::stable_sort(entries.begin(), obsolete, [&](const TPoEntry *a, const TPoEntry *b) {
-            return a->IdEntry != b->IdEntry ? a->IdEntry < b->IdEntry : keyLess(a, b);
-        });
-        std::stable_sort(obsolete, entries.end(), keyLess);
+        SortByBlock({entries.begin(), obsolete}, list);
+        list.SortByKey({obsolete, entries.end()});
     }
     for (const TPoEntry *entry : entries)
         if (!entry->MsgId.isEmpty())

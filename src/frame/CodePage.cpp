@@ -90,7 +90,9 @@ QByteArray TCodePage::Encode(QStringView text, qsizetype *lostCharacters) const
     const auto flags = QStringConverter::Flag::Stateless;
     QStringEncoder encoder(FConverterName.constData(), flags);
     QByteArray whole = encoder.encode(text);
-    if (!encoder.hasError() && Decode(whole) == text)
+    // UTF-8 has a place for every character, and its encoder reports lone surrogates: only
+    // the other code pages need the check that the text reads back.
+    if (!encoder.hasError() && (FUtf8 || Decode(whole) == text))
         return whole;
 
     // Some characters have no place in the code page: convert one code point at a time so

@@ -39,8 +39,8 @@ TCodePage BatchCodePage(const QString &name)
 
 } // namespace
 
-TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, QTextStream &out,
-                                  QTextStream &err)
+TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, TPoEntryList &list,
+                                  QTextStream &out, QTextStream &err)
 {
     if (options.PoFile.isEmpty())
         return Fail(err, _("No po file given. \"pelmora --help\" shows how to call the program."),
@@ -49,7 +49,6 @@ TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, QTextStream &o
     const QString outName = options.OutName.isEmpty() ? DefaultOutName(poFile) : options.OutName;
 
     try {
-        TPoEntryList list;
         const TPoFileLoad load = LoadPoCatalogue(poFile, list);
         if (load.Outcome == TPoFileLoad::loSyntaxError)
             return Fail(err, poFile + QStringLiteral(": ") + load.Message(poFile));

@@ -3,15 +3,17 @@
 #include <QString>
 
 class QTextStream;
+class TPoEntryList;
 struct TPelmoraOptions;
 
 /// Exit codes of the batch mode.
 enum TBatchExitCode { beSuccess = 0, beFailed = 1, beUsage = 2 };
 
 /// "pelmora -convert": converts options.PoFile by the rules of the window's command line
-/// without a window. The status text goes to out, every failure as a message to err.
-TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, QTextStream &out,
-                                  QTextStream &err);
+/// without a window, loading the catalogue into list. The status text goes to out, every failure
+/// as a message to err.
+TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, TPoEntryList &list,
+                                  QTextStream &out, QTextStream &err);
 
 /// The usage of both modes, for --help.
 QString UsageText();

@@ -39,28 +39,34 @@ TCodePage OutputCodePage(const QString &name)
 QByteArray EncodeCustomMessages(const QStringList &lines, const TCodePage &codePage,
                                 qsizetype &lossyLines)
 {
+    // Encoded a piece of lines at a time: a copy of the whole text in UTF-16 would take more
+    // memory than the catalogue's own texts.
+    constexpr qsizetype PieceSize = 1 << 16;
     const QLatin1StringView lineEnd("\r\n");
-    QString text;
-    qsizetype size = 0;
+    qsizetype size = 3;
     for (const QString &line : lines)
         size += line.size() + lineEnd.size();
-    text.reserve(size);
-    for (const QString &line : lines)
-        text.append(line).append(lineEnd);
-
-    qsizetype lost = 0;
-    QByteArray bytes = codePage.Encode(text, &lost);
-    lossyLines = 0;
-    if (lost > 0) {
-        // Rare: count the lines, one at a time, for the status text.
-        for (const QString &line : lines) {
-            codePage.Encode(line, &lost);
-            if (lost > 0)
-                ++lossyLines;
-        }
-    }
+    QByteArray bytes;
+    bytes.reserve(size);
     if (codePage.IsUtf8())
-        bytes.prepend("\xEF\xBB\xBF");
+        bytes.append("\xEF\xBB\xBF");
+    lossyLines = 0;
+    QString piece;
+    for (qsizetype first = 0; first < lines.size();) {
+        qsizetype end = first;
+        piece.resize(0);
+        while (end < lines.size() && piece.size() < PieceSize)
+            piece.append(lines[end++]).append(lineEnd);
+        qsizetype lost = 0;
+        bytes += codePage.Encode(piece, &lost);
+        // Rare: count the lines of the piece, one at a time, for the status text.
+        for (qsizetype i = first; lost > 0 && i < end; ++i) {
+            qsizetype lostInLine = 0;
+            codePage.Encode(lines[i], &lostInLine);
+            lossyLines += lostInLine > 0;
+        }
+        first = end;
+    }
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 #include "Gettext.h"
 #include "PelmoraMain.h"
 #include "PelmoraOptions.h"
+#include "PoCatalogueUntilExit.h"
 #include "ProgramInfo.h"
 #include "ProgramStart.h"
 
@@ -19,7 +20,8 @@ int main(int argc, char **argv)
         QTextStream out(stdout);
         QTextStream err(stderr);
         if (mode == rmBatch)
-            return RunBatchConversion(TPelmoraOptions::Read(parameters), out, err);
+            return RunBatchConversion(TPelmoraOptions::Read(parameters), CatalogueUntilExit(),
+                                      out, err);
         WriteProgramInfo(mode, _("Convert strings from po to iss"), UsageText(), out);
         return beSuccess;
     }

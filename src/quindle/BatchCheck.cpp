@@ -85,7 +85,8 @@ TCheckOptions TCheckOptions::Read(const QStringList &parameters)
     return options;
 }
 
-TCheckExitCode RunBatchCheck(const TCheckOptions &options, QTextStream &out, QTextStream &err)
+TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, QTextStream &out,
+                             QTextStream &err)
 {
     if (options.DictFile.isEmpty())
         return Fail(err, _("No dictionary given: name one with -dict:FILE.dic, such as "
@@ -102,7 +103,6 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, QTextStream &out, QTe
 
     TSpellCheck spellCheck;
     SetUpSpellCheck(spellCheck);
-    TPoEntryList list;
     if (!LoadDictionary(options.DictFile, spellCheck, err) ||
         !LoadCatalogue(options.PoFile, list, err))
         return ceError;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QTextStream;
+class TPoEntryList;
 
 /// The name of the batch switch: "-check" checks without a window.
 inline constexpr char CheckSwitch[] = "check";
@@ -27,7 +28,9 @@ enum TCheckExitCode { ceClean = 0, ceMisspelled = 1, ceError = 2 };
 /// Spell-checks the translations of options.PoFile with the dictionary options.DictFile and
 /// the personal word list, without a window: one line "FILE.po:LINE: word" per misspelled
 /// word (with " -> " and the suggestions when asked) and a summary go to out, failures to err.
-TCheckExitCode RunBatchCheck(const TCheckOptions &options, QTextStream &out, QTextStream &err);
+/// The catalogue is loaded into list.
+TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, QTextStream &out,
+                             QTextStream &err);
 
 /// The usage of both modes, for --help.
 QString UsageText();

@@ -4,6 +4,7 @@
 
 #include <Gettext.h>
 #include <HunspellLib.h>
+#include <PoCatalogueUntilExit.h>
 #include <ProgramInfo.h>
 #include <ProgramStart.h>
 #include <QApplication>
@@ -23,7 +24,7 @@ int main(int argc, char **argv)
         QTextStream err(stderr);
         if (mode == rmBatch) {
             HunspellLoaded = LoadHunspellLibrary();
-            return RunBatchCheck(TCheckOptions::Read(parameters), out, err);
+            return RunBatchCheck(TCheckOptions::Read(parameters), CatalogueUntilExit(), out, err);
         }
         WriteProgramInfo(mode, _("Spell checking of PO translations"), UsageText(), out);
         return ceClean;

@@ -3,6 +3,7 @@
 // makes of a catalogue and whether it reads back the same.
 #include "Format.h"
 #include "Gettext.h"
+#include "PoCatalogueUntilExit.h"
 #include "PoEntryList.h"
 #include "Translation.h"
 
@@ -35,7 +36,7 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
-        TPoEntryList list;
+        TPoEntryList &list = CatalogueUntilExit();
         QString reason;
         const int line = list.LoadFromFile(files[0], &reason);
         if (line != 0) {

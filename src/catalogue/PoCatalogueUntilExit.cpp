@@ -1,0 +1,10 @@
+#include "PoCatalogueUntilExit.h"
+
+#include "PoEntryList.h"
+
+TPoEntryList &CatalogueUntilExit()
+{
+    // Held by a static pointer, the catalogue stays reachable: no leak checker reports it.
+    static TPoEntryList *const catalogue = new TPoEntryList;
+    return *catalogue;
+}
