@@ -10,6 +10,35 @@ QStringView SearchKey(QStringView msgId)
     return lf < 0 ? msgId : msgId.left(lf);
 }
 
+namespace
+{
+
+/// The search key of an entry: a view into its msgid, or, for an entry with a context, the
+/// first line of its whole key, built for the occasion.
+class TEntrySearchKey
+{
+public:
+    explicit TEntrySearchKey(const TPoEntry &entry)
+    {
+        if (entry.HasMsgCtxt) {
+            FOwned = SearchKey(entry.Key()).toString();
+            FView = FOwned;
+        } else {
+            FView = SearchKey(entry.MsgId);
+        }
+    }
+    TEntrySearchKey(const TEntrySearchKey &) = delete;
+    TEntrySearchKey &operator=(const TEntrySearchKey &) = delete;
+
+    QStringView View() const { return FView; }
+
+private:
+    QString FOwned;
+    QStringView FView;
+};
+
+} // namespace
+
 TPoKeyIndex::TPoKeyIndex(const QLocale &locale)
     : FCollator(locale), FCodeOrder(locale.language() == QLocale::C)
 {
@@ -30,7 +59,6 @@ void TPoKeyIndex::Clear()
     for (TPoEntry *entry : FPending)
         delete entry;
     FById.Clear();
-    FEmptyKey.clear();
     FOrder.clear();
     FPending.clear();
 }
@@ -41,8 +69,6 @@ void TPoKeyIndex::Insert(std::unique_ptr<TPoEntry> entry)
     stored->FOrderPos = -1;
     FPending.push_back(stored);
     FById.Insert(stored);
-    if (SearchKey(stored->MsgId).isEmpty())
-        FEmptyKey.push_back(stored);
 }
 
 void TPoKeyIndex::Remove(TPoEntry *entry)
@@ -50,7 +76,6 @@ void TPoKeyIndex::Remove(TPoEntry *entry)
     Settle();
     FOrder.erase(FOrder.begin() + entry->FOrderPos);
     Renumber(entry->FOrderPos);
-    FEmptyKey.erase(std::remove(FEmptyKey.begin(), FEmptyKey.end(), entry), FEmptyKey.end());
     FById.Remove(entry);
     delete entry;
 }
@@ -74,9 +99,9 @@ bool TPoKeyIndex::HasKey(QStringView key) const
     Settle();
     const auto at = std::lower_bound(FOrder.begin(), FOrder.end(), key,
                                      [this](const TPoEntry *stored, QStringView wanted) {
-                                         return KeyLess(SearchKey(stored->MsgId), wanted);
+                                         return KeyLess(TEntrySearchKey(*stored).View(), wanted);
                                      });
-    return at != FOrder.end() && SearchKey((*at)->MsgId) == key;
+    return at != FOrder.end() && TEntrySearchKey(**at).View() == key;
 }
 
 TPoEntry *TPoKeyIndex::First() const
@@ -104,7 +129,7 @@ std::vector<TPoEntry *> TPoKeyIndex::Entries() const
 
 bool TPoKeyIndex::EntryLess(const TPoEntry *a, const TPoEntry *b) const
 {
-    return KeyLess(SearchKey(a->MsgId), SearchKey(b->MsgId));
+    return KeyLess(TEntrySearchKey(*a).View(), TEntrySearchKey(*b).View());
 }
 
 bool TPoKeyIndex::KeyLess(QStringView a, QStringView b) const
@@ -125,8 +150,14 @@ void TPoKeyIndex::SortByKey(std::span<TPoEntry *> entries) const
     };
     std::vector<TKeyed> keyed;
     keyed.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        keyed.push_back({SearchKey(entries[i]->MsgId), quint32(i)});
+    std::vector<QString> contextKeys; // the keys of entries with a context, built here
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const TPoEntry &entry = *entries[i];
+        if (entry.HasMsgCtxt)
+            contextKeys.push_back(SearchKey(entry.Key()).toString());
+        keyed.push_back({entry.HasMsgCtxt ? QStringView(contextKeys.back()) : SearchKey(entry.MsgId),
+                         quint32(i)});
+    }
     auto byCode = [](const TKeyed &a, const TKeyed &b) {
         const int order = a.Key.compare(b.Key, Qt::CaseSensitive);
         return order != 0 ? order < 0 : a.Position < b.Position;
@@ -142,9 +173,10 @@ void TPoKeyIndex::SortByKey(std::span<TPoEntry *> entries) const
         std::vector<QCollatorSortKey> sortKeys;
         sortKeys.reserve(entries.size());
         for (const TKeyed &entry : keyed) {
-            const QString &msgId = entries[entry.Position]->MsgId;
-            sortKeys.push_back(FCollator.sortKey(
-                entry.Key.size() == msgId.size() ? msgId : entry.Key.toString()));
+            const TPoEntry &stored = *entries[entry.Position];
+            sortKeys.push_back(FCollator.sortKey(!stored.HasMsgCtxt && entry.Key.size() == stored.MsgId.size()
+                                                     ? stored.MsgId
+                                                     : entry.Key.toString()));
         }
         std::sort(keyed.begin(), keyed.end(), [&](const TKeyed &a, const TKeyed &b) {
             const int order = sortKeys[a.Position].compare(sortKeys[b.Position]);
