@@ -40,6 +40,11 @@ public:
     TPoEntry *FindNext(const TPoEntry *po) const;
     /// The number of entries without the header entry.
     int TotalEntries() const;
+    /// Every stored entry, the header entry too, in an order that SortInWalkOrder turns into the
+    /// walk's: much cheaper than the walk when most of the order does not matter.
+    std::vector<TPoEntry *> Entries() const { return list.Entries(); }
+    /// Puts entries of this catalogue, given in the order of Entries(), into the walk's order.
+    void SortInWalkOrder(std::span<TPoEntry *> entries) const { list.SortByKey(entries); }
 
     QString GetHeader(TPoHeaderIds Index) const;
     /// Changes a header field; the header text is rewritten from the fields when saving.

@@ -4,6 +4,7 @@
 #include "TextHelpers.h"
 
 #include <QCollator>
+#include <QHash>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -53,8 +54,42 @@ bool ParseRefNumber(QStringView text, qint32 &value)
 
 struct TMessageLine {
     qint32 RefNumber;
+    TPoEntry *Entry;
     QString Text;
 };
+
+/// prefix.Name=translation, built in one piece.
+QString MessageLine(const QString &prefix, const TMessagePlace &place, const TPoEntry &entry)
+{
+    qsizetype length = entry.Fuzzy ? 0 : entry.MsgStr.indexOf(QChar(0));
+    if (length < 0)
+        length = entry.MsgStr.size();
+    const QStringView form = QStringView(entry.MsgStr).first(length);
+    QString line;
+    line.reserve(prefix.size() + place.Name.size() + form.size() + 2);
+    line.append(prefix).append(u'.').append(place.Name).append(u'=');
+    if (form.contains(u'\n') || form.contains(u'\r'))
+        line.append(CustomMessageText(entry));
+    else
+        line.append(form);
+    return line;
+}
+
+/// Puts lines of one reference number into the catalogue's walk order of their entries.
+void InWalkOrder(std::vector<TMessageLine>::iterator begin, std::vector<TMessageLine>::iterator end,
+                 const TPoEntryList &list)
+{
+    std::vector<TPoEntry *> entries;
+    for (auto line = begin; line != end; ++line)
+        entries.push_back(line->Entry);
+    list.SortInWalkOrder(entries);
+    QHash<const TPoEntry *, qsizetype> rank;
+    for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
+        rank.insert(entries[size_t(i)], i);
+    std::sort(begin, end, [&rank](const TMessageLine &a, const TMessageLine &b) {
+        return rank.value(a.Entry) < rank.value(b.Entry);
+    });
+}
 
 struct TFoldedLine {
     QString Text;
@@ -121,17 +156,26 @@ QString CustomMessageText(const TPoEntry &entry)
 
 QStringList BuildCustomMessages(const QString &prefix, const TPoEntryList &list)
 {
+    // The catalogue's walk order decides only among lines of one reference number: the lines
+    // are gathered in the cheaper order of Entries(), and only such groups are put into the
+    // walk's order.
     std::vector<TMessageLine> lines;
     TMessagePlace place;
-    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry)) {
-        if (!ReadMessagePlace(*entry, place))
-            continue;
-        lines.push_back(
-            {place.RefNumber, prefix + u'.' + place.Name + u'=' + CustomMessageText(*entry)});
+    for (TPoEntry *entry : list.Entries()) {
+        if (ReadMessagePlace(*entry, place))
+            lines.push_back({place.RefNumber, entry, MessageLine(prefix, place, *entry)});
     }
     std::stable_sort(lines.begin(), lines.end(), [](const TMessageLine &a, const TMessageLine &b) {
         return a.RefNumber < b.RefNumber;
     });
+    for (auto begin = lines.begin(); begin != lines.end();) {
+        auto end = std::find_if(begin, lines.end(), [begin](const TMessageLine &line) {
+            return line.RefNumber != begin->RefNumber;
+        });
+        if (end - begin > 1)
+            InWalkOrder(begin, end, list);
+        begin = end;
+    }
 
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
