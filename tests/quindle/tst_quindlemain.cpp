@@ -652,6 +652,7 @@ void TestQuindleMain::sourceLineAndSelectedWord()
 {
     WriteTestFile(FPo, "msgid \"Save\"\nmsgstr \"Speichern\"\n\n"
                        "#, fuzzy, c-format\n"
+                       "msgctxt \"list\"\n"
                        "msgid \"%d file\\nremoved\"\nmsgid_plural \"%d files\\nremoved\"\n"
                        "msgstr[0] \"%d Datei entfernt\"\nmsgstr[1] \"%d Dateiien entfernt\"\n");
     auto window = Open({FPo});
@@ -663,7 +664,7 @@ void TestQuindleMain::sourceLineAndSelectedWord()
 
     Control<QPushButton>(window.get(), "btNext")->click();
     QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"entfernt"_s);
-    QCOMPARE(edSource->text(), u"%d file\u21B5removed | %d files\u21B5removed   [fuzzy]"_s);
+    QCOMPARE(edSource->text(), u"%d file\u21B5removed | %d files\u21B5removed   [context: \"list\", fuzzy]"_s);
     auto *meTrans = Control<QPlainTextEdit>(window.get(), "meTrans");
     QCOMPARE(meTrans->textCursor().selectionStart(), 9);
     Control<QPushButton>(window.get(), "btNext")->click();
