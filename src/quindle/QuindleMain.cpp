@@ -485,8 +485,9 @@ bool TfrmMain::ReplaceWord(const QString &newText)
         bbSave->setEnabled(true);
         Changed = true;
     }
-    // A replacement the dictionary does not know goes into the personal list.
-    if (Search.IsMisspelled(newText))
+    // A replacement the dictionary does not know goes into the personal list; the word found,
+    // left as it was, is no replacement.
+    if (newText != Search.LastWord() && Search.IsMisspelled(newText))
         AddPersonalWord(newText);
     return true;
 }
@@ -520,10 +521,10 @@ bool TfrmMain::StartCheck(bool loaded)
         ShowSearchState();
         if (ok)
             ShowWord();
-        else
-            InfoDialogAt(BottomLeftOnScreen(bbTranslation), _("No misspelled words found!"));
     }
     EnableSearchButtons(loaded && ok);
+    if (loaded && !ok)
+        InfoDialogAt(BottomLeftOnScreen(bbTranslation), _("No misspelled words found!"));
     return ok;
 }
 

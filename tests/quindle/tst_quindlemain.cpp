@@ -417,6 +417,12 @@ void TestQuindleMain::newPersonalWordsAreWrittenAtOnce()
     Control<QLineEdit>(window.get(), "edWord")->setText(u"tehnisch"_s);
     Control<QPushButton>(window.get(), "btReplace")->click();
     QCOMPARE(ReadTestFile(list), QByteArray("teh\r\ntehnisch\r\n"));
+    // The word found, replaced by itself, is no new word (Return pressed on it, say).
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    QCOMPARE(edWord->text(), u"Fensster"_s);
+    QTest::keyClick(edWord, Qt::Key_Return);
+    QCOMPARE(ReadTestFile(list), QByteArray("teh\r\ntehnisch\r\n"));
+    QCOMPARE(FDialogs->MessageTexts(), QStringList{u"No more words found!"_s});
     FDialogs->QueueAnswer(dbNo);
     Close(window);
 }
