@@ -97,8 +97,9 @@ bool TMisspellingSearch::StartCheck(TPoEntryList &list)
     if (FWalkOrder == woFile) {
         for (TPoEntry *entry = list.FindFirst(); entry != nullptr; entry = list.FindNext(entry))
             FFileOrder.push_back(entry);
-        std::stable_sort(FFileOrder.begin(), FFileOrder.end(),
-                         [](const TPoEntry *a, const TPoEntry *b) { return a->IdEntry < b->IdEntry; });
+        std::stable_sort(
+            FFileOrder.begin(), FFileOrder.end(),
+            [](const TPoEntry *a, const TPoEntry *b) { return a->IdEntry < b->IdEntry; });
     }
     FCurEntry = FirstInWalk();
     bool ok = FCurEntry != nullptr;

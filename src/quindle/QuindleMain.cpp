@@ -114,7 +114,7 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     DicFile = settings.ReadString(ConfigSection, QStringLiteral("LastDic"), QString());
     const QString walkOrder = settings.ReadString(ConfigSection, WalkOrderKey, WalkOrderFile);
     Search.SetWalkOrder(walkOrder.compare(WalkOrderKeys, Qt::CaseInsensitive) == 0 ? woKey
-                                                                                  : woFile);
+                                                                                   : woFile);
     const struct {
         TCloseUpComboBox *Box;
         const QString &Section;

@@ -164,8 +164,8 @@ void TfrmMain::CreateKeyboard()
     const struct {
         QLabel *Label;
         QWidget *Buddy;
-    } buddies[] = {{Label5, edDictionary}, {Label2, edTranslation}, {Label3, meTrans},
-                   {Label1, edWord}};
+    } buddies[] = {
+        {Label5, edDictionary}, {Label2, edTranslation}, {Label3, meTrans}, {Label1, edWord}};
     for (const auto &buddy : buddies)
         buddy.Label->setBuddy(buddy.Buddy);
     for (QPushButton *button : findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))

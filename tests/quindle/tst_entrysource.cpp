@@ -27,8 +27,8 @@ void TestEntrySource::sourceLine_data()
         << u"%d file\u21B5removed | %d files\u21B5removed"_s;
     QTest::newRow("a context") << u"Open"_s << true << u"menu"_s << false
                                << u"Open   [context: \"menu\"]"_s;
-    QTest::newRow("an empty context is a context") << u"Open"_s << true << QString() << false
-                                                   << u"Open   [context: \"\"]"_s;
+    QTest::newRow("an empty context is a context")
+        << u"Open"_s << true << QString() << false << u"Open   [context: \"\"]"_s;
     QTest::newRow("fuzzy") << u"Open"_s << false << QString() << true << u"Open   [fuzzy]"_s;
     QTest::newRow("a context and fuzzy") << u"Open"_s << true << u"file\nmenu"_s << true
                                          << u"Open   [context: \"file\u21B5menu\", fuzzy]"_s;

@@ -212,7 +212,8 @@ void TestListSelectDialog::besideAControlWithoutCoveringIt()
     auto *field = new QLineEdit(&window);
     field->setGeometry(0, 0, 200, 24);
     window.resize(200, 24);
-    window.move(area.left() + 40, fieldTop < 0 ? area.bottom() + 1 + fieldTop : area.top() + fieldTop);
+    window.move(area.left() + 40,
+                fieldTop < 0 ? area.bottom() + 1 + fieldTop : area.top() + fieldTop);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

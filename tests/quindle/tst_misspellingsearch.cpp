@@ -152,9 +152,9 @@ void TestMisspellingSearch::walkOrder_data()
     QTest::addColumn<QList<int>>("percents");
     QTest::newRow("by key") << int(woKey) << QStringList{u"9:Eins"_s, u"2:Drei"_s, u"5:Zwei"_s}
                             << QList<int>{33, 67, 100};
-    QTest::newRow("in file order") << int(woFile)
-                                   << QStringList{u"2:Drei"_s, u"5:Zwei"_s, u"9:Eins"_s}
-                                   << QList<int>{33, 67, 100};
+    QTest::newRow("in file order")
+        << int(woFile) << QStringList{u"2:Drei"_s, u"5:Zwei"_s, u"9:Eins"_s}
+        << QList<int>{33, 67, 100};
 }
 
 void TestMisspellingSearch::walkOrder()

@@ -2,9 +2,9 @@
 #include "ListSelectDlg.h"
 #include "QuindleMain.h"
 
+#include <HistoryCombo.h>
 #include <HunspellLib.h>
 #include <IniFile.h>
-#include <HistoryCombo.h>
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
@@ -200,11 +200,15 @@ void TestQuindleMain::designPositionsAnchorsAndKeyboardOrder()
         const char *Name;
         QRect Rect;
     } anchored[] = {
-        {"edDictionary", QRect(10, 20, 531, 21)}, {"bbDictionary", QRect(547, 18, 24, 24)},
-        {"meTrans", QRect(10, 105, 561, 107)},    {"edSource", QRect(10, 215, 561, 21)},
+        {"edDictionary", QRect(10, 20, 531, 21)},
+        {"bbDictionary", QRect(547, 18, 24, 24)},
+        {"meTrans", QRect(10, 105, 561, 107)},
+        {"edSource", QRect(10, 215, 561, 21)},
         {"laEntry", QRect(10, 240, 0, 0)},
-        {"edWord", QRect(10, 270, 421, 24)},      {"btGetSuggestion", QRect(435, 270, 24, 24)},
-        {"btAdd", QRect(10, 305, 451, 26)},       {"btNext", QRect(340, 340, 121, 26)},
+        {"edWord", QRect(10, 270, 421, 24)},
+        {"btGetSuggestion", QRect(435, 270, 24, 24)},
+        {"btAdd", QRect(10, 305, 451, 26)},
+        {"btNext", QRect(340, 340, 121, 26)},
         {"bbExit", QRect(540, 335, 31, 31)},
     };
     for (const auto &control : anchored) {
@@ -279,9 +283,11 @@ void TestQuindleMain::questionBeforeLosingChanges_data()
     QTest::addColumn<TDialogButton>("answer");
     QTest::addColumn<bool>("saved");
     QTest::addColumn<bool>("kept"); // the changes stay on screen, the window stays open
-    QTest::newRow("yes saves the changes before the reload") << u"reload"_s << dbYes << true << false;
+    QTest::newRow("yes saves the changes before the reload")
+        << u"reload"_s << dbYes << true << false;
     QTest::newRow("no discards them") << u"reload"_s << dbNo << false << false;
-    QTest::newRow("cancel keeps them and does not reload") << u"reload"_s << dbCancel << false << true;
+    QTest::newRow("cancel keeps them and does not reload")
+        << u"reload"_s << dbCancel << false << true;
     QTest::newRow("cancel keeps them before another file from the history")
         << u"history"_s << dbCancel << false << true;
     QTest::newRow("cancel keeps them before another file from the file dialog")
@@ -392,8 +398,8 @@ void TestQuindleMain::closingWithAnOpenHistoryList()
 
 void TestQuindleMain::historyBoxesShowTheirButtonWithOneEntry()
 {
-    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() + "\n[Dictionaries]\nHistory0=" +
-                  FDic.toUtf8() + "\n");
+    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() +
+                  "\n[Dictionaries]\nHistory0=" + FDic.toUtf8() + "\n");
     auto window = Open({FPo});
     auto *edDictionary = Control<TCloseUpComboBox>(window.get(), "edDictionary");
     auto *edTranslation = Control<TCloseUpComboBox>(window.get(), "edTranslation");
@@ -434,8 +440,8 @@ void TestQuindleMain::dictionaryChangeKeepsTheEntryAndChecksItAgain()
     QVERIFY(QFile::copy(FFolder->filePath(u"de_DE.aff"_s), FFolder->filePath(u"de_AT.aff"_s)));
     WriteTestFile(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/SpellCheck/de-at.Quindle.dic"_s,
                   "teh\r\n");
-    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() + "\n[Dictionaries]\nHistory0=" +
-                  FDic.toUtf8() + "\n");
+    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() +
+                  "\n[Dictionaries]\nHistory0=" + FDic.toUtf8() + "\n");
     auto window = Open({FPo});
     const QString caption = window->windowTitle();
     auto *edWord = Control<QLineEdit>(window.get(), "edWord");
@@ -631,8 +637,8 @@ void TestQuindleMain::walkOrderSetting_data()
         << QByteArray() << u"Fensster"_s << u"Line number: 4 (50%)"_s << u"file"_s;
     QTest::newRow("file") << QByteArray("file") << u"Fensster"_s << u"Line number: 4 (50%)"_s
                           << u"file"_s;
-    QTest::newRow("key follows the msgids") << QByteArray("key") << u"Hauss"_s
-                                            << u"Line number: 7 (50%)"_s << u"key"_s;
+    QTest::newRow("key follows the msgids")
+        << QByteArray("key") << u"Hauss"_s << u"Line number: 7 (50%)"_s << u"key"_s;
     QTest::newRow("an unknown value counts as file")
         << QByteArray("random") << u"Fensster"_s << u"Line number: 4 (50%)"_s << u"file"_s;
 }
@@ -643,8 +649,9 @@ void TestQuindleMain::walkOrderSetting()
     QFETCH(QString, first);
     QFETCH(QString, status);
     QFETCH(QString, stored);
-    WriteTestFile(FPo, "msgid \"\"\nmsgstr \"Language: de\\n\"\n\n"
-                       "msgid \"Zulu\"\nmsgstr \"Fensster\"\n\nmsgid \"Alpha\"\nmsgstr \"Hauss\"\n");
+    WriteTestFile(FPo,
+                  "msgid \"\"\nmsgstr \"Language: de\\n\"\n\n"
+                  "msgid \"Zulu\"\nmsgstr \"Fensster\"\n\nmsgid \"Alpha\"\nmsgstr \"Hauss\"\n");
     WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() +
                   (setting.isEmpty() ? QByteArray() : "\nWalkOrder=" + setting) + "\n");
     auto window = Open({FPo});
@@ -670,7 +677,8 @@ void TestQuindleMain::sourceLineAndSelectedWord()
 
     Control<QPushButton>(window.get(), "btNext")->click();
     QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"entfernt"_s);
-    QCOMPARE(edSource->text(), u"%d file\u21B5removed | %d files\u21B5removed   [context: \"list\", fuzzy]"_s);
+    QCOMPARE(edSource->text(),
+             u"%d file\u21B5removed | %d files\u21B5removed   [context: \"list\", fuzzy]"_s);
     auto *meTrans = Control<QPlainTextEdit>(window.get(), "meTrans");
     QCOMPARE(meTrans->textCursor().selectionStart(), 9);
     Control<QPushButton>(window.get(), "btNext")->click();
@@ -685,7 +693,7 @@ void TestQuindleMain::keyboard_data()
     QTest::addColumn<QByteArray>("focus"); // the control that has the focus first
     QTest::addColumn<QString>("typed");    // typed into the word field first
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("word");     // the word field afterwards
+    QTest::addColumn<QString>("word"); // the word field afterwards
     QTest::addColumn<QString>("translation");
     QTest::addColumn<QByteArray>("focused"); // the control that has the focus afterwards
     QTest::addColumn<bool>("saved");
@@ -699,18 +707,18 @@ void TestQuindleMain::keyboard_data()
         << QByteArray("btNext") << QString() << u"Return"_s << u"tehnical"_s << shown
         << QByteArray("btNext") << false;
     QTest::newRow("Alt+N: Next word") << QByteArray("edWord") << QString() << u"Alt+N"_s
-                                     << u"tehnical"_s << shown << QByteArray("edWord") << false;
-    QTest::newRow("Alt+R: Replace word") << QByteArray("btNext") << u"the"_s << u"Alt+R"_s
-                                        << u"tehnical"_s << replaced << QByteArray("btNext")
-                                        << false;
+                                      << u"tehnical"_s << shown << QByteArray("edWord") << false;
+    QTest::newRow("Alt+R: Replace word")
+        << QByteArray("btNext") << u"the"_s << u"Alt+R"_s << u"tehnical"_s << replaced
+        << QByteArray("btNext") << false;
     QTest::newRow("Alt+A: Add to dictionary and goto next")
         << QByteArray("edWord") << QString() << u"Alt+A"_s << u"tehnical"_s << shown
         << QByteArray("edWord") << false;
     QTest::newRow("Ctrl+S saves") << QByteArray("edWord") << u"the"_s << u"Return, Ctrl+S"_s
                                   << u"tehnical"_s << replaced << QByteArray("edWord") << true;
-    QTest::newRow("Alt+M leads to the word field") << QByteArray("btNext") << QString()
-                                                   << u"Alt+M"_s << u"teh"_s << shown
-                                                   << QByteArray("edWord") << false;
+    QTest::newRow("Alt+M leads to the word field")
+        << QByteArray("btNext") << QString() << u"Alt+M"_s << u"teh"_s << shown
+        << QByteArray("edWord") << false;
     QTest::newRow("Alt+D leads to the dictionary box")
         << QByteArray("edWord") << QString() << u"Alt+D"_s << u"teh"_s << shown
         << QByteArray("edDictionary") << false;
@@ -720,9 +728,8 @@ void TestQuindleMain::keyboard_data()
     QTest::newRow("Alt+T leads to the translation")
         << QByteArray("edWord") << QString() << u"Alt+T"_s << u"teh"_s << shown
         << QByteArray("meTrans") << false;
-    QTest::newRow("F5 reloads the catalogue")
-        << QByteArray("edWord") << QString() << u"Alt+N, F5"_s << u"teh"_s << shown
-        << QByteArray("edWord") << false;
+    QTest::newRow("F5 reloads the catalogue") << QByteArray("edWord") << QString() << u"Alt+N, F5"_s
+                                              << u"teh"_s << shown << QByteArray("edWord") << false;
 }
 
 void TestQuindleMain::keyboard()
@@ -806,9 +813,10 @@ void TestQuindleMain::suggestionPopupNeverCoversTheWordField()
     QVERIFY(FPopup->isVisible());
     const QRect field(TopLeftOnScreen(edWord), edWord->size());
     const QRect popup = FPopup->frameGeometry();
-    QVERIFY2(!popup.intersects(field), qPrintable(u"%1,%2 %3x%4"_s.arg(popup.x())
-                                                     .arg(popup.y()).arg(popup.width())
-                                                     .arg(popup.height())));
+    QVERIFY2(
+        !popup.intersects(field),
+        qPrintable(
+            u"%1,%2 %3x%4"_s.arg(popup.x()).arg(popup.y()).arg(popup.width()).arg(popup.height())));
     // No room below: the list stands above the field.
     QCOMPARE(popup.bottom() + 1, field.top() - 2);
     QVERIFY(area.contains(popup));
