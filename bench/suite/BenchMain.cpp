@@ -281,14 +281,14 @@ void TBench::Run()
 
     std::printf("\n");
     for (int n : FEntries)
-        std::printf("- %s entries: key order / file order %s (German collation %s); conversion / "
+        std::printf("- %s entries (CPU time): key order / file order %s (German collation %s); conversion / "
                     "load + save %s; faster than po2ini %s, than hunspell -l %s\n",
                     qPrintable(SizeName(n)), qPrintable(OurRatio(keyOrder, fileOrder, n)),
                     qPrintable(OurRatio(collated, fileOrder, n)),
                     qPrintable(OurRatio(conversion, fileOrder, n)),
                     qPrintable(Speedup(conversion, n)), qPrintable(Speedup(check, n)));
     for (int n : FKeys)
-        std::printf("- %s keys: Ostrapin faster than ini2po %s\n", qPrintable(SizeName(n)),
+        std::printf("- %s keys (CPU time): Ostrapin faster than ini2po %s\n", qPrintable(SizeName(n)),
                     qPrintable(Speedup(extraction, n)));
     for (const QString &note : std::as_const(FNotes))
         std::printf("- Note: %s\n", qPrintable(note));
@@ -340,7 +340,9 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
     std::printf("Vanterel benchmarks, %s mode: the best of %d runs (2 at 100k, 1 at 1M), "
-                "start-up times the median of 21 runs; LC_ALL=C.UTF-8; inputs in %s\n\n",
+                "start-up times the median of 21 runs; wall time · CPU time (user + system), the\n"
+                "ratios and growths in CPU time too, which a machine shared with other work distorts\n"
+                "less; LC_ALL=C.UTF-8; inputs in %s\n\n",
                 settings.Full ? "full" : "quick", settings.Runs, qPrintable(settings.InputFolder));
     TBench(settings).Run();
     return 0;

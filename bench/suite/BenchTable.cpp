@@ -65,7 +65,9 @@ QString Seconds(double s)
 
 QString TimeText(const TResult &result)
 {
-    return result.Ran ? Seconds(result.Best.Seconds) : result.Problem;
+    return result.Ran ? Seconds(result.Best.Seconds) + QStringLiteral(" · CPU ") +
+                            Seconds(result.Best.CpuSeconds)
+                      : result.Problem;
 }
 
 QString PeakText(const TResult &result, qint64 inputBytes)
@@ -81,9 +83,9 @@ QString RatioText(const TResult &ours, const TResult &peer)
 {
     if (!ours.Ran || !peer.Ran)
         return QStringLiteral("-");
-    const double ratio = ours.Best.Seconds / peer.Best.Seconds;
-    return ratio < 1 ? QStringLiteral("%1× (%2× faster)").arg(ratio, 0, 'f', 3).arg(1 / ratio, 0, 'f', 1)
-                     : QStringLiteral("%1×").arg(ratio, 0, 'f', 2);
+    return QStringLiteral("%1× · CPU %2×")
+        .arg(ours.Best.Seconds / peer.Best.Seconds, 0, 'f', 3)
+        .arg(ours.Best.CpuSeconds / peer.Best.CpuSeconds, 0, 'f', 3);
 }
 
 void Print(const QStringList &cells)
@@ -108,8 +110,8 @@ QString Growth(const std::vector<TRow> &rows, int baseSize, TResult TRow::*progr
             top = &row;
     if (!base || !top || !(base->*program).Ran)
         return QStringLiteral("-");
-    const double growth = ((top->*program).Best.Seconds / top->Size) /
-                          ((base->*program).Best.Seconds / base->Size);
+    const double growth = ((top->*program).Best.CpuSeconds / top->Size) /
+                          ((base->*program).Best.CpuSeconds / base->Size);
     return QStringLiteral("%1× (%2 → %3)")
         .arg(growth, 0, 'f', 2)
         .arg(SizeName(base->Size), SizeName(top->Size));
@@ -136,19 +138,14 @@ void PrintRow(const TRow &row)
 
 void PrintStartUpRow(const TRow &row)
 {
-    auto text = [](const TResult &result) {
-        return result.Ran ? Seconds(result.Best.Seconds) + QStringLiteral(" (CPU ") +
-                                Seconds(result.Best.CpuSeconds) + u')'
-                          : result.Problem;
-    };
-    Print({row.Job, QString(), QString(), text(row.Ours), QString(), row.PeerName, text(row.Peer),
-           QString(), RatioText(row.Ours, row.Peer)});
+    Print({row.Job, QString(), QString(), TimeText(row.Ours), QString(), row.PeerName,
+           TimeText(row.Peer), QString(), RatioText(row.Ours, row.Peer)});
 }
 
 void PrintGrowthRow(const QString &job, const QString &peerName, const std::vector<TRow> &rows,
                     int baseSize)
 {
-    Print({job + QStringLiteral(": growth of the time per entry"), QString(), QString(),
+    Print({job + QStringLiteral(": growth of the CPU time per entry"), QString(), QString(),
            Growth(rows, baseSize, &TRow::Ours), QString(), peerName,
            Growth(rows, baseSize, &TRow::Peer), QString(), QString()});
 }
@@ -159,7 +156,7 @@ QString OurRatio(const std::vector<TRow> &rows, const std::vector<TRow> &baseRow
     const TRow *base = RowAt(baseRows, size);
     if (!row || !base || !row->Ours.Ran || !base->Ours.Ran)
         return QStringLiteral("-");
-    return QStringLiteral("%1×").arg(row->Ours.Best.Seconds / base->Ours.Best.Seconds, 0, 'f', 2);
+    return QStringLiteral("%1×").arg(row->Ours.Best.CpuSeconds / base->Ours.Best.CpuSeconds, 0, 'f', 2);
 }
 
 QString Speedup(const std::vector<TRow> &rows, int size)
@@ -167,5 +164,5 @@ QString Speedup(const std::vector<TRow> &rows, int size)
     const TRow *row = RowAt(rows, size);
     if (!row || !row->Ours.Ran || !row->Peer.Ran)
         return QStringLiteral("-");
-    return QStringLiteral("%1×").arg(row->Peer.Best.Seconds / row->Ours.Best.Seconds, 0, 'f', 1);
+    return QStringLiteral("%1×").arg(row->Peer.Best.CpuSeconds / row->Ours.Best.CpuSeconds, 0, 'f', 1);
 }

@@ -34,13 +34,13 @@ struct TRow {
 QString SizeName(int n);
 void PrintTableHead();
 void PrintRow(const TRow &row);
-/// A row of start-up times: wall time and CPU time, no memory.
+/// A row of start-up times, without memory.
 void PrintStartUpRow(const TRow &row);
-/// The row that gives, for both programs, the time per entry at the largest size over the time
-/// per entry at baseSize.
+/// The row that gives, for both programs, the CPU time per entry at the largest size over that
+/// at baseSize.
 void PrintGrowthRow(const QString &job, const QString &peerName, const std::vector<TRow> &rows,
                     int baseSize);
-/// Our time at size in rows over our time at size in baseRows, as text; "-" without both.
+/// Our CPU time at size in rows over that in baseRows, as text; "-" without both.
 QString OurRatio(const std::vector<TRow> &rows, const std::vector<TRow> &baseRows, int size);
-/// Peer's time over our time at size: how many times faster the suite is.
+/// The peer's CPU time over ours at size: how many times faster the suite is.
 QString Speedup(const std::vector<TRow> &rows, int size);
