@@ -97,7 +97,7 @@ void ReadScriptFile(TReadState &state, const QString &path);
 void ReadLine(TReadState &state, const QString &file, int lineNumber, QStringView text)
 {
     const QString line = Trim(text);
-    if (line.isEmpty() || line.startsWith(u';'))
+    if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u"//"))
         return;
     if (line.startsWith(u'#')) {
         QString includeName;

@@ -28,7 +28,7 @@ struct TScriptReadOptions {
 /// The entries of every [CustomMessages] heading of the script, in file order: the headings
 /// count as one section, and with FollowIncludes the lines of an included file stand in place
 /// of its "#include" line (searched beside the including file, then beside the script).
-/// Lines beginning with ";" and preprocessor lines ("#...") are no entries, nor are lines
+/// Comment lines (";" or "//") and preprocessor lines ("#...") are no entries, nor are lines
 /// without "=". A missing script reads as empty. Raises EUserError, naming the file and line,
 /// for an included file that is missing, an include cycle or a file that cannot be read.
 /// notes receives the "#include" lines that were not followed because their file name is an
