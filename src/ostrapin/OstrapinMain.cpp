@@ -84,6 +84,9 @@ void TfrmMain::CreateControls()
     edLanguage = new QComboBox(client);
     edLanguage->setObjectName(QStringLiteral("edLanguage"));
     InitHistoryCombo(edLanguage);
+    // A prefix is typed in full: completing "en" to a listed "english" would take another
+    // language's messages.
+    edLanguage->setCompleter(nullptr);
     Label1->setBuddy(edLanguage);
     // Wide enough for prefixes such as "english" and "german".
     layout->addWidget(edLanguage, {10, 100, 95, 21});
@@ -319,7 +322,8 @@ void TfrmMain::bbSaveClick()
         ShowExtractResult(ExtractResourceStrings(
             IssName, LangId, PasName, codePage,
             ScriptReadOptionsFor(codePage, QString(), FollowIncludes)));
-    } catch (const EUserError &error) {
+    } catch (const EScriptError &error) {
+        // The script could not be read whole: the status line tells which file and line.
         ShowStatusText(statusBar(), error.message());
         ErrorDialog(error.message());
     }

@@ -93,6 +93,9 @@ void TfrmMain::CreateControls()
     edLanguage = new QComboBox(client);
     edLanguage->setObjectName(QStringLiteral("edLanguage"));
     InitHistoryCombo(edLanguage);
+    // A prefix is typed in full: completing "en" to a listed "english" would take another
+    // language's messages.
+    edLanguage->setCompleter(nullptr);
     // Wide enough for prefixes such as "english" and "german".
     edLanguage->setMinimumContentsLength(8);
     Label1->setBuddy(edLanguage);

@@ -113,6 +113,17 @@ private slots:
         QVERIFY(QFile::exists(Path("chosen.pas")));
     }
 
+    void aTypedPrefixIsNotCompletedFromTheList()
+    {
+        WriteSettings("[Languages]\nHistory0=english\n");
+        TfrmMain window({FScript, "-p:de"});
+        ShowWindow(window);
+        auto *language = Control<QComboBox>(&window, "edLanguage");
+        language->lineEdit()->clear();
+        QTest::keyClicks(language->lineEdit(), "en");
+        QCOMPARE(language->currentText(), "en");
+    }
+
     void withoutAScriptNothingIsExtracted()
     {
         TfrmMain window({});
@@ -308,7 +319,7 @@ private slots:
                                                              .arg(window.pos().y())));
     }
 
-    void failuresAreShownInDialogAndStatus_data()
+    void failuresAreShownAndKeepTheStatus_data()
     {
         QTest::addColumn<QString>("codePage");
         QTest::addColumn<QString>("outName");
@@ -321,7 +332,7 @@ private slots:
                                               << ""
                                               << "Unknown code page: \"no-such-page\"";
     }
-    void failuresAreShownInDialogAndStatus()
+    void failuresAreShownAndKeepTheStatus()
     {
         QFETCH(QString, codePage);
         QFETCH(QString, outName);
@@ -338,7 +349,7 @@ private slots:
         QCOMPARE(FDialogs->Messages[0].Kind, dkError);
         QVERIFY2(FDialogs->Messages[0].Text.startsWith(message.replace("%1", FDir.path())),
                  qPrintable(FDialogs->Messages[0].Text));
-        QCOMPARE(window.statusBar()->currentMessage(), FDialogs->Messages[0].Text);
+        QCOMPARE(window.statusBar()->currentMessage(), "earlier");
         QVERIFY(window.isVisible());
     }
 
