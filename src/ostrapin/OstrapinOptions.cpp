@@ -23,8 +23,13 @@ TOstrapinOptions TOstrapinOptions::Read(const QStringList &parameters)
         } else if (ReadOptionValue(word, QStringLiteral("codepage"))) {
             options.HasCodePage = true;
             options.CodePage = word;
+        } else if (ReadOptionValue(word, QStringLiteral("incodepage"))) {
+            options.HasInCodePage = true;
+            options.InCodePage = word;
         } else if (IsSwitchOption(word, QString::fromLatin1(ExtractSwitch))) {
             options.Extract = true;
+        } else if (IsSwitchOption(word, QString::fromLatin1(NoIncludeSwitch))) {
+            options.NoInclude = true;
         }
     }
     return options;

@@ -6,8 +6,11 @@
 /// The name of the batch switch: "-extract" extracts without a window.
 inline constexpr char ExtractSwitch[] = "extract";
 
-/// Ostrapin's own command-line arguments: the script and the options "prefix", "out",
-/// "codepage" and the batch switch "extract". Option names may be shortened and written in
+/// The switch that reads "#include" lines as ordinary lines instead of following them.
+inline constexpr char NoIncludeSwitch[] = "noinclude";
+
+/// Ostrapin's own command-line arguments: the script, the options "prefix", "out", "codepage"
+/// and "incodepage", the batch switch "extract" and the switch "noinclude". Option names may be shortened and written in
 /// any letter case (an empty name, as in ":de", is "prefix"); other options are ignored.
 struct TOstrapinOptions {
     bool Extract = false;
@@ -17,6 +20,9 @@ struct TOstrapinOptions {
     QString OutName;
     bool HasCodePage = false;
     QString CodePage;
+    bool HasInCodePage = false;
+    QString InCodePage;
+    bool NoInclude = false;
     /// The last non-empty parameter that is not an option, as given (empty when there is none).
     QString Script;
 

@@ -198,7 +198,7 @@ private slots:
             Control<QComboBox>(&window, "edLanguage")->setEditText("de");
             Control<QPushButton>(&window, "bbSave")->click();
             QCOMPARE(window.statusBar()->currentMessage(),
-                     QStringLiteral("1 strings written to \"%1\"").arg(Path("setup.pas")));
+                     QStringLiteral("1 string written to \"%1\"").arg(Path("setup.pas")));
             window.close();
         }
         QCOMPARE(TMemIniFile(FSettingsFile).ReadString("Config", "LastLanguage", ""), "de");
