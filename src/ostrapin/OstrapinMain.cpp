@@ -12,6 +12,7 @@
 #include "ProgramFolders.h"
 #include "ProgramInfo.h"
 #include "ResourceStrings.h"
+#include "ScriptTemplate.h"
 #include "TranslateComponent.h"
 #include "UserError.h"
 #include "WindowSettings.h"
@@ -67,7 +68,7 @@ void TfrmMain::CreateControls()
     setObjectName(QStringLiteral("frmMain"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     auto *client = new QWidget(this);
-    auto *layout = new TAnchorLayout(QSize(511, 177), client);
+    auto *layout = new TAnchorLayout(QSize(511, 213), client);
 
     laTitle = new QLabel(QStringLiteral(N_("Convert CustomMessages from Inno Setup script to "
                                             "Pascal resource strings")),
@@ -116,6 +117,11 @@ void TfrmMain::CreateControls()
     bbSave->setText(QStringLiteral(N_("Extract strings")));
     bbSave->setDefault(true);
     layout->addWidget(bbSave, {155, 135, 236, 31}, akRight | akBottom);
+    bbTemplate = PictureButton(client, "bbTemplate", "document-new", QStyle::SP_FileIcon,
+                               N_("Make a PO template of the messages of this language, for "
+                                  "translators"));
+    bbTemplate->setText(QStringLiteral(N_("Make PO template")));
+    layout->addWidget(bbTemplate, {155, 171, 236, 31}, akRight | akBottom);
     btnHelp = PictureButton(client, "btnHelp", "help-contents", QStyle::SP_MessageBoxQuestion,
                             N_("Help"));
     layout->addWidget(btnHelp, {400, 135, 31, 31}, akRight | akBottom);
@@ -130,13 +136,14 @@ void TfrmMain::CreateControls()
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(19);
-    resize(511, 196);
+    resize(511, 232);
 
     connect(bbIssFile, &QPushButton::clicked, this, &TfrmMain::bbIssFileClick);
     connect(edIssFile, &QComboBox::activated, this, &TfrmMain::edIssFileSelect);
     connect(edLanguage, &QComboBox::activated, this, &TfrmMain::edLanguageCloseUp);
     connect(bbCopyName, &QPushButton::clicked, this, &TfrmMain::bbCopyNameClick);
     connect(bbSave, &QPushButton::clicked, this, &TfrmMain::bbSaveClick);
+    connect(bbTemplate, &QPushButton::clicked, this, &TfrmMain::bbTemplateClick);
     connect(btnHelp, &QPushButton::clicked, this, &TfrmMain::btnHelpClick);
     connect(bbInfo, &QPushButton::clicked, this, &TfrmMain::bbInfoClick);
     connect(bbExit, &QPushButton::clicked, this, &TfrmMain::bbExitClick);
@@ -273,6 +280,24 @@ void TfrmMain::bbSaveClick()
             CodePage.isEmpty() ? TCodePage::System() : TCodePage::FromName(CodePage);
         const TExtractResult result = ExtractResourceStrings(IssName, LangId, PasName, codePage);
         statusBar()->showMessage(result.StatusText);
+    } catch (const EUserError &error) {
+        ErrorDialog(error.message());
+    }
+}
+
+void TfrmMain::bbTemplateClick()
+{
+    LangId = edLanguage->currentText();
+    try {
+        const TCodePage codePage =
+            CodePage.isEmpty() ? TCodePage::System() : TCodePage::FromName(CodePage);
+        const TTemplateResult result =
+            MakeScriptCatalogue(IssName, LangId, QString(), QString(),
+                                ScriptReadOptionsFor(codePage, QString(), true));
+        statusBar()->showMessage(result.StatusText);
+        if (!result.LeftOut.isEmpty())
+            InfoDialog(_("These messages are not in the template:") + u'\n' +
+                       result.LeftOut.join(u'\n'));
     } catch (const EUserError &error) {
         ErrorDialog(error.message());
     }

@@ -51,6 +51,8 @@ private:
     void edLanguageCloseUp(int index);
     void bbCopyNameClick();
     void bbSaveClick();
+    /// Writes the PO template of the messages of the language in the prefix box.
+    void bbTemplateClick();
     void btnHelpClick();
     void bbInfoClick();
     void bbExitClick();
@@ -65,6 +67,7 @@ private:
     QLineEdit *edOutName = nullptr;
     QPushButton *bbCopyName = nullptr;
     QPushButton *bbSave = nullptr;
+    QPushButton *bbTemplate = nullptr;
     QPushButton *btnHelp = nullptr;
     QPushButton *bbInfo = nullptr;
     QPushButton *bbExit = nullptr;
