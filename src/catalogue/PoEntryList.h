@@ -4,11 +4,11 @@
 #include "PoError.h"
 #include "PoHeader.h"
 #include "PoKeyIndex.h"
+#include "PoWriter.h"
 
 #include <QByteArray>
 
 class QIODevice;
-class TPoWriter;
 
 /// A PO catalogue: its entries, indexed by msgid, and the values of its header fields.
 /// Walking it (FindFirst, FindNext) visits the search keys (first lines of the msgids) in the
@@ -26,11 +26,12 @@ public:
     void Clear();
     /// Stores a copy of entry. A negative entry.IdEntry is first set to TotalEntries() + 1;
     /// a header entry (empty search key) sets the header fields. Throws when an entry with
-    /// the same msgid is stored already.
+    /// the same key (context and msgid) is stored already.
     void AddEntry(TPoEntry &entry);
-    /// The stored entry whose msgid equals MsgId exactly, or nullptr.
+    /// The stored entry whose key (TPoEntry::Key: the msgid, or context, U+0004 and msgid)
+    /// equals MsgId exactly, or nullptr.
     TPoEntry *FindEntry(QStringView MsgId) const;
-    /// Removes and frees the entry with this msgid; whether there was one.
+    /// Removes and frees the entry with this key; whether there was one.
     bool DeleteEntry(QStringView MsgId);
     /// The first entry of the walk, or nullptr for an empty catalogue.
     TPoEntry *FindFirst() const;
@@ -60,8 +61,9 @@ public:
     /// entry, the other entries in file order (OrgOrder) or in walk order, the obsolete
     /// entries last.
     void SaveToFile(const QString &fileName, bool OrgOrder);
-    void SaveToDevice(QIODevice &device, bool OrgOrder);
-    QByteArray SaveToText(bool OrgOrder);
+    /// The same to a device, in the form given (GNU gettext's own: TPoWriteForm::Gettext()).
+    void SaveToDevice(QIODevice &device, bool OrgOrder, const TPoWriteForm &form = {});
+    QByteArray SaveToText(bool OrgOrder, const TPoWriteForm &form = {});
 
 private:
     void WriteEntries(TPoWriter &writer, bool OrgOrder);

@@ -32,6 +32,7 @@ private slots:
     void readsEntry();
     void stopsAtBadLine_data();
     void stopsAtBadLine();
+    void readsContexts();
     void numbersBlocksInFileOrder();
     void keepsCommentKinds();
     void numbersObsoleteBlocks();
@@ -65,9 +66,15 @@ void TestPoParser::readsEntry_data()
     QTest::newRow("Entries not separated by an empty line run into one")
         << QByteArray("msgid \"a\"\nmsgstr \"x\"\nmsgid \"b\"\nmsgstr \"y\"\n") << "ab"
         << "xy" << false << "";
-    QTest::newRow("The escape for hexadecimal 41 followed by BC gives ABC")
-        << QByteArray("msgid \"k\"\nmsgstr \"\\x41BC\"\n") << "k"
-        << "ABC" << false << "";
+    QTest::newRow("A hexadecimal escape takes every hexadecimal digit and keeps the low byte")
+        << QByteArray("msgid \"k\"\nmsgstr \"\\x4142|\\x0041BC\"\n") << "k"
+        << u"B|\u00bc"_qs << false << "";
+    QTest::newRow("Octal escapes take up to three digits: \\033 is ESC, \\1014 is A and 4")
+        << QByteArray("msgid \"k\"\nmsgstr \"\\033[0m\\1014\\08\\777\"\n") << "k"
+        << QStringLiteral("\x1b[0mA4") + QChar(0) + u"8\u00ff"_qs << false << "";
+    QTest::newRow("Escaped bytes that form UTF-8 give that character")
+        << QByteArray("msgid \"k\"\nmsgstr \"\\xc3\\xa4\\303\\244\"\n") << "k"
+        << u"ää"_qs << false << "";
     QTest::newRow("A hexadecimal escape with one digit before the closing quote gives its code")
         << QByteArray("msgid \"k\"\nmsgstr \"a\\x4\"\n") << "k" << QStringLiteral("a\x04") << false
         << "";
@@ -79,9 +86,9 @@ void TestPoParser::readsEntry_data()
     QTest::newRow("Two backslashes and n give a backslash and n, not a line feed")
         << QByteArray("msgid \"k\"\nmsgstr \"a\\\\nb\"\n") << "k"
         << "a\\nb" << false << "";
-    QTest::newRow("Escapes give NUL, line feed, tab; other letters stand for themselves")
-        << QByteArray("msgid \"k\"\nmsgstr \"\\0\\n\\t\\r\\a\\\"\"\n") << "k"
-        << Plural({"", "\n\tra\""}) << false << "";
+    QTest::newRow("Letter escapes give their control characters; others the character itself")
+        << QByteArray("msgid \"k\"\nmsgstr \"\\0\\n\\t\\r\\a\\b\\f\\v\\\"\\q\\'\\?\"\n") << "k"
+        << Plural({"", "\n\t\r\a\b\f\v\"q'?"}) << false << "";
     QTest::newRow("A trailing backslash stays a backslash")
         << QByteArray("msgid \"k\"\nmsgstr \"a\\\"\n") << "k"
         << "a\\" << false << "";
@@ -132,9 +139,9 @@ void TestPoParser::stopsAtBadLine_data()
     QTest::addColumn<QString>("reason");
 
     const QByteArray first("msgid \"ok\"\nmsgstr \"gut\"\n\n");
-    QTest::newRow("A context line stops the load at that line")
-        << first + "msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n"
-        << 4 << "Illegal line: msgctxt \"menu\"";
+    QTest::newRow("An unknown keyword stops the load at that line")
+        << first + "msgfoo \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n"
+        << 4 << "Illegal line: msgfoo \"menu\"";
     QTest::newRow("A keyword without a string is illegal") << first + "msgid\nmsgstr \"x\"\n"
                                                            << 4 << "Illegal line: ";
     QTest::newRow("A hexadecimal escape followed by two letters that are not hexadecimal")
@@ -171,10 +178,44 @@ void TestPoParser::stopsAtBadLine()
     TPoEntryList list;
     QString message;
     QCOMPARE(list.LoadFromText(text, &message), line);
-    QCOMPARE(message, QStringLiteral("Exception EPoError in line %1:\r\n").arg(line) + reason);
+    QCOMPARE(message, reason);
     // The blocks before the bad one stay; the bad block is not stored.
     QCOMPARE(list.TotalEntries(), 1);
     QVERIFY(list.FindEntry(u"ok"));
+}
+
+void TestPoParser::readsContexts()
+{
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText("msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n\n"
+                               "msgctxt \"\"\n\"dia\"\n\"log\"\nmsgid \"Open\"\nmsgstr \"Offen\"\n\n"
+                               "msgctxt \"\"\nmsgid \"Open\"\nmsgstr \"Auf\"\n\n"
+                               "msgid \"Open\"\nmsgstr \"Öffne\"\n"),
+             0);
+    QCOMPARE(list.TotalEntries(), 4);
+    const TPoEntry *menu = list.FindEntry(u"menu\u0004Open");
+    QVERIFY(menu);
+    QCOMPARE(menu->MsgCtxt, "menu");
+    QCOMPARE(menu->MsgId, "Open");
+    QCOMPARE(menu->MsgStr, u"Öffnen"_qs);
+    QCOMPARE(list.FindEntry(u"dialog\u0004Open")->MsgStr, "Offen");
+    // An empty context is a context: that entry is not the one without.
+    const TPoEntry *empty = list.FindEntry(u"\u0004Open");
+    QVERIFY(empty && empty->HasMsgCtxt && empty->MsgCtxt.isEmpty());
+    QCOMPARE(empty->MsgStr, "Auf");
+    const TPoEntry *none = list.FindEntry(u"Open");
+    QVERIFY(none && !none->HasMsgCtxt);
+    QCOMPARE(none->MsgStr, u"Öffne"_qs);
+
+    try {
+        list.LoadFromText("msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"\"\n\n"
+                          "msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"\"\n");
+        QFAIL("a repeated pair of context and msgid was accepted");
+    } catch (const EPoError &error) {
+        QCOMPARE(error.message(), "This list of translations cannot handle MsgId duplicates. "
+                                  "Please remove the duplicate of \"Open\" in the context "
+                                  "\"menu\".");
+    }
 }
 
 void TestPoParser::numbersBlocksInFileOrder()
@@ -204,9 +245,9 @@ void TestPoParser::keepsCommentKinds()
              0);
     const TPoEntry *entry = list.FindEntry(u"k");
     QVERIFY(entry);
-    QCOMPARE(entry->UserCommentList, QStringList{"# translator"});
+    QCOMPARE(entry->UserCommentList, (QStringList{"# translator", "#", "#"}));
     QCOMPARE(entry->AutoCommentList,
-             (QStringList{"#. extracted", "#: file.c:1", "#| msgid \"old\"", "#", "#"}));
+             (QStringList{"#. extracted", "#: file.c:1", "#| msgid \"old\""}));
     QVERIFY(entry->Fuzzy);
 }
 
@@ -267,8 +308,8 @@ void TestPoParser::parserHandsBackWorkEntry()
     QCOMPARE(entry->MsgStr, "more");
     QCOMPARE(parser.CurrentLineNumber(), 6);
     try {
-        parser.AddLine(QStringLiteral("msgctxt \"x\""));
-        QFAIL("msgctxt was accepted");
+        parser.AddLine(QStringLiteral("msgfoo \"x\""));
+        QFAIL("an unknown keyword was accepted");
     } catch (const EPoSyntaxError &error) {
         QCOMPARE(error.LineNumber, 7);
     }

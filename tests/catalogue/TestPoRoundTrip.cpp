@@ -23,6 +23,7 @@ QStringList Described(const TPoEntryList &list)
     QStringList entries;
     for (const TPoEntry *e = list.FindFirst(); e; e = list.FindNext(e))
         entries << QStringList{QString::number(e->IdEntry),
+                               e->HasMsgCtxt ? "ctxt:" + e->MsgCtxt : QString(),
                                e->MsgId,
                                e->MsgStr,
                                e->Fuzzy ? "fuzzy" : "",
@@ -44,6 +45,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void writesKnownForm();
+    void writesGettextForm();
     void msgfmtAcceptsWrittenFile_data() { roundTrip_data(); }
     void msgfmtAcceptsWrittenFile();
 };
@@ -55,6 +57,8 @@ void TestPoRoundTrip::roundTrip_data()
         << "editor.po";
     QTest::newRow("An installer catalogue with a byte-order mark and CR LF line ends")
         << "installer.po";
+    QTest::newRow("A catalogue with contexts, also empty ones, beside the same msgids")
+        << "contexts.po";
 }
 
 void TestPoRoundTrip::roundTrip()
@@ -80,6 +84,15 @@ void TestPoRoundTrip::writesKnownForm()
     QByteArray saved = list.SaveToText(true);
     saved.replace("\r\n", "\n");
     QCOMPARE(saved, ReadData("editor.saved.po"));
+}
+
+void TestPoRoundTrip::writesGettextForm()
+{
+    // The fixture is msgcat's own output: wrapping, escapes, contexts, plurals, obsolete lines.
+    const QByteArray gettextForm = ReadData("gettext-form.po");
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(gettextForm), 0);
+    QCOMPARE(list.SaveToText(true, TPoWriteForm::Gettext()), gettextForm);
 }
 
 void TestPoRoundTrip::msgfmtAcceptsWrittenFile()
