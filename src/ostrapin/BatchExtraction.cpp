@@ -133,10 +133,10 @@ QString UsageText()
              "      comments \"#. CustomMessages:Name\" and \"#: SCRIPT.iss:LINE\" and the text\n"
              "      (%n as a line break). With -prefix:xx it writes the catalogue xx.po with\n"
              "      the translations of the keys xx.Name=Text instead. -out:NAME names the\n"
-             "      file in the folder of SCRIPT.iss. The file is UTF-8.\n"
+             "      file in the folder of SCRIPT.iss. The file is UTF-8. An entry whose text\n"
+             "      is empty or repeats another's has the message's name as its context.\n"
              "      Exit code: 0 when the file was written, 1 and 2 as above, 3 when the\n"
-             "      script holds no messages of the source language, 4 when messages were\n"
-             "      left out (each one is named).\n"
+             "      script holds no messages of the source language.\n"
              "  ostrapin -template -source:en -prefix:de Setup.iss\n"
              "      writes de.po beside Setup.iss; \"pelmora -convert -prefix:de de.po\"\n"
              "      turns it back into the lines de.Name=Text.\n");

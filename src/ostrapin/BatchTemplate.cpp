@@ -46,8 +46,6 @@ TBatchExitCode RunBatchTemplate(const TOstrapinOptions &options, QTextStream &ou
             options.OutName, reading);
         for (const QString &note : result.Notes)
             Fail(err, note);
-        for (const QString &message : result.LeftOut)
-            Fail(err, message);
         if (result.Count == 0) {
             Fail(err, result.StatusText);
             return Fail(err,
@@ -57,7 +55,7 @@ TBatchExitCode RunBatchTemplate(const TOstrapinOptions &options, QTextStream &ou
                         beNothingFound);
         }
         out << result.StatusText << Qt::endl;
-        return result.LeftOut.isEmpty() ? beSuccess : beCharactersLost;
+        return beSuccess;
     } catch (const EUserError &error) {
         for (const QString &line : error.message().split(u'\n'))
             Fail(err, line);

@@ -295,9 +295,6 @@ void TfrmMain::bbTemplateClick()
             MakeScriptCatalogue(IssName, LangId, QString(), QString(),
                                 ScriptReadOptionsFor(codePage, QString(), true));
         statusBar()->showMessage(result.StatusText);
-        if (!result.LeftOut.isEmpty())
-            InfoDialog(_("These messages are not in the template:") + u'\n' +
-                       result.LeftOut.join(u'\n'));
     } catch (const EUserError &error) {
         ErrorDialog(error.message());
     }

@@ -1,12 +1,11 @@
 #include "ScriptCatalogue.h"
 
 #include "CatalogueLanguage.h"
-#include "Format.h"
-#include "Gettext.h"
 #include "PoEntryList.h"
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 
 namespace
 {
@@ -127,8 +126,8 @@ TScriptCatalogue BuildScriptCatalogue(TPoEntryList &list, const QList<TScriptMes
     list.AddEntry(entry);
 
     TScriptCatalogue result;
-    QHash<QString, QString> keysOfTexts; // msgid -> the key that gave it
-    QHash<QString, bool> names;
+    QSet<QString> msgIds;
+    QSet<QString> names;
     QString language, name;
     for (const TScriptMessage &message : messages) {
         if (!SplitKey(message.Key, language, name) ||
@@ -137,26 +136,20 @@ TScriptCatalogue BuildScriptCatalogue(TPoEntryList &list, const QList<TScriptMes
         const QString folded = name.toCaseFolded();
         if (names.contains(folded))
             continue; // Inno Setup takes the first message of a name
-        names.insert(folded, true);
-        const QString place =
-            Format(QStringLiteral("%s:%u: %s: "), message.File, message.Line, message.Key);
+        names.insert(folded);
         const QString msgId = InnoTextToCatalogue(message.Value);
-        // A catalogue knows its entries by their texts: an empty text is its header, and a
-        // repeated text would be one entry for two messages.
-        if (msgId.isEmpty()) {
-            result.LeftOut.append(place + _("its text is empty"));
-            continue;
-        }
-        if (const auto earlier = keysOfTexts.constFind(msgId); earlier != keysOfTexts.cend()) {
-            result.LeftOut.append(place + Format(_("its text is the text of %s"), *earlier));
-            continue;
-        }
-        keysOfTexts.insert(msgId, message.Key);
+        // A catalogue knows its entries by their texts: an empty text would be its header and a
+        // repeated one a single entry for two messages. The message's name as the context
+        // keeps such an entry apart, as gettext's tools do.
+        const bool needsContext = msgId.isEmpty() || msgIds.contains(msgId);
+        msgIds.insert(msgId);
 
         entry.Clear();
         entry.IdEntry = result.Count + 1;
         entry.AutoCommentList = {QStringLiteral("#. CustomMessages:") + name,
                                  Reference(request, message)};
+        entry.HasMsgCtxt = needsContext;
+        entry.MsgCtxt = needsContext ? name : QString();
         entry.MsgId = msgId;
         entry.MsgStr = InnoTextToCatalogue(translations.value(folded));
         list.AddEntry(entry);

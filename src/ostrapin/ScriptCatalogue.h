@@ -27,8 +27,6 @@ struct TCatalogueRequest {
 struct TScriptCatalogue {
     int Count = 0;      ///< message entries
     int Translated = 0; ///< entries with a translation
-    /// Messages of the source language that no entry could hold: "FILE:LINE: KEY: reason".
-    QStringList LeftOut;
 };
 
 /// The header text of such a catalogue: a template's fields in the form translators' tools
@@ -41,6 +39,7 @@ QString InnoTextToCatalogue(const QString &text);
 /// Adds the header and one entry for each message of the source language (the first of each
 /// name, names compared without regard to case) to list, in the order of messages:
 /// "#. CustomMessages:Name", "#: FILE:LINE", the text as msgid and, for a catalogue of a
-/// language, the text of that language's first message of the same name as msgstr.
+/// language, the text of that language's first message of the same name as msgstr. An entry
+/// whose text is empty or repeats an earlier entry's has the message's name as its context.
 TScriptCatalogue BuildScriptCatalogue(TPoEntryList &list, const QList<TScriptMessage> &messages,
                                       const TCatalogueRequest &request);

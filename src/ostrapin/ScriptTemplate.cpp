@@ -37,20 +37,7 @@ QString StatusText(const TTemplateResult &result, bool isTemplate)
         status += u' ' + Format(NGettext("(%u translated)", "(%u translated)",
                                          static_cast<unsigned long>(result.Translated)),
                                 result.Translated);
-    if (!result.LeftOut.isEmpty())
-        status += u' ' + Format(NGettext("(%u message left out)", "(%u messages left out)",
-                                         static_cast<unsigned long>(result.LeftOut.size())),
-                                result.LeftOut.size());
     return status;
-}
-
-/// The catalogue's bytes as gettext's tools write them: LF line ends.
-QByteArray CatalogueBytes(TPoEntryList &list)
-{
-    QByteArray bytes = list.SaveToText(true);
-    // The writer drops carriage returns inside texts, so every one left ends a line.
-    bytes.replace("\r\n", "\n");
-    return bytes;
 }
 
 void WriteCatalogue(const QString &path, const QByteArray &bytes)
@@ -115,7 +102,6 @@ TTemplateResult MakeScriptCatalogue(const QString &scriptPath, const QString &so
                                     time};
     TPoEntryList list;
     const TScriptCatalogue catalogue = BuildScriptCatalogue(list, messages, request);
-    result.LeftOut = catalogue.LeftOut;
     if (catalogue.Count == 0) {
         result.StatusText = Format(_("No messages found for ID: \"%s\""), sourceLanguage);
         return result;
@@ -124,7 +110,7 @@ TTemplateResult MakeScriptCatalogue(const QString &scriptPath, const QString &so
     const QString outPath = ScriptCatalogueOutPath(scriptPath, targetLanguage, outName);
     if (QFileInfo(outPath) == QFileInfo(scriptPath))
         throw EUserError(Format(_("The catalogue would replace the script \"%s\"."), scriptPath));
-    WriteCatalogue(outPath, CatalogueBytes(list));
+    WriteCatalogue(outPath, list.SaveToText(true, TPoWriteForm::Gettext()));
 
     result.Count = catalogue.Count;
     result.Translated = catalogue.Translated;

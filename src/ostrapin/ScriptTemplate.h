@@ -8,12 +8,11 @@
 
 /// The outcome of making a template or catalogue from a script.
 struct TTemplateResult {
-    int Count = 0;       ///< entries written; 0 when the script holds no message of the source
-    int Translated = 0;  ///< entries with a translation
-    QString OutPath;     ///< the file written; empty when nothing was written
-    QString StatusText;  ///< translated, for the status bar or standard output
-    QStringList Notes;   ///< "#include" lines not followed (see ReadScriptMessages)
-    QStringList LeftOut; ///< messages that no entry could hold (see TScriptCatalogue)
+    int Count = 0;      ///< entries written; 0 when the script holds no message of the source
+    int Translated = 0; ///< entries with a translation
+    QString OutPath;    ///< the file written; empty when nothing was written
+    QString StatusText; ///< translated, for the status bar or standard output
+    QStringList Notes;  ///< "#include" lines not followed (see ReadScriptMessages)
 };
 
 /// Where the file goes: outName, or the script's name for a template and the language prefix

@@ -11,8 +11,8 @@ namespace
 {
 
 // An installer as real ones are written: UTF-8 without byte-order mark, CR LF, two
-// [CustomMessages] headings with a [Code] section between them, a repeated name, and one
-// language in an included file in windows-1252.
+// [CustomMessages] headings with a [Code] section between them, a repeated name, an empty and
+// a repeated text, and one language in an included file in windows-1252.
 const QByteArray Script =
     "; Notewise installer\r\n"
     "#define AppName \"Notewise\"\r\n"
@@ -31,11 +31,17 @@ const QByteArray Script =
     "en.Welcome=A repeated name: the first one counts\r\n"
     "de.Remove=Die Einstellungen auch entfernen?\r\n"
     "de.welcome=Wiederholt: nicht genommen\r\n"
+    "en.LangFile=\r\n"
+    "de.LangFile=german.ini\r\n"
+    "en.Again=100%% done\r\n"
+    "de.Again=100%% erledigt\r\n"
     "#include \"lang\\french.iss\"\r\n";
 const QByteArray French = "[CustomMessages]\r\n"
                           "fr.Welcome=Bienvenue dans %1.%nCliquez sur Suivant.\r\n"
                           "fr.Progress=100%% termin\xE9\r\n"
-                          "fr.Remove=Supprimer aussi les r\xE9glages ?\r\n";
+                          "fr.Remove=Supprimer aussi les r\xE9glages ?\r\n"
+                          "fr.LangFile=french.ini\r\n"
+                          "fr.Again=100%% termin\xE9\r\n";
 
 } // namespace
 
@@ -91,19 +97,22 @@ private slots:
             << "de"
             << QStringList{QStringLiteral(u"de.Welcome=Willkommen bei %1.%nWeiter mit „Weiter“."),
                            "de.Progress=100%% fertig",
-                           "de.Remove=Die Einstellungen auch entfernen?"}
-            << "3 strings written to \"%1/de.po\" (3 translated)\n";
+                           "de.Remove=Die Einstellungen auch entfernen?", "de.LangFile=german.ini",
+                           "de.Again=100%% erledigt"}
+            << "5 strings written to \"%1/de.po\" (5 translated)\n";
         QTest::newRow("French, in an included file of another code page")
             << "fr"
             << QStringList{"fr.Welcome=Bienvenue dans %1.%nCliquez sur Suivant.",
                            QStringLiteral(u"fr.Progress=100%% terminé"),
-                           QStringLiteral(u"fr.Remove=Supprimer aussi les réglages ?")}
-            << "3 strings written to \"%1/fr.po\" (3 translated)\n";
+                           QStringLiteral(u"fr.Remove=Supprimer aussi les réglages ?"),
+                           "fr.LangFile=french.ini", QStringLiteral(u"fr.Again=100%% terminé")}
+            << "5 strings written to \"%1/fr.po\" (5 translated)\n";
         QTest::newRow("the source language itself")
             << "en"
             << QStringList{"en.Welcome=Welcome to %1.%nClick Next to go on.",
-                           "en.Progress=100%% done", "en.Remove=Remove the settings, too?"}
-            << "3 strings written to \"%1/en.po\" (3 translated)\n";
+                           "en.Progress=100%% done", "en.Remove=Remove the settings, too?",
+                           "en.LangFile=", "en.Again=100%% done"}
+            << "5 strings written to \"%1/en.po\" (4 translated)\n";
     }
     void theLoopGivesTheLinesInnoSetupSees()
     {
@@ -122,8 +131,10 @@ private slots:
     {
         const TProgramRun run = Run("ostrapin", {"-template", "-source:en", "Setup.iss"});
         QCOMPARE(run.ExitCode, 0);
-        QCOMPARE(run.Out, QStringLiteral("3 strings written to \"%1\"\n").arg(Path("Setup.pot")));
-        QString text = QString::fromUtf8(ReadTestFile(Path("Setup.pot")));
+        QCOMPARE(run.Out, QStringLiteral("5 strings written to \"%1\"\n").arg(Path("Setup.pot")));
+        const QByteArray bytes = ReadTestFile(Path("Setup.pot"));
+        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+        QString text = QString::fromUtf8(bytes);
         text.replace(QRegularExpression("POT-Creation-Date: [0-9-]+ [0-9:]+[+-][0-9]{4}"),
                      "POT-Creation-Date: DATE");
         QCOMPARE(text, "#, fuzzy\n"
@@ -141,7 +152,8 @@ private slots:
                        "\n"
                        "#. CustomMessages:Welcome\n"
                        "#: Setup.iss:7\n"
-                       "msgid \"Welcome to %1.\\n\"\n"
+                       "msgid \"\"\n"
+                       "\"Welcome to %1.\\n\"\n"
                        "\"Click Next to go on.\"\n"
                        "msgstr \"\"\n"
                        "\n"
@@ -154,7 +166,18 @@ private slots:
                        "#: Setup.iss:14\n"
                        "msgid \"Remove the settings, too?\"\n"
                        "msgstr \"\"\n"
-                       "\n");
+                       "\n"
+                       "#. CustomMessages:LangFile\n"
+                       "#: Setup.iss:18\n"
+                       "msgctxt \"LangFile\"\n"
+                       "msgid \"\"\n"
+                       "msgstr \"\"\n"
+                       "\n"
+                       "#. CustomMessages:Again\n"
+                       "#: Setup.iss:20\n"
+                       "msgctxt \"Again\"\n"
+                       "msgid \"100%% done\"\n"
+                       "msgstr \"\"\n");
     }
 
     void gettextAcceptsTheFiles()
@@ -194,7 +217,7 @@ private slots:
             PelmoraLines("merged.po", "de"),
             QStringList({QStringLiteral(u"de.Welcome=Willkommen bei %1.%nWeiter mit „Weiter“."),
                          "de.Progress=100%% fertig", "de.Remove=Die Einstellungen auch entfernen?",
-                         "de.Finish="}));
+                         "de.LangFile=german.ini", "de.Again=100%% erledigt", "de.Finish="}));
     }
 
     void failures_data()

@@ -27,14 +27,15 @@ QStringList Entries(const TPoEntryList &list)
 {
     QList<const TPoEntry *> entries;
     for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry))
-        if (!entry->MsgId.isEmpty())
+        if (!entry->MsgId.isEmpty() || entry->HasMsgCtxt) // not the header
             entries.append(entry);
     std::sort(entries.begin(), entries.end(),
               [](const TPoEntry *a, const TPoEntry *b) { return a->IdEntry < b->IdEntry; });
     QStringList result;
     for (const TPoEntry *entry : entries)
-        result.append(entry->AutoCommentList.join(u'|') + u'|' + entry->MsgId + u'|' +
-                      entry->MsgStr);
+        result.append(entry->AutoCommentList.join(u'|') + u'|' +
+                      (entry->HasMsgCtxt ? entry->MsgCtxt + u'|' : QString()) + entry->MsgId +
+                      u'|' + entry->MsgStr);
     return result;
 }
 
@@ -78,7 +79,6 @@ private slots:
 
         QCOMPARE(result.Count, 2);
         QCOMPARE(result.Translated, 0);
-        QVERIFY(result.LeftOut.isEmpty());
         QCOMPARE(Entries(list),
                  QStringList({"#. CustomMessages:Welcome|#: Setup.iss:3|Welcome to %1\nPress "
                               "Next.|",
@@ -109,19 +109,23 @@ private slots:
         QVERIFY(!list.FindEntry(QString())->Fuzzy);
     }
 
-    void messagesThatNoEntryCanHoldAreNamed()
+    void anEmptyOrRepeatedTextHasTheNameAsItsContext()
     {
         const QList<TScriptMessage> messages = {
             Message("en.Yes", "Yes", 3),
-            Message("en.Empty", "", 4),
+            Message("en.LangFile", "", 4),
             Message("en.Sure", "Yes", 5),
+            Message("de.Yes", "Ja", 7),
+            Message("de.LangFile", "german.ini", 8),
+            Message("de.Sure", "Sicher", 9),
         };
         TPoEntryList list;
-        const TScriptCatalogue result = BuildScriptCatalogue(list, messages, Request());
-        QCOMPARE(result.Count, 1);
-        QCOMPARE(result.LeftOut,
-                 QStringList({"/work/setup/Setup.iss:4: en.Empty: its text is empty",
-                              "/work/setup/Setup.iss:5: en.Sure: its text is the text of en.Yes"}));
+        const TScriptCatalogue result = BuildScriptCatalogue(list, messages, Request("de"));
+        QCOMPARE(result.Count, 3);
+        QCOMPARE(Entries(list),
+                 QStringList({"#. CustomMessages:Yes|#: Setup.iss:3|Yes|Ja",
+                              "#. CustomMessages:LangFile|#: Setup.iss:4|LangFile||german.ini",
+                              "#. CustomMessages:Sure|#: Setup.iss:5|Sure|Yes|Sicher"}));
     }
 
     void header_data()
