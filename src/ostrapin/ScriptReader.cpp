@@ -4,7 +4,6 @@
 #include "Gettext.h"
 #include "PathHelpers.h"
 #include "TextHelpers.h"
-#include "UserError.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,7 +96,7 @@ void ReadScriptFile(TReadState &state, const QString &path);
 void ReadLine(TReadState &state, const QString &file, int lineNumber, QStringView text)
 {
     const QString line = Trim(text);
-    if (line.isEmpty() || line.startsWith(u';'))
+    if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u"//"))
         return;
     if (line.startsWith(u'#')) {
         QString includeName;
@@ -112,10 +111,10 @@ void ReadLine(TReadState &state, const QString &file, int lineNumber, QStringVie
         }
         const QString included = ResolveInclude(includeName, file, state.ScriptFolder);
         if (included.isEmpty())
-            throw EUserError(Format(_("%s:%u: included file not found: %s"), file, lineNumber,
+            throw EScriptError(Format(_("%s:%u: included file not found: %s"), file, lineNumber,
                                     includeName));
         if (state.Reading.contains(QFileInfo(included).canonicalFilePath()))
-            throw EUserError(Format(_("%s:%u: \"%s\" includes itself (an include cycle)"), file,
+            throw EScriptError(Format(_("%s:%u: \"%s\" includes itself (an include cycle)"), file,
                                     lineNumber, included));
         ReadScriptFile(state, included);
         return;
@@ -153,7 +152,7 @@ void ReadScriptFile(TReadState &state, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EUserError(Format(_("Cannot open file \"%s\". %s"), path, file.errorString()));
+        throw EScriptError(Format(_("Cannot open file \"%s\". %s"), path, file.errorString()));
     const QString text = DecodeScriptBytes(file.readAll(), state.Options);
     file.close();
     ReadScriptLines(state, QFileInfo(path).absoluteFilePath(), text);

@@ -1,10 +1,19 @@
 #pragma once
 
 #include "CodePage.h"
+#include "UserError.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+/// A script, or a file it includes, that cannot be read as a whole: a missing or unreadable
+/// file, an include cycle.
+class EScriptError : public EUserError
+{
+public:
+    using EUserError::EUserError;
+};
 
 /// One entry of a script's [CustomMessages]: "Key=Value" as it stands in File (an absolute
 /// path) at Line (1-based).
@@ -28,8 +37,8 @@ struct TScriptReadOptions {
 /// The entries of every [CustomMessages] heading of the script, in file order: the headings
 /// count as one section, and with FollowIncludes the lines of an included file stand in place
 /// of its "#include" line (searched beside the including file, then beside the script).
-/// Lines beginning with ";" and preprocessor lines ("#...") are no entries, nor are lines
-/// without "=". A missing script reads as empty. Raises EUserError, naming the file and line,
+/// Comment lines (";" or "//") and preprocessor lines ("#...") are no entries, nor are lines
+/// without "=". A missing script reads as empty. Raises EScriptError, naming the file and line,
 /// for an included file that is missing, an include cycle or a file that cannot be read.
 /// notes receives the "#include" lines that were not followed because their file name is an
 /// expression.

@@ -60,6 +60,7 @@ private slots:
                                          "[CustomMessages]\r\n"
                                          "en.A = first \r\n"
                                          "#if defined(X)\r\n"
+                                         "// http://example.org/?id=5\r\n"
                                          "\r\n"
                                          "[Files]\r\n"
                                          "en.NotAMessage=x\r\n"
@@ -68,8 +69,8 @@ private slots:
                                          "en.B=second=with equals\r\n"
                                          "en.A=again\r\n");
         QCOMPARE(Read("setup.iss"),
-                 QStringList({"setup.iss:3:en.A=first", "setup.iss:10:en.B=second=with equals",
-                              "setup.iss:11:en.A=again"}));
+                 QStringList({"setup.iss:3:en.A=first", "setup.iss:11:en.B=second=with equals",
+                              "setup.iss:12:en.A=again"}));
     }
 
     void includesStandInPlaceOfTheirLine()
