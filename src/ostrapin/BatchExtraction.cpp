@@ -138,6 +138,6 @@ QString UsageText()
              "      Exit code: 0 when the file was written, 1 and 2 as above, 3 when the\n"
              "      script holds no messages of the source language.\n"
              "  ostrapin -template -source:en -prefix:de Setup.iss\n"
-             "      writes de.po beside Setup.iss; \"pelmora -convert -prefix:de de.po\"\n"
-             "      turns it back into the lines de.Name=Text.\n");
+             "      writes de.po beside Setup.iss, which Pelmora turns back into the lines\n"
+             "      de.Name=Text.\n");
 }
