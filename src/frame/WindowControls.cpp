@@ -22,6 +22,7 @@ TPicture PictureOf(TPictureAction action)
     case paOpenFile: return {"document-open", QStyle::SP_DialogOpenButton};
     case paCopyName: return {"edit-copy", QStyle::SP_ArrowLeft};
     case paRun: return {"system-run", QStyle::SP_DialogApplyButton};
+    case paMakeTemplate: return {"document-new", QStyle::SP_FileIcon};
     case paHelp: return {"help-contents", QStyle::SP_MessageBoxQuestion};
     case paAbout: return {"help-about", QStyle::SP_MessageBoxInformation};
     case paExit: return {"application-exit", QStyle::SP_DialogCloseButton};

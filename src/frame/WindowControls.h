@@ -28,7 +28,7 @@ template <typename THandler> void RunGuarded(THandler handler)
 }
 
 /// The actions that have a picture of their own.
-enum TPictureAction { paOpenFile, paCopyName, paRun, paHelp, paAbout, paExit };
+enum TPictureAction { paOpenFile, paCopyName, paRun, paMakeTemplate, paHelp, paAbout, paExit };
 
 /// A button with the picture of action (from the icon theme, or from the style where the
 /// theme has none) and the tool tip hint (a window text, translated with the window).

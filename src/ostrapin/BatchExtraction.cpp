@@ -123,5 +123,21 @@ QString UsageText()
              "Example:\n"
              "  ostrapin -extract -prefix:de -out:Texts Setup.iss\n"
              "      writes Texts.pas beside Setup.iss, a unit with one resource string for\n"
-             "      each key de.Name=Text of the [CustomMessages] section.\n");
+             "      each key de.Name=Text of the [CustomMessages] section.\n") +
+           u'\n' +
+           _("PO templates and catalogues for translators:\n"
+             "  ostrapin -template [-source:xx] [-prefix:xx] [-out:NAME] [-incodepage:NAME]\n"
+             "           [-noinclude] SCRIPT.iss\n"
+             "      Writes the PO template SCRIPT.pot of the messages of the source language\n"
+             "      (-source:xx, default: en): for each key en.Name=Text an entry with the\n"
+             "      comments \"#. CustomMessages:Name\" and \"#: SCRIPT.iss:LINE\" and the text\n"
+             "      (%n as a line break). With -prefix:xx it writes the catalogue xx.po with\n"
+             "      the translations of the keys xx.Name=Text instead. -out:NAME names the\n"
+             "      file in the folder of SCRIPT.iss. The file is UTF-8. An entry whose text\n"
+             "      is empty or repeats another's has the message's name as its context.\n"
+             "      Exit code: 0 when the file was written, 1 and 2 as above, 3 when the\n"
+             "      script holds no messages of the source language.\n"
+             "  ostrapin -template -source:en -prefix:de Setup.iss\n"
+             "      writes de.po beside Setup.iss, which Pelmora turns back into the lines\n"
+             "      de.Name=Text.\n");
 }

@@ -12,6 +12,7 @@
 #include "ProgramFolders.h"
 #include "ProgramInfo.h"
 #include "ResourceStrings.h"
+#include "ScriptTemplate.h"
 #include "TranslateComponent.h"
 #include "TextHelpers.h"
 #include "UserError.h"
@@ -55,7 +56,7 @@ void TfrmMain::CreateControls()
     setObjectName(QStringLiteral("frmMain"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     auto *client = new QWidget(this);
-    auto *layout = new TAnchorLayout(QSize(511, 177), client);
+    auto *layout = new TAnchorLayout(QSize(511, 213), client);
 
     laTitle = new QLabel(QStringLiteral(N_("Convert CustomMessages from Inno Setup script to "
                                             "Pascal resource strings")),
@@ -115,6 +116,11 @@ void TfrmMain::CreateControls()
     bbSave->setText(QStringLiteral(N_("Extract strings")));
     bbSave->setDefault(true);
     layout->addWidget(bbSave, {155, 135, 236, 31}, akRight | akBottom);
+    bbTemplate = PictureButton(client, "bbTemplate", paMakeTemplate,
+                               N_("Make a PO template of the messages of this language, for "
+                                  "translators"));
+    bbTemplate->setText(QStringLiteral(N_("Make PO template")));
+    layout->addWidget(bbTemplate, {155, 171, 236, 31}, akRight | akBottom);
     btnHelp = PictureButton(client, "btnHelp", paHelp, N_("Help"));
     layout->addWidget(btnHelp, {400, 135, 31, 31}, akRight | akBottom);
     bbInfo = PictureButton(client, "bbInfo", paAbout, N_("About the program"));
@@ -126,7 +132,7 @@ void TfrmMain::CreateControls()
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(19);
-    resize(511, 196);
+    resize(511, 232);
 
     const auto guarded = [this](void (TfrmMain::*handler)()) {
         return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
@@ -143,6 +149,7 @@ void TfrmMain::CreateControls()
     connect(edOutName, &QLineEdit::textEdited, this, [this] { FOutNameTyped = true; });
     connect(bbCopyName, &QPushButton::clicked, this, guarded(&TfrmMain::bbCopyNameClick));
     connect(bbSave, &QPushButton::clicked, this, guarded(&TfrmMain::bbSaveClick));
+    connect(bbTemplate, &QPushButton::clicked, this, guarded(&TfrmMain::bbTemplateClick));
     connect(btnHelp, &QPushButton::clicked, this, guarded(&TfrmMain::btnHelpClick));
     connect(bbInfo, &QPushButton::clicked, this, guarded(&TfrmMain::bbInfoClick));
     connect(bbExit, &QPushButton::clicked, this, guarded(&TfrmMain::bbExitClick));
@@ -334,6 +341,32 @@ void TfrmMain::ShowExtractResult(const TExtractResult &result)
     ShowStatusText(statusBar(), result.StatusText);
     if (!result.Losses.isEmpty())
         WarningDialog(CharacterLossWarning(result.Losses, result.CodePageName));
+}
+
+void TfrmMain::bbTemplateClick()
+{
+    TakeTypedIssFile();
+    if (IssName.isEmpty()) {
+        InfoDialog(_("Choose a script first"));
+        return;
+    }
+    if (!QFileInfo(IssName).isFile()) {
+        InfoDialog(Format(_("File not found: %s"), IssName));
+        return;
+    }
+    LangId = edLanguage->currentText();
+    try {
+        // The template is UTF-8 whatever the box says; a script that is not UTF-8 is read in
+        // the box's code page, as for the unit.
+        const TCodePage codePage = TCodePage::FromName(edCodePage->currentText());
+        const TTemplateResult result =
+            MakeScriptCatalogue(IssName, LangId, QString(), QString(),
+                                ScriptReadOptionsFor(codePage, QString(), FollowIncludes));
+        ShowStatusText(statusBar(), result.StatusText);
+    } catch (const EScriptError &error) {
+        ShowStatusText(statusBar(), error.message());
+        ErrorDialog(error.message());
+    }
 }
 
 void TfrmMain::btnHelpClick()

@@ -60,6 +60,8 @@ private:
     void edCodePageSelect(int index);
     void bbCopyNameClick();
     void bbSaveClick();
+    /// Writes the PO template of the messages of the language in the prefix box.
+    void bbTemplateClick();
     void btnHelpClick();
     void bbInfoClick();
     void bbExitClick();
@@ -76,6 +78,7 @@ private:
     QLabel *laCodePage = nullptr;
     QComboBox *edCodePage = nullptr;
     QPushButton *bbSave = nullptr;
+    QPushButton *bbTemplate = nullptr;
     QPushButton *btnHelp = nullptr;
     QPushButton *bbInfo = nullptr;
     QPushButton *bbExit = nullptr;

@@ -382,9 +382,11 @@ private slots:
         auto *issButton = Control<QPushButton>(&window, "bbIssFile");
         auto *language = Control<QComboBox>(&window, "edLanguage");
         auto *save = Control<QPushButton>(&window, "bbSave");
+        auto *makeTemplate = Control<QPushButton>(&window, "bbTemplate");
         QCOMPARE(issFile->geometry(), QRect(10, 55, 461, 21));
         QCOMPARE(issButton->geometry(), QRect(475, 53, 26, 26));
         QCOMPARE(save->geometry(), QRect(155, 135, 236, 31));
+        QCOMPARE(makeTemplate->geometry(), QRect(155, 171, 236, 31));
 
         window.resize(window.width() + 100, window.height() + 40);
         QCoreApplication::processEvents();
@@ -394,6 +396,30 @@ private slots:
         QCOMPARE(language->geometry(), QRect(10, 100, 95, 21));
         QVERIFY(language->fontMetrics().horizontalAdvance("english") < language->width() - 30);
         QCOMPARE(save->geometry(), QRect(255, 175, 236, 31));
+        QCOMPARE(makeTemplate->geometry(), QRect(255, 211, 236, 31));
+    }
+
+    void theTemplateButtonTakesThePrefixAsTheSourceLanguage()
+    {
+        TfrmMain window({FScript});
+        ShowWindow(window);
+        auto *language = Control<QComboBox>(&window, "edLanguage");
+        auto *makeTemplate = Control<QPushButton>(&window, "bbTemplate");
+        QVERIFY(!makeTemplate->icon().isNull());
+        QVERIFY(!makeTemplate->toolTip().isEmpty());
+
+        language->setCurrentText("fr");
+        makeTemplate->click();
+        QCOMPARE(window.statusBar()->currentMessage(), "No messages found for ID: \"fr\"");
+        QVERIFY(!QFile::exists(Path("setup.pot")));
+
+        language->setCurrentText("en");
+        makeTemplate->click();
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("2 strings written to \"%1\"").arg(Path("setup.pot")));
+        const QByteArray pot = ReadTestFile(Path("setup.pot"));
+        QVERIFY(pot.contains("#. CustomMessages:Bye\n#: setup.iss:4\nmsgid \"It's over\"\n"));
+        QVERIFY(FDialogs->Messages.isEmpty());
     }
 };
 
