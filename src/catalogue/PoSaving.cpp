@@ -18,6 +18,7 @@ void TPoEntry::WriteToStream(TPoWriter &str) const
     const auto previous =
         std::find_if(autoComments.begin(), autoComments.end(),
                      [](const QString &line) { return line.startsWith(QLatin1StringView("#|")); });
+    str.BeginEntry();
     str.WriteComments({UserCommentList.constData(), size_t(UserCommentList.size())});
     str.WriteComments({autoComments.begin(), previous});
     if (Fuzzy || !Flags.isEmpty()) {
@@ -56,7 +57,7 @@ void TPoEntry::WriteToStream(TPoWriter &str) const
         // were, where before them they would turn the block into an obsolete one.
         str.WriteComments({HistCommentList.constData(), size_t(HistCommentList.size())});
     }
-    str.WriteLine();
+    str.EndEntry();
 }
 
 namespace
@@ -102,26 +103,28 @@ void TPoEntryList::WriteEntries(TPoWriter &writer, bool OrgOrder)
     const auto obsolete = std::stable_partition(
         entries.begin(), entries.end(), [](const TPoEntry *entry) { return !entry->IsObsolete(); });
     if (OrgOrder) {
+        // The obsolete entries too: their synthetic keys would sort "##10" before "##2".
         SortByBlock({entries.begin(), obsolete}, list);
-        list.SortByKey({obsolete, entries.end()});
+        SortByBlock({obsolete, entries.end()}, list);
     }
+    // The header was written first; an empty msgid with a context is an entry of its own.
     for (const TPoEntry *entry : entries)
-        if (!entry->MsgId.isEmpty())
+        if (!entry->MsgId.isEmpty() || entry->HasMsgCtxt)
             entry->WriteToStream(writer);
 }
 
-void TPoEntryList::SaveToDevice(QIODevice &device, bool OrgOrder)
+void TPoEntryList::SaveToDevice(QIODevice &device, bool OrgOrder, const TPoWriteForm &form)
 {
-    TPoWriter writer(device);
+    TPoWriter writer(device, form);
     WriteEntries(writer, OrgOrder);
     writer.Flush();
 }
 
-QByteArray TPoEntryList::SaveToText(bool OrgOrder)
+QByteArray TPoEntryList::SaveToText(bool OrgOrder, const TPoWriteForm &form)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    SaveToDevice(buffer, OrgOrder);
+    SaveToDevice(buffer, OrgOrder, form);
     return buffer.data();
 }
 

@@ -7,11 +7,17 @@ class TPoEntryList;
 struct TPelmoraOptions;
 
 /// Exit codes of the batch mode.
-enum TBatchExitCode { beSuccess = 0, beFailed = 1, beUsage = 2 };
+enum TBatchExitCode {
+    beSuccess = 0,
+    beFailed = 1,
+    beUsage = 2,
+    beCharactersLost = 4 ///< written, but the code page could not hold every character
+};
 
 /// "pelmora -convert": converts options.PoFile by the rules of the window's command line
 /// without a window, loading the catalogue into list. The status text goes to out, every failure
-/// as a message to err.
+/// as a message to err, and every message that lost characters as
+/// "FILE:LINE: NAME: N characters not in CODEPAGE".
 TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, TPoEntryList &list,
                                   QTextStream &out, QTextStream &err);
 

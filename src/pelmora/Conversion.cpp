@@ -6,6 +6,8 @@
 #include "Format.h"
 #include "Gettext.h"
 #include "PathHelpers.h"
+#include "PelmoraOptions.h"
+#include "PoEntryList.h"
 #include "UserError.h"
 
 #include <QFileInfo>
@@ -23,12 +25,15 @@ bool IsSameFile(const QString &a, const QString &b)
 
 QString ConversionOutputPath(const QString &poFile, const QString &outName)
 {
-    return AddPath(ExtractFilePath(poFile), EnsureExtension(outName, QStringLiteral("txt")));
+    QString name = EnsureExtension(outName, QStringLiteral("txt"));
+    if (!name.isEmpty() && RemoveExtension(ExtractFileName(name)).isEmpty())
+        name = ExtractFilePath(name) + DefaultOutName(poFile);
+    return AddPath(ExtractFilePath(poFile), name);
 }
 
-QString ConversionBackupPath(const QString &poFile, const QString &outputPath)
+QString ConversionBackupPath(const QString &outputPath)
 {
-    return ReplaceExtension(poFile, u'~' + GetExtension(outputPath));
+    return ReplaceExtension(outputPath, u'~' + GetExtension(outputPath));
 }
 
 TCodePage OutputCodePage(const QString &name)
@@ -37,7 +42,7 @@ TCodePage OutputCodePage(const QString &name)
 }
 
 QByteArray EncodeCustomMessages(const QStringList &lines, const TCodePage &codePage,
-                                qsizetype &lossyLines)
+                                qsizetype &lostCharacters)
 {
     // Encoded a piece of lines at a time: a copy of the whole text in UTF-16 would take more
     // memory than the catalogue's own texts.
@@ -50,24 +55,33 @@ QByteArray EncodeCustomMessages(const QStringList &lines, const TCodePage &codeP
     bytes.reserve(size);
     if (codePage.IsUtf8())
         bytes.append("\xEF\xBB\xBF");
-    lossyLines = 0;
+    lostCharacters = 0;
     QString piece;
     for (qsizetype first = 0; first < lines.size();) {
-        qsizetype end = first;
         piece.resize(0);
-        while (end < lines.size() && piece.size() < PieceSize)
-            piece.append(lines[end++]).append(lineEnd);
+        while (first < lines.size() && piece.size() < PieceSize)
+            piece.append(lines[first++]).append(lineEnd);
         qsizetype lost = 0;
         bytes += codePage.Encode(piece, &lost);
-        // Rare: count the lines of the piece, one at a time, for the status text.
-        for (qsizetype i = first; lost > 0 && i < end; ++i) {
-            qsizetype lostInLine = 0;
-            codePage.Encode(lines[i], &lostInLine);
-            lossyLines += lostInLine > 0;
-        }
-        first = end;
+        lostCharacters += lost;
     }
     return bytes;
+}
+
+QList<TCharacterLoss> CustomMessageLosses(const QString &langId, const TPoEntryList &list,
+                                          const QString &poFile, const TCodePage &codePage)
+{
+    QList<TCharacterLoss> losses;
+    TMessagePlace place;
+    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry)) {
+        if (!ReadMessagePlace(*entry, place))
+            continue;
+        qsizetype lost = 0;
+        codePage.Encode(langId + u'.' + place.Name + u'=' + CustomMessageText(*entry), &lost);
+        if (lost > 0)
+            losses.append({poFile, entry->IdLine, place.Name, lost});
+    }
+    return losses;
 }
 
 TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryList &list,
@@ -79,7 +93,7 @@ TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryL
     TConversionResult result;
     result.OutputPath = ConversionOutputPath(poFile, outName);
     result.CodePageName = codePage.Name();
-    const QString backupPath = ConversionBackupPath(poFile, result.OutputPath);
+    const QString backupPath = ConversionBackupPath(result.OutputPath);
     // Only a po file named like its own output or backup gets here; it must survive.
     if (IsSameFile(poFile, result.OutputPath) || IsSameFile(poFile, backupPath))
         throw EUserError(Format(_("The po file \"%s\" would be overwritten: choose another "
@@ -88,17 +102,16 @@ TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryL
 
     const QStringList lines = BuildCustomMessages(langId, list);
     result.Count = lines.size();
-    WriteFileWithBackup(result.OutputPath, backupPath,
-                        EncodeCustomMessages(lines, codePage, result.LossyLines));
+    qsizetype lost = 0;
+    WriteFileWithBackup(result.OutputPath, backupPath, EncodeCustomMessages(lines, codePage, lost));
+    if (lost > 0)
+        result.Losses = CustomMessageLosses(langId, list, poFile, codePage);
     return result;
 }
 
 QString ConversionStatusText(const TConversionResult &result)
 {
-    QString text = Format(_("%u strings written to \"%s\""), result.Count, result.OutputPath);
-    if (result.LossyLines > 0)
-        text += u' ' + Format(_("(%u lines lost characters that the code page %s cannot hold; they "
-                                "are written as \"?\")"),
-                              result.LossyLines, result.CodePageName);
-    return text;
+    return Format(NGettext("%u string written to \"%s\"", "%u strings written to \"%s\"",
+                           static_cast<unsigned long>(result.Count)),
+                  result.Count, result.OutputPath);
 }
