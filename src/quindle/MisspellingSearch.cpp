@@ -4,6 +4,7 @@
 
 #include <PoEntryList.h>
 #include <TextHelpers.h>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -69,7 +70,49 @@ QLocale WithoutGroupSeparators(const QLocale &user)
     return locale;
 }
 
+bool IsNumber(QStringView word, const QLocale &userFormat, const QLocale &enu)
+{
+    return MayBeNumber(word) &&
+           (IsInteger(word) || IsFloat(word, userFormat) || IsFloat(word, enu));
+}
+
+// The plain walk's word that starts at text[start]: the text up to the next blank or
+// hyphen, trimmed. end is the index of that separator.
+struct TPlainWord {
+    QStringView Word;
+    qsizetype End;
+};
+
+TPlainWord CutPlainWord(QStringView text, qsizetype start)
+{
+    qsizetype end = start;
+    while (end < text.size() && text[end] != u' ' && text[end] != u'-')
+        ++end;
+    QStringView word = text.sliced(start, end - start);
+    word = TrimRightChars(TrimLeftChars(word, Blanks), Blanks);
+    return {TrimRightChars(TrimLeftChars(word, LeadingPunctuation), TrailingPunctuation), end};
+}
+
 } // namespace
+
+QString WordRulesName(TWordRules rules)
+{
+    return rules == wrPlain ? QStringLiteral("plain") : QStringLiteral("program");
+}
+
+bool ReadWordRules(const QString &name, TWordRules &rules)
+{
+    for (TWordRules candidate : {wrProgram, wrPlain}) {
+        if (name.compare(WordRulesName(candidate), Qt::CaseInsensitive) == 0) {
+            rules = candidate;
+            return true;
+        }
+    }
+    if (!name.isEmpty())
+        return false;
+    rules = wrProgram;
+    return true;
+}
 
 TMisspellingSearch::TMisspellingSearch(TCheckWordFunc checkWord, const QLocale &userLocale)
     : FCheckWord(std::move(checkWord)), FUserFormat(WithoutGroupSeparators(userLocale)),
@@ -85,6 +128,18 @@ void TMisspellingSearch::Forget()
     FShownEntry = nullptr;
     FTransStr.clear();
     FWordPos = 0;
+    FCandidates.clear();
+    FNextCandidate = 0;
+}
+
+void TMisspellingSearch::IgnoreAll(const QString &word)
+{
+    FIgnoredWords.insert(word);
+}
+
+void TMisspellingSearch::ForgetCheckedWords()
+{
+    FCheckedWords.clear();
 }
 
 bool TMisspellingSearch::StartCheck(TPoEntryList &list)
@@ -118,8 +173,15 @@ void TMisspellingSearch::ShowEntry(TPoEntry *entry)
         if (c == u'\n' || c == QChar(0))
             c = u' ';
     }
+    FTransOffset = 0;
+    while (FTransOffset < FTransStr.size() && FTransStr[FTransOffset].unicode() <= 32)
+        ++FTransOffset;
     FTransStr = Trim(FTransStr);
     FWordPos = 1;
+    FCandidates.clear();
+    FNextCandidate = 0;
+    if (FWordRules == wrProgram)
+        FCandidates = ProgramWords(FTransStr, entry->MsgId, FSkipSourceWords);
 }
 
 bool TMisspellingSearch::NextEntry()
@@ -145,43 +207,99 @@ bool TMisspellingSearch::NextEntry()
 
 bool TMisspellingSearch::IsMisspelled(const QString &word) const
 {
-    if (MayBeNumber(word) &&
-        (IsInteger(word) || IsFloat(word, FUserFormat) || IsFloat(word, FsEnu)))
+    if (IsNumber(word, FUserFormat, FsEnu))
         return false;
-    return !FCheckWord(word);
+    auto known = FCheckedWords.constFind(word);
+    if (known == FCheckedWords.cend())
+        known = FCheckedWords.insert(word, FCheckWord(word));
+    return !*known;
+}
+
+bool TMisspellingSearch::IsWord(const QString &text) const
+{
+    const QString word = Trim(text);
+    if (word.size() < 2 || word.front() == u'%' || IsNumber(word, FUserFormat, FsEnu))
+        return false;
+    if (FWordRules == wrPlain) {
+        const TPlainWord plain = CutPlainWord(word, 0);
+        return plain.End == word.size() && plain.Word.size() == word.size() &&
+               !word.contains(u'&');
+    }
+    // Letters, and hyphens, apostrophes and dots between them: not markup that the walk
+    // leaves in a word ("b>Datei</b", which it reports so that it gets mended).
+    const bool letters = std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+        return c.isLetter() || c.isMark() || QStringView(u"-'.\u2019\u2010\u2011").contains(c);
+    });
+    const QList<TWordCandidate> words = ProgramWords(word, {}, false);
+    return letters && words.size() == 1 && words.front().Word == word;
 }
 
 bool TMisspellingSearch::IsSkipped(const QString &word) const
 {
-    return word.size() < 2 || word.front() == u'%' || !IsMisspelled(word);
+    return word.size() < 2 || word.front() == u'%' || FIgnoredWords.contains(word) ||
+           !IsMisspelled(word);
+}
+
+bool TMisspellingSearch::HasMoreWords() const
+{
+    if (FWordRules == wrProgram)
+        return FNextCandidate < FCandidates.size();
+    // WordPos is 0 before anything was shown.
+    return FWordPos > 0 && FTransStr.size() >= FWordPos;
 }
 
 void TMisspellingSearch::CutWord()
 {
-    const qsizetype start = FWordPos - 1;
-    qsizetype end = start;
-    while (end < FTransStr.size() && FTransStr[end] != u' ' && FTransStr[end] != u'-')
-        ++end;
-    QStringView word = QStringView(FTransStr).sliced(start, end - start);
-    word = TrimRightChars(TrimLeftChars(word, Blanks), Blanks);
-    FLastWord =
-        TrimRightChars(TrimLeftChars(word, LeadingPunctuation), TrailingPunctuation).toString();
+    const TPlainWord plain = CutPlainWord(FTransStr, FWordPos - 1);
+    FLastWord = plain.Word.toString();
+    FLastStart = plain.Word.data() - FTransStr.constData();
     if (FLastWord.contains(u'&'))
         FLastWord.remove(u'&');
-    // end is the 0-based index of the separator; the next word starts after it.
-    FWordPos = int(end) + 2;
+    // End is the 0-based index of the separator; the next word starts after it.
+    FWordPos = int(plain.End) + 2;
+}
+
+// Takes the next word of the shown entry; true when the search stops at it. A compound word
+// that the dictionary rejects is followed by its parts.
+bool TMisspellingSearch::TakeCandidate()
+{
+    TWordCandidate candidate = FCandidates[FNextCandidate++];
+    FLastWord = candidate.Word;
+    FLastStart = candidate.Start;
+    if (IsSkipped(FLastWord))
+        return false;
+    if (candidate.Parts.isEmpty())
+        return true;
+    for (qsizetype i = 0; i < candidate.Parts.size(); ++i)
+        FCandidates.insert(FNextCandidate + i, candidate.Parts[i]);
+    return false;
 }
 
 bool TMisspellingSearch::NextWord()
 {
     bool ok = true;
+    bool stop = false;
     do {
-        // WordPos is 0 before anything was shown.
-        ok = (FWordPos > 0 && FTransStr.size() >= FWordPos) || NextEntry();
-        if (ok)
+        ok = HasMoreWords() || NextEntry();
+        if (!ok)
+            break;
+        if (FWordRules == wrProgram) {
+            stop = TakeCandidate();
+        } else {
             CutWord();
-    } while (ok && IsSkipped(FLastWord));
+            stop = !IsSkipped(FLastWord);
+        }
+    } while (!stop);
     return ok;
+}
+
+int TMisspellingSearch::WordColumn() const
+{
+    const QStringView before = QStringView(FTransStr).first(std::min(FLastStart, FTransStr.size()));
+    qsizetype characters = before.size();
+    for (QChar c : before)
+        characters -= c.isLowSurrogate();
+    return int(FTransOffset + characters) + 1;
 }
 
 bool TMisspellingSearch::ReplaceWord(const QString &newText)

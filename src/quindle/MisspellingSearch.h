@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ProgramWords.h"
+
+#include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -10,11 +14,22 @@ class TPoEntryList;
 /// Answers whether the dictionary accepts a word.
 using TCheckWordFunc = std::function<bool(const QString &word)>;
 
+/// How a translation is cut into words: wrProgram knows placeholders, markup, accelerator
+/// marks and names from program code (ProgramWords); wrPlain cuts at blanks and hyphens only.
+enum TWordRules { wrProgram, wrPlain };
+
+/// The name of the rules in settings and on the command line: "program" or "plain".
+QString WordRulesName(TWordRules rules);
+/// Reads a name of WordRulesName, in any letter case; an empty name means wrProgram. False,
+/// and rules unchanged, for any other name.
+bool ReadWordRules(const QString &name, TWordRules &rules);
+
 /// Walks the translations of a catalogue entry by entry and word by word and stops at each
-/// word that is not a number, not a placeholder, longer than one character and rejected by
-/// the dictionary. The walk follows the catalogue's iteration order. It never changes the
-/// catalogue; ReplaceWord changes the current entry's translation, while the scan goes on in
-/// the copy it took when the entry was shown.
+/// word that is not a number, not a placeholder, longer than one character, not ignored and
+/// rejected by the dictionary. The walk follows the catalogue's iteration order. It never
+/// changes the catalogue; ReplaceWord changes the current entry's translation, while the scan
+/// goes on in the copy it took when the entry was shown. The dictionary is asked about each
+/// distinct word once; call ForgetCheckedWords when its answers change.
 class TMisspellingSearch
 {
 public:
@@ -24,6 +39,17 @@ public:
     /// Forgets the entries of the catalogue; call it before the catalogue is loaded anew.
     void Forget();
 
+    /// The rules of the next entry shown; wrProgram by default.
+    void SetWordRules(TWordRules rules) { FWordRules = rules; }
+    TWordRules WordRules() const { return FWordRules; }
+    /// With wrProgram, leave out words that stand in the entry's msgid as they are (default).
+    void SetSkipSourceWords(bool skip) { FSkipSourceWords = skip; }
+    bool SkipSourceWords() const { return FSkipSourceWords; }
+    /// Skips the word for the rest of the search object's life.
+    void IgnoreAll(const QString &word);
+    /// Forgets the dictionary's answers: after a word was added or another dictionary chosen.
+    void ForgetCheckedWords();
+
     /// Starts at the first entry of list and finds the first misspelled word.
     bool StartCheck(TPoEntryList &list);
     /// Finds the next misspelled word; false at the end of the catalogue.
@@ -31,6 +57,9 @@ public:
 
     static bool IsCheckable(const TPoEntry &entry);
     bool IsMisspelled(const QString &word) const;
+    /// True when text, trimmed, is one word under the current rules, as the walk would ask the
+    /// dictionary about it: "b>Datei</b" is one under wrPlain only, "E-Mail" under wrProgram.
+    bool IsWord(const QString &text) const;
 
     /// Replaces the whole-word occurrences of LastWord in the current entry's translation by
     /// newText (ignoring letter case). False, and nothing changed, without a current entry.
@@ -47,6 +76,8 @@ public:
     /// 1-based position in TransStr where the next word starts.
     int WordPos() const { return FWordPos; }
     const QString &LastWord() const { return FLastWord; }
+    /// 1-based column of LastWord in the current entry's MsgStr, in characters.
+    int WordColumn() const;
     /// Position of the current entry in the iteration order, 0 for the first.
     int EntryCnt() const { return FEntryCnt; }
 
@@ -54,7 +85,9 @@ private:
     bool NextEntry();
     void ShowEntry(TPoEntry *entry);
     bool IsSkipped(const QString &word) const;
+    bool HasMoreWords() const;
     void CutWord();
+    bool TakeCandidate();
 
     TCheckWordFunc FCheckWord;
     QLocale FUserFormat;
@@ -64,7 +97,18 @@ private:
     TPoEntry *FLastEntry = nullptr;
     TPoEntry *FShownEntry = nullptr;
     QString FTransStr;
+    /// Characters of MsgStr trimmed off before TransStr.
+    qsizetype FTransOffset = 0;
     int FWordPos = 0;
     QString FLastWord;
+    /// Index of LastWord in TransStr.
+    qsizetype FLastStart = 0;
     int FEntryCnt = 0;
+    TWordRules FWordRules = wrProgram;
+    bool FSkipSourceWords = true;
+    /// The words of the shown entry under wrProgram, and the next to take.
+    QList<TWordCandidate> FCandidates;
+    qsizetype FNextCandidate = 0;
+    QSet<QString> FIgnoredWords;
+    mutable QHash<QString, bool> FCheckedWords;
 };

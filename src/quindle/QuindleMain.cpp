@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <SpellChecker.h>
+#include <TextHelpers.h>
 #include <TranslateComponent.h>
 #include <WindowSettings.h>
 
@@ -97,6 +98,12 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     if (PoFile.isEmpty())
         PoFile = settings.ReadString(ConfigSection, QStringLiteral("LastPo"), QString());
     DicFile = settings.ReadString(ConfigSection, QStringLiteral("LastDic"), QString());
+    // An unknown name leaves the program rules.
+    TWordRules rules = wrProgram;
+    ReadWordRules(settings.ReadString(ConfigSection, QStringLiteral("WordRules"), QString()), rules);
+    Search.SetWordRules(rules);
+    Search.SetSkipSourceWords(
+        settings.ReadBool(ConfigSection, QStringLiteral("SkipSourceWords"), true));
     const struct {
         TCloseUpComboBox *Box;
         const QString &Section;
@@ -179,6 +186,10 @@ void TfrmMain::FormClose()
     WriteWindowSettings(IniName, *this, [this](TSettingsFile &settings) {
         settings.WriteString(ConfigSection, QStringLiteral("LastPo"), PoFile);
         settings.WriteString(ConfigSection, QStringLiteral("LastDic"), DicFile);
+        settings.WriteString(ConfigSection, QStringLiteral("WordRules"),
+                             WordRulesName(Search.WordRules()));
+        settings.WriteBool(ConfigSection, QStringLiteral("SkipSourceWords"),
+                           Search.SkipSourceWords());
         SaveComboHistory(settings, TranslationsSection, edTranslation, false, 0);
         SaveComboHistory(settings, DictionariesSection, edDictionary, false, 0);
     });
@@ -238,7 +249,18 @@ void TfrmMain::bbSaveClick()
 
 void TfrmMain::btAddClick()
 {
-    SpellCheck->AddDictWord(edWord->text());
+    const QString word = edWord->text();
+    // Markup or two words in the personal list would hide misspellings for good.
+    if (!Search.IsWord(word)) {
+        ErrorDialogAt(BottomLeftOnScreen(edWord),
+                      Format(_("\"%s\" is not a single word under the current word rules, so it "
+                               "was not added to the dictionary. Edit the word field to hold "
+                               "one word, or press \"Next word\"."),
+                             Trim(word)));
+        return;
+    }
+    SpellCheck->AddDictWord(word);
+    Search.ForgetCheckedWords();
     if (!NextWord())
         ShowNoMoreWords();
 }
@@ -250,6 +272,13 @@ void TfrmMain::btReplaceClick()
 
 void TfrmMain::btNextClick()
 {
+    if (!NextWord())
+        ShowNoMoreWords();
+}
+
+void TfrmMain::btIgnoreAllClick()
+{
+    Search.IgnoreAll(Search.LastWord());
     if (!NextWord())
         ShowNoMoreWords();
 }
@@ -383,6 +412,7 @@ bool TfrmMain::LoadDictFile()
         return false;
     }
     const bool ok = LoadAndSelectDictionary(*SpellCheck, DicFile);
+    Search.ForgetCheckedWords();
     if (!ok)
         ShowStatus(_("Error reading dictionary file!"), true);
     return ok;
@@ -395,9 +425,12 @@ void TfrmMain::ReplaceWord(const QString &newText)
     meTrans->setPlainText(DisplayText(Search.CurEntry()->MsgStr));
     bbSave->setEnabled(true);
     Changed = true;
-    // A replacement the dictionary does not know goes into the personal list.
-    if (Search.IsMisspelled(newText))
+    // A replacement the dictionary does not know goes into the personal list, when it is a
+    // word: a replacement by two words or by markup does not.
+    if (Search.IsWord(newText) && Search.IsMisspelled(newText)) {
         SpellCheck->AddDictWord(newText);
+        Search.ForgetCheckedWords();
+    }
 }
 
 bool TfrmMain::StartCheck(bool loaded)
@@ -447,6 +480,6 @@ void TfrmMain::ShowSearchState()
 
 void TfrmMain::EnableSearchButtons(bool enabled)
 {
-    for (QPushButton *button : {btAdd, btReplace, btNext, btGetSuggestion})
+    for (QPushButton *button : {btAdd, btReplace, btNext, btIgnoreAll, btGetSuggestion})
         button->setEnabled(enabled);
 }
