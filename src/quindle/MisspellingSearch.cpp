@@ -277,20 +277,18 @@ bool TMisspellingSearch::TakeCandidate()
 
 bool TMisspellingSearch::NextWord()
 {
-    bool ok = true;
-    bool stop = false;
-    do {
-        ok = HasMoreWords() || NextEntry();
-        if (!ok)
-            break;
-        if (FWordRules == wrProgram) {
-            stop = TakeCandidate();
-        } else {
+    for (;;) {
+        if (!HasMoreWords() && !NextEntry())
+            return false;
+        if (FWordRules == wrPlain) {
             CutWord();
-            stop = !IsSkipped(FLastWord);
+            if (!IsSkipped(FLastWord))
+                return true;
+        } else if (HasMoreWords() && TakeCandidate()) {
+            // An entry without words under the program rules has nothing to take.
+            return true;
         }
-    } while (!stop);
-    return ok;
+    }
 }
 
 int TMisspellingSearch::WordColumn() const

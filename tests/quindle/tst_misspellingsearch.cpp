@@ -229,6 +229,7 @@ void TestMisspellingSearch::entriesChecked()
     TPoEntryList list;
     Fill(list, {{"", u"Project-Id-Version: Wrongg\n"_s, 2},
                 {"Alpha", u"Fehlerr"_s, 10},
+                {"Alpha2", u"%s <br/>"_s, 15},
                 {"Beta", u""_s, 20},
                 {"Gamma", u"gAMMA"_s, 30},
                 {"Delta", u"Unscharff"_s, 40, true}});
