@@ -268,6 +268,9 @@ bool TMisspellingSearch::TakeCandidate()
     FLastStart = candidate.Start;
     if (IsSkipped(FLastWord))
         return false;
+    // "bzw" is not a word, "bzw." is.
+    if (candidate.FullStop && !IsMisspelled(FLastWord + u'.'))
+        return false;
     if (candidate.Parts.isEmpty())
         return true;
     for (qsizetype i = 0; i < candidate.Parts.size(); ++i)

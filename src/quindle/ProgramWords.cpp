@@ -145,12 +145,12 @@ bool IsNoWord(QStringView core)
                                IsOption(core) || IsKeyName(core));
 }
 
-// Characters that join the parts of a word: E-Mail, l'homme, l’homme, an/aus, and a literal
-// ampersand (written "&&").
+// Characters that join the parts of a word: E-Mail, l'homme, l’homme, an/aus, a literal
+// ampersand (written "&&"), and the parentheses of an optional ending: Zeile(n).
 bool IsJoiner(QChar c)
 {
-    return c == u'-' || c == u'\'' || c == u'/' || c == u'&' || c == u'\u2019' ||
-           c == u'\u2010' || c == u'\u2011';
+    return c == u'-' || c == u'\'' || c == u'/' || c == u'&' || c == u'(' || c == u')' ||
+           c == u'\u2019' || c == u'\u2010' || c == u'\u2011';
 }
 
 // camelCase, snake_case, words with digits: names from program code.
@@ -183,16 +183,18 @@ public:
         TrimEnds(FText, coreStart, coreEnd, IsWrapOpen, IsWrapClose);
         if (IsNoWord(FText.sliced(coreStart, coreEnd - coreStart)))
             return;
+        const qsizetype wordEnd = end;
         TrimEnds(FText, start, end, IsLeadingPunctuation, IsTrailingPunctuation);
         if (start == end)
             return;
         if (FText[start] == u'%') {
             // The search skips a word that begins with "%", as the plain walk does.
-            words.append({start, FText.sliced(start, end - start).toString(), {}});
+            words.append({start, FText.sliced(start, end - start).toString(), {}, false});
             return;
         }
         TWordCandidate whole;
         whole.Start = start;
+        whole.FullStop = end < wordEnd && FText[end] == u'.';
         // Index in the text of every character of the word without its marks.
         QList<qsizetype> positions;
         if (!RemoveMarks(start, end, whole.Word, positions))
@@ -248,6 +250,8 @@ private:
     {
         const QStringView word = whole.Word;
         bool identifier = false;
+        // An ending in parentheses, "en" of Datei(en), is no word of its own.
+        bool ending = false;
         qsizetype from = 0;
         for (qsizetype i = 0; i <= word.size(); ++i) {
             if (i < word.size() && !IsJoiner(word[i]))
@@ -259,8 +263,9 @@ private:
             const QStringView part = word.sliced(partStart, partEnd - partStart);
             if (IsIdentifier(part))
                 identifier = true;
-            else if (!part.isEmpty() && !IsSourceWord(part))
-                whole.Parts.append({positions[partStart], part.toString(), {}});
+            else if (!part.isEmpty() && !ending && !IsSourceWord(part))
+                whole.Parts.append({positions[partStart], part.toString(), {}, false});
+            ending = i < word.size() && word[i] == u'(';
         }
         // A word without joiners is its own only part.
         if (whole.Parts.size() == 1 && whole.Parts.front().Word.size() == word.size())

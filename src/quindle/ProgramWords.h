@@ -13,6 +13,8 @@ struct TWordCandidate {
     /// The parts of a word with inner hyphens, apostrophes or slashes (E-Mail: E and Mail),
     /// checked when the dictionary rejects the whole word.
     QList<TWordCandidate> Parts;
+    /// A full stop followed the word: the dictionary may know it as an abbreviation (bzw.).
+    bool FullStop = false;
 
     bool operator==(const TWordCandidate &) const = default;
 };

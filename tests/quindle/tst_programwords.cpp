@@ -59,7 +59,7 @@ void TestProgramWords::rules_data()
         << QStringList{u"eins"_s, u"zwei"_s, u"drei"_s, u"vier"_s, u"fünf"_s};
     QTest::newRow("a placeholder glued to words splits them")
         << source << u"Fehlgeschlagen.%nBitte висмикнуто%s"_s << none
-        << QStringList{u"Fehlgeschlagen"_s, u"Bitte"_s, u"висмикнуто"_s};
+        << QStringList{u"Fehlgeschlagen"_s, u"Fehlgeschlagen."_s, u"Bitte"_s, u"висмикнуто"_s};
     QTest::newRow("printf placeholders are no words")
         << source << u"%s %5.2f %1$s %% %(count)d %-10ld %zu"_s << none << QStringList{};
     QTest::newRow("Qt, Inno Setup and Windows placeholders are no words")
@@ -116,6 +116,12 @@ void TestProgramWords::rules_data()
         << source << u"E-Mial l’homme an/aus"_s << QStringList{u"an"_s, u"aus"_s, u"homme"_s}
         << QStringList{u"E-Mial"_s, u"Mial"_s, u"l’homme"_s, u"homme"_s, u"an/aus"_s, u"an"_s,
                        u"aus"_s};
+    QTest::newRow("an ending in parentheses is part of the word")
+        << source << u"Zeile(n) Datei(en)"_s << QStringList{u"Zeile"_s, u"Datei"_s}
+        << QStringList{u"Zeile(n"_s, u"Zeile"_s, u"Datei(en"_s, u"Datei"_s};
+    QTest::newRow("an abbreviation is checked with its full stop")
+        << source << u"bzw. Versoin."_s << QStringList{u"bzw."_s}
+        << QStringList{u"bzw"_s, u"bzw."_s, u"Versoin"_s, u"Versoin."_s};
     QTest::newRow("numbers and single letters are skipped")
         << source << u"3.5 1e3 -12 x Ü"_s << none << QStringList{};
     // No rule hides a misspelling beside it
@@ -123,8 +129,8 @@ void TestProgramWords::rules_data()
         << u"_Save"_s
         << u"Versoin.%n <b>Fiel</b> {0}Datie Spei&chren „Feher“ Ö_fnen Zeiel."_s
         << none
-        << QStringList{u"Versoin"_s, u"Fiel"_s, u"Datie"_s, u"Speichren"_s, u"Feher"_s,
-                       u"Öfnen"_s, u"Zeiel"_s};
+        << QStringList{u"Versoin"_s, u"Versoin."_s, u"Fiel"_s, u"Datie"_s, u"Speichren"_s,
+                       u"Feher"_s, u"Öfnen"_s, u"Zeiel"_s, u"Zeiel."_s};
 }
 
 void TestProgramWords::rules()
