@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <SpellChecker.h>
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -101,13 +102,21 @@ int main(int argc, char **argv)
     {
         TPoEntryList list;
         LoadGeneratedCatalogue(entries / 2, folder.filePath(QStringLiteral("half.po")), list);
+        list.FindFirst();
         half = Search(list, spellCheck, wrProgram);
     }
     TPoEntryList list;
     LoadGeneratedCatalogue(entries, folder.filePath(QStringLiteral("full.po")), list);
     const qint64 catalogueKb = StatusKb("VmRSS:");
-    const TSearchRun ours = Search(list, spellCheck, wrProgram);
-    const TSearchRun plain = Search(list, spellCheck, wrPlain);
+    // The first walk in key order sorts the index; neither search is to pay for that.
+    list.FindFirst();
+    TSearchRun ours = Search(list, spellCheck, wrProgram);
+    TSearchRun plain = Search(list, spellCheck, wrPlain);
+    // Best of three, the two walks taking turns, for a machine that does other work too.
+    for (int round = 0; round < 2; ++round) {
+        ours.Seconds = std::min(ours.Seconds, Search(list, spellCheck, wrProgram).Seconds);
+        plain.Seconds = std::min(plain.Seconds, Search(list, spellCheck, wrPlain).Seconds);
+    }
 
     std::printf("Quindle search benchmark: %d entries, dictionary %s\n", entries,
                 qPrintable(dictionary));
@@ -131,8 +140,8 @@ int main(int argc, char **argv)
         std::printf("    ratio to hunspell -l %.2f (goal >= 0.80)\n", ourRate / theirRate);
     }
     // Time for the whole catalogue: the program rules leave out words the plain ones check.
-    std::printf("  program rules against plain rules, catalogue walked per second: %.2f "
-                "(goal >= 0.80)\n",
+    std::printf("  program rules against plain rules, catalogue walked per second (best of 3): "
+                "%.2f (goal >= 0.80)\n",
                 plain.Seconds / ours.Seconds);
     std::printf("  memory: process with the catalogue %lld kB; the search's peak beyond it "
                 "%lld kB (%d entries: %lld kB)\n",

@@ -236,8 +236,8 @@ bool TMisspellingSearch::IsWord(const QString &text) const
 
 bool TMisspellingSearch::IsSkipped(const QString &word) const
 {
-    return word.size() < 2 || word.front() == u'%' || FIgnoredWords.contains(word) ||
-           !IsMisspelled(word);
+    return word.size() < 2 || word.front() == u'%' ||
+           (!FIgnoredWords.isEmpty() && FIgnoredWords.contains(word)) || !IsMisspelled(word);
 }
 
 bool TMisspellingSearch::HasMoreWords() const
@@ -263,7 +263,7 @@ void TMisspellingSearch::CutWord()
 // that the dictionary rejects is followed by its parts.
 bool TMisspellingSearch::TakeCandidate()
 {
-    TWordCandidate candidate = FCandidates[FNextCandidate++];
+    const TWordCandidate &candidate = std::as_const(FCandidates)[FNextCandidate++];
     FLastWord = candidate.Word;
     FLastStart = candidate.Start;
     if (IsSkipped(FLastWord))
@@ -273,8 +273,10 @@ bool TMisspellingSearch::TakeCandidate()
         return false;
     if (candidate.Parts.isEmpty())
         return true;
-    for (qsizetype i = 0; i < candidate.Parts.size(); ++i)
-        FCandidates.insert(FNextCandidate + i, candidate.Parts[i]);
+    // The insertion moves the candidate: its parts are taken first.
+    const QList<TWordCandidate> parts = candidate.Parts;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        FCandidates.insert(FNextCandidate + i, parts[i]);
     return false;
 }
 

@@ -2,13 +2,26 @@
 
 #include "ProgramWordSpans.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+
 namespace
 {
+
+// Latin and Cyrillic letters, the ends of most words: no punctuation to look up.
+bool IsPlainLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= 0xC0 && u < 0x250) ||
+           (u >= 0x400 && u < 0x530);
+}
 
 // Brackets, quotes and sentence punctuation around a word: what "(siehe /usr/share)." or
 // "„setup.exe“" wrap their path or file name in.
 bool IsWrapOpen(QChar c)
 {
+    if (IsPlainLetter(c))
+        return false;
     const QChar::Category category = c.category();
     return category == QChar::Punctuation_Open || category == QChar::Punctuation_InitialQuote ||
            category == QChar::Punctuation_FinalQuote || c == u'"' || c == u'\'' || c == u'<' ||
@@ -17,6 +30,8 @@ bool IsWrapOpen(QChar c)
 
 bool IsWrapClose(QChar c)
 {
+    if (IsPlainLetter(c))
+        return false;
     const QChar::Category category = c.category();
     return category == QChar::Punctuation_Close || category == QChar::Punctuation_InitialQuote ||
            category == QChar::Punctuation_FinalQuote || c == u'"' || c == u'\'' || c == u'>' ||
@@ -27,11 +42,15 @@ bool IsWrapClose(QChar c)
 // "%" stays: a word that begins with it is a placeholder the walk does not know.
 bool IsLeadingPunctuation(QChar c)
 {
+    if (IsPlainLetter(c))
+        return false;
     return (c.isPunct() && c != u'%') || c == u'<' || c == u'>';
 }
 
 bool IsTrailingPunctuation(QChar c)
 {
+    if (IsPlainLetter(c))
+        return false;
     return c.isPunct() || c == u'<' || c == u'>';
 }
 
@@ -52,7 +71,7 @@ bool IsAsciiLetter(QChar c)
 
 bool IsWordChar(QChar c)
 {
-    return c.isLetterOrNumber() || c.isMark();
+    return c.isLetterOrNumber() || (c.unicode() > 127 && c.isMark());
 }
 
 // A word stands in text as it is: neither neighbour continues it.
@@ -141,8 +160,21 @@ bool IsKeyName(QStringView core)
 
 bool IsNoWord(QStringView core)
 {
-    return !core.isEmpty() && (IsUrlOrAddress(core) || IsPath(core) || IsFileName(core) ||
-                               IsOption(core) || IsKeyName(core));
+    if (core.isEmpty())
+        return false;
+    // Each of them holds one of these characters or begins with "-".
+    bool signs = core.front() == u'-';
+    for (qsizetype i = 0; i < core.size() && !signs; ++i) {
+        switch (core[i].unicode()) {
+        case u':': case u'/': case u'\\': case u'@': case u'.': case u'+': case u'~':
+            signs = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return signs && (IsUrlOrAddress(core) || IsPath(core) || IsFileName(core) ||
+                     IsOption(core) || IsKeyName(core));
 }
 
 // Characters that join the parts of a word: E-Mail, l'homme, l’homme, an/aus, a literal
@@ -171,9 +203,22 @@ class TChunkCutter
 {
 public:
     TChunkCutter(QStringView text, QStringView source, bool skipSourceWords)
-        : FText(text), FSource(source), FSkipSourceWords(skipSourceWords),
-          FUnderscoreAccelerators(source.isEmpty() || HasUnderscoreAccelerator(source))
+        : FText(text), FSource(source), FSkipSourceWords(skipSourceWords)
     {
+        if (!skipSourceWords)
+            return;
+        // The source's words, compared by length first: most words of a translation are
+        // ruled out without looking at a character.
+        qsizetype runStart = -1;
+        for (qsizetype i = 0; i <= source.size(); ++i) {
+            const bool inWord = i < source.size() && IsWordChar(source[i]);
+            if (inWord && runStart < 0)
+                runStart = i;
+            if (!inWord && runStart >= 0) {
+                FSourceWords.append(source.sliced(runStart, i - runStart));
+                runStart = -1;
+            }
+        }
     }
 
     void Cut(qsizetype start, qsizetype end, QList<TWordCandidate> &words) const
@@ -192,12 +237,30 @@ public:
             words.append({start, FText.sliced(start, end - start).toString(), {}, false});
             return;
         }
+        const QStringView raw = FText.sliced(start, end - start);
+        bool marks = false;
+        bool joiners = false;
+        for (QChar c : raw) {
+            marks = marks || c == u'&' || c == u'_';
+            joiners = joiners || IsJoiner(c);
+        }
         TWordCandidate whole;
         whole.Start = start;
         whole.FullStop = end < wordEnd && FText[end] == u'.';
-        // Index in the text of every character of the word without its marks.
+        if (!marks && !joiners) {
+            // Most words: nothing to take out, nothing to split.
+            if (IsIdentifier(raw) || IsSourceWord(raw))
+                return;
+            whole.Word = raw.toString();
+            words.append(std::move(whole));
+            return;
+        }
+        // Index in the text of every character of the word without its marks; empty when
+        // there were none.
         QList<qsizetype> positions;
-        if (!RemoveMarks(start, end, whole.Word, positions))
+        if (!marks)
+            whole.Word = raw.toString();
+        else if (!RemoveMarks(start, end, whole.Word, positions))
             return;
         CutParts(whole, positions);
         if (whole.Word.isEmpty() && whole.Parts.isEmpty())
@@ -205,7 +268,7 @@ public:
         if (whole.Word.isEmpty())
             words.append(whole.Parts);
         else
-            words.append(whole);
+            words.append(std::move(whole));
     }
 
 private:
@@ -218,7 +281,8 @@ private:
         const qsizetype underscores = raw.count(u'_');
         if (underscores > 0) {
             const qsizetype at = raw.indexOf(u'_');
-            const bool accelerator = underscores == 1 && FUnderscoreAccelerators &&
+            const bool accelerator = underscores == 1 &&
+                                     (FSource.isEmpty() || HasUnderscoreAccelerator(FSource)) &&
                                      at + 1 < raw.size() && raw[at + 1].isLetter() &&
                                      !StandsIn(FSource, raw);
             if (!accelerator)
@@ -264,7 +328,9 @@ private:
             if (IsIdentifier(part))
                 identifier = true;
             else if (!part.isEmpty() && !ending && !IsSourceWord(part))
-                whole.Parts.append({positions[partStart], part.toString(), {}, false});
+                whole.Parts.append({positions.isEmpty() ? whole.Start + partStart
+                                                        : positions[partStart],
+                                    part.toString(), {}, false});
             ending = i < word.size() && word[i] == u'(';
         }
         // A word without joiners is its own only part.
@@ -276,13 +342,18 @@ private:
 
     bool IsSourceWord(QStringView word) const
     {
-        return FSkipSourceWords && StandsIn(FSource, word);
+        if (!FSkipSourceWords)
+            return false;
+        if (!std::all_of(word.begin(), word.end(), IsWordChar))
+            return StandsIn(FSource, word);
+        return std::any_of(FSourceWords.cbegin(), FSourceWords.cend(),
+                           [word](QStringView sourceWord) { return sourceWord == word; });
     }
 
     QStringView FText;
     QStringView FSource;
     bool FSkipSourceWords;
-    bool FUnderscoreAccelerators;
+    QVarLengthArray<QStringView, 32> FSourceWords;
 };
 
 } // namespace
@@ -290,11 +361,17 @@ private:
 QList<TWordCandidate> ProgramWords(QStringView text, QStringView source, bool skipSourceWords)
 {
     QList<TWordCandidate> words;
+    words.reserve(text.size() / 6 + 1);
     const TChunkCutter cutter(text, source, skipSourceWords);
     qsizetype chunkStart = -1;
     qsizetype i = 0;
     while (i <= text.size()) {
-        const qsizetype span = i < text.size() ? NonWordSpanAt(text, i) : 0;
+        qsizetype span = 0;
+        if (i < text.size()) {
+            const char16_t c = text[i].unicode();
+            if (c == u'%' || c == u'{' || c == u'$' || c == u'<' || c == u'&')
+                span = NonWordSpanAt(text, i);
+        }
         const bool boundary = i == text.size() || span > 0 || text[i].isSpace();
         if (!boundary) {
             if (chunkStart < 0)
