@@ -222,8 +222,7 @@ bool TMisspellingSearch::IsWord(const QString &text) const
         return false;
     if (FWordRules == wrPlain) {
         const TPlainWord plain = CutPlainWord(word, 0);
-        return plain.End == word.size() && plain.Word.size() == word.size() &&
-               !word.contains(u'&');
+        return plain.End == word.size() && plain.Word.size() == word.size() && !word.contains(u'&');
     }
     // Letters, and hyphens, apostrophes and dots between them: not markup that the walk
     // leaves in a word ("b>Datei</b", which it reports so that it gets mended).

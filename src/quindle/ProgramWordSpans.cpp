@@ -140,13 +140,13 @@ qsizetype DollarSpan(QStringView text, qsizetype i)
 
 // HTML's common elements, which also count written in capitals (<B>, <BR>).
 const QStringList HtmlElements = {
-    u"a"_s,    u"abbr"_s, u"b"_s,     u"big"_s,    u"blockquote"_s, u"body"_s, u"br"_s,
-    u"center"_s, u"code"_s, u"dd"_s, u"div"_s,  u"dl"_s,   u"dt"_s,    u"em"_s,
-    u"font"_s, u"h1"_s,   u"h2"_s,    u"h3"_s,     u"h4"_s,   u"head"_s,  u"hr"_s,
-    u"html"_s, u"i"_s,    u"img"_s,   u"kbd"_s,    u"li"_s,   u"nobr"_s,  u"ol"_s,
-    u"p"_s,    u"pre"_s,  u"q"_s,     u"qt"_s,     u"s"_s,    u"small"_s, u"span"_s,
-    u"strong"_s, u"sub"_s, u"sup"_s, u"table"_s, u"td"_s,   u"th"_s,    u"tr"_s,
-    u"tt"_s,   u"u"_s,    u"ul"_s};
+    u"a"_s,      u"abbr"_s, u"b"_s,   u"big"_s,   u"blockquote"_s, u"body"_s,  u"br"_s,
+    u"center"_s, u"code"_s, u"dd"_s,  u"div"_s,   u"dl"_s,         u"dt"_s,    u"em"_s,
+    u"font"_s,   u"h1"_s,   u"h2"_s,  u"h3"_s,    u"h4"_s,         u"head"_s,  u"hr"_s,
+    u"html"_s,   u"i"_s,    u"img"_s, u"kbd"_s,   u"li"_s,         u"nobr"_s,  u"ol"_s,
+    u"p"_s,      u"pre"_s,  u"q"_s,   u"qt"_s,    u"s"_s,          u"small"_s, u"span"_s,
+    u"strong"_s, u"sub"_s,  u"sup"_s, u"table"_s, u"td"_s,         u"th"_s,    u"tr"_s,
+    u"tt"_s,     u"u"_s,    u"ul"_s};
 
 // <b>, </a>, <br/>, <a href="…">. A lone capitalised name in brackets (<Keine>) is text
 // that a translator writes, and stays a word.
@@ -197,9 +197,8 @@ qsizetype EntitySpan(QStringView text, qsizetype i)
         const bool hex = j < text.size() && (text[j] == u'x' || text[j] == u'X');
         const qsizetype end = hex ? SkipWhile(text, j + 1,
                                               [](QChar c) {
-                                                  return IsAsciiDigit(c) ||
-                                                         (c.toLower() >= u'a' &&
-                                                          c.toLower() <= u'f');
+                                                  return IsAsciiDigit(c) || (c.toLower() >= u'a' &&
+                                                                             c.toLower() <= u'f');
                                               })
                                   : SkipWhile(text, j, IsAsciiDigit);
         const qsizetype digitsStart = hex ? j + 1 : j;
@@ -207,13 +206,14 @@ qsizetype EntitySpan(QStringView text, qsizetype i)
     }
     if (j >= text.size() || !IsAsciiLetter(text[j]))
         return 0;
-    const qsizetype end = SkipWhile(text, j, [](QChar c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
+    const qsizetype end =
+        SkipWhile(text, j, [](QChar c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
     if (end >= text.size() || text[end] != u';' || end - j > 31)
         return 0;
     const QStringView name = text.sliced(j, end - j);
-    const bool common = QStringList{u"amp"_s, u"lt"_s, u"gt"_s, u"quot"_s, u"apos"_s,
-                                    u"nbsp"_s}
-                            .contains(name.toString());
+    const bool common =
+        QStringList{u"amp"_s, u"lt"_s, u"gt"_s, u"quot"_s, u"apos"_s, u"nbsp"_s}.contains(
+            name.toString());
     if (!common && i > 0 && text[i - 1].isLetter())
         return 0;
     return end + 1 - i;

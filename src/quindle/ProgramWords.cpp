@@ -166,15 +166,21 @@ bool IsNoWord(QStringView core)
     bool signs = core.front() == u'-';
     for (qsizetype i = 0; i < core.size() && !signs; ++i) {
         switch (core[i].unicode()) {
-        case u':': case u'/': case u'\\': case u'@': case u'.': case u'+': case u'~':
+        case u':':
+        case u'/':
+        case u'\\':
+        case u'@':
+        case u'.':
+        case u'+':
+        case u'~':
             signs = true;
             break;
         default:
             break;
         }
     }
-    return signs && (IsUrlOrAddress(core) || IsPath(core) || IsFileName(core) ||
-                     IsOption(core) || IsKeyName(core));
+    return signs && (IsUrlOrAddress(core) || IsPath(core) || IsFileName(core) || IsOption(core) ||
+                     IsKeyName(core));
 }
 
 // Characters that join the parts of a word: E-Mail, l'homme, l’homme, an/aus, a literal
@@ -281,10 +287,9 @@ private:
         const qsizetype underscores = raw.count(u'_');
         if (underscores > 0) {
             const qsizetype at = raw.indexOf(u'_');
-            const bool accelerator = underscores == 1 &&
-                                     (FSource.isEmpty() || HasUnderscoreAccelerator(FSource)) &&
-                                     at + 1 < raw.size() && raw[at + 1].isLetter() &&
-                                     !StandsIn(FSource, raw);
+            const bool accelerator =
+                underscores == 1 && (FSource.isEmpty() || HasUnderscoreAccelerator(FSource)) &&
+                at + 1 < raw.size() && raw[at + 1].isLetter() && !StandsIn(FSource, raw);
             if (!accelerator)
                 return false;
         }
@@ -328,9 +333,11 @@ private:
             if (IsIdentifier(part))
                 identifier = true;
             else if (!part.isEmpty() && !ending && !IsSourceWord(part))
-                whole.Parts.append({positions.isEmpty() ? whole.Start + partStart
-                                                        : positions[partStart],
-                                    part.toString(), {}, false});
+                whole.Parts.append(
+                    {positions.isEmpty() ? whole.Start + partStart : positions[partStart],
+                     part.toString(),
+                     {},
+                     false});
             ending = i < word.size() && word[i] == u'(';
         }
         // A word without joiners is its own only part.

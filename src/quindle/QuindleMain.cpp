@@ -100,7 +100,8 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     DicFile = settings.ReadString(ConfigSection, QStringLiteral("LastDic"), QString());
     // An unknown name leaves the program rules.
     TWordRules rules = wrProgram;
-    ReadWordRules(settings.ReadString(ConfigSection, QStringLiteral("WordRules"), QString()), rules);
+    ReadWordRules(settings.ReadString(ConfigSection, QStringLiteral("WordRules"), QString()),
+                  rules);
     Search.SetWordRules(rules);
     Search.SetSkipSourceWords(
         settings.ReadBool(ConfigSection, QStringLiteral("SkipSourceWords"), true));

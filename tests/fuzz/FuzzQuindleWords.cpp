@@ -54,12 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(word.size() >= 2 && !word.startsWith(u'%') && !word.contains(u'&') &&
                        !word.contains(u' ') && !word.contains(u'-'),
                    word);
-        FUZZ_CHECK(plain || (!word.contains(u'_') && std::none_of(word.begin(), word.end(),
-                                                                  [](QChar c) { return c.isSpace(); })),
-                   word);
-        FUZZ_CHECK(withoutMarks(search.TransStr()).contains(withoutMarks(word)),
-                   search.TransStr() << word);
-        FUZZ_CHECK(search.WordColumn() >= 1 && search.WordColumn() <= search.CurEntry()->MsgStr.size(),
+        FUZZ_CHECK(
+            plain || (!word.contains(u'_') &&
+                      std::none_of(word.begin(), word.end(), [](QChar c) { return c.isSpace(); })),
+            word);
+        FUZZ_CHECK(withoutMarks(search.TransStr()).contains(withoutMarks(word)), search.TransStr()
+                                                                                     << word);
+        FUZZ_CHECK(search.WordColumn() >= 1 &&
+                       search.WordColumn() <= search.CurEntry()->MsgStr.size(),
                    search.CurEntry()->MsgStr << search.WordColumn());
         FUZZ_CHECK(search.CurEntry() && search.TransStr().size() + 2 >= search.WordPos(),
                    search.TransStr() << search.WordPos());

@@ -86,12 +86,12 @@ void TestBatchCheck::options_data()
     QTest::addColumn<bool>("keep");
 
     QTest::newRow("full names")
-        << QStringList{u"-check"_s, u"-dict:a.dic"_s, u"-suggest"_s, u"-rules:plain"_s,
-                       u"-keep-source-words"_s, u"x.po"_s}
+        << QStringList{u"-check"_s,       u"-dict:a.dic"_s,        u"-suggest"_s,
+                       u"-rules:plain"_s, u"-keep-source-words"_s, u"x.po"_s}
         << true << u"a.dic"_s << true << u"x.po"_s << u"plain"_s << true;
     QTest::newRow("shortened, any case, the frame's options around")
-        << QStringList{u"-lang:de"_s, u"-C"_s, u"-D:b.dic"_s, u"-portable"_s, u"-R:Plain"_s,
-                       u"-K"_s, u"y.po"_s, u"z.po"_s}
+        << QStringList{u"-lang:de"_s, u"-C"_s, u"-D:b.dic"_s, u"-portable"_s,
+                       u"-R:Plain"_s, u"-K"_s, u"y.po"_s,     u"z.po"_s}
         << true << u"b.dic"_s << false << u"y.po"_s << u"Plain"_s << true;
     QTest::newRow("no check; an empty option name is not ours")
         << QStringList{u"-:de"_s, u"-"_s, u"x.po"_s} << false << QString() << false << u"x.po"_s
@@ -157,10 +157,9 @@ void TestBatchCheck::wordRules_data()
     QTest::newRow("program rules by name, keeping the words of the msgid")
         << QStringList{u"-RULES:program"_s, u"-keep-source-words"_s}
         << u"%1:1:14: Fensster\n%1:1:23: Notewise\nMisspelled or unknown words found: 2\n"_s;
-    QTest::newRow("plain rules")
-        << QStringList{u"-rules:plain"_s}
-        << u"%1:1:2: b>Haus</b\n%1:1:13: Fensster\n%1:1:23: Notewise\n"
-           u"Misspelled or unknown words found: 3\n"_s;
+    QTest::newRow("plain rules") << QStringList{u"-rules:plain"_s}
+                                 << u"%1:1:2: b>Haus</b\n%1:1:13: Fensster\n%1:1:23: Notewise\n"
+                                    u"Misspelled or unknown words found: 3\n"_s;
 }
 
 void TestBatchCheck::wordRules()

@@ -147,9 +147,9 @@ void TestMisspellingSearch::wordColumn_data()
     QTest::newRow("program rules")
         << false << text
         << QStringList{u"3:Die"_s, u"10:Dtei"_s, u"19:\U0001D518"_s, u"21:Fensster"_s};
-    QTest::newRow("plain rules")
-        << true << text
-        << QStringList{u"3:Die"_s, u"8:b>Dtei</b"_s, u"19:\U0001D518"_s, u"21:Fensster"_s};
+    QTest::newRow("plain rules") << true << text
+                                 << QStringList{u"3:Die"_s, u"8:b>Dtei</b"_s, u"19:\U0001D518"_s,
+                                                u"21:Fensster"_s};
 }
 
 void TestMisspellingSearch::wordColumn()

@@ -107,15 +107,15 @@ void TestProgramWords::rules_data()
     // Punctuation and compounds
     QTest::newRow("punctuation at the ends is stripped, typographic too")
         << source << u"„ja“ »nein« ‹vielleicht› ¿qué? ¡Hola! — Ende… (Datei), 'x'."_s << none
-        << QStringList{u"ja"_s, u"nein"_s, u"vielleicht"_s, u"qué"_s, u"Hola"_s, u"Ende"_s,
-                       u"Datei"_s};
+        << QStringList{u"ja"_s,   u"nein"_s, u"vielleicht"_s, u"qué"_s,
+                       u"Hola"_s, u"Ende"_s, u"Datei"_s};
     QTest::newRow("a known compound is checked whole")
         << source << u"E-Mail l'homme"_s << QStringList{u"E-Mail"_s, u"l'homme"_s}
         << QStringList{u"E-Mail"_s, u"l'homme"_s};
     QTest::newRow("an unknown compound is checked by its parts")
         << source << u"E-Mial l’homme an/aus"_s << QStringList{u"an"_s, u"aus"_s, u"homme"_s}
-        << QStringList{u"E-Mial"_s, u"Mial"_s, u"l’homme"_s, u"homme"_s, u"an/aus"_s, u"an"_s,
-                       u"aus"_s};
+        << QStringList{u"E-Mial"_s, u"Mial"_s, u"l’homme"_s, u"homme"_s,
+                       u"an/aus"_s, u"an"_s,   u"aus"_s};
     QTest::newRow("an ending in parentheses is part of the word")
         << source << u"Zeile(n) Datei(en)"_s << QStringList{u"Zeile"_s, u"Datei"_s}
         << QStringList{u"Zeile(n"_s, u"Zeile"_s, u"Datei(en"_s, u"Datei"_s};
@@ -126,11 +126,9 @@ void TestProgramWords::rules_data()
         << source << u"3.5 1e3 -12 x Ü"_s << none << QStringList{};
     // No rule hides a misspelling beside it
     QTest::newRow("misspellings beside placeholders, markup and marks are found")
-        << u"_Save"_s
-        << u"Versoin.%n <b>Fiel</b> {0}Datie Spei&chren „Feher“ Ö_fnen Zeiel."_s
-        << none
-        << QStringList{u"Versoin"_s, u"Versoin."_s, u"Fiel"_s, u"Datie"_s, u"Speichren"_s,
-                       u"Feher"_s, u"Öfnen"_s, u"Zeiel"_s, u"Zeiel."_s};
+        << u"_Save"_s << u"Versoin.%n <b>Fiel</b> {0}Datie Spei&chren „Feher“ Ö_fnen Zeiel."_s
+        << none << QStringList{u"Versoin"_s, u"Versoin."_s, u"Fiel"_s,  u"Datie"_s, u"Speichren"_s,
+                               u"Feher"_s,   u"Öfnen"_s,    u"Zeiel"_s, u"Zeiel."_s};
 }
 
 void TestProgramWords::rules()

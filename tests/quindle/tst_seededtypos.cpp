@@ -60,16 +60,14 @@ QList<TText> Texts(const QString &language)
             {u"%1 of %2 files were copied."_s, u"%1 fichiers sur %2 ont été copiés."_s},
             {u"The e-mail address is not valid: %s"_s,
              u"L'adresse électronique n'est pas valide : %s"_s},
-            {u"Do you really want to delete “%s”?"_s,
-             u"Voulez-vous vraiment supprimer « %s » ?"_s},
+            {u"Do you really want to delete “%s”?"_s, u"Voulez-vous vraiment supprimer « %s » ?"_s},
         };
     return {
         {u"Cannot open the file “%s”."_s, u"Не удалось открыть файл «%s»."_s},
         {u"<b>Warning:</b> the folder {0} is not empty."_s,
          u"<b>Внимание:</b> папка {0} не пуста."_s},
         {u"&Save as…"_s, u"&Сохранить как…"_s},
-        {u"Press Ctrl+S to save the document."_s,
-         u"Нажмите Ctrl+S, чтобы сохранить документ."_s},
+        {u"Press Ctrl+S to save the document."_s, u"Нажмите Ctrl+S, чтобы сохранить документ."_s},
         {u"%1 of %2 files were copied."_s, u"Скопировано %1 из %2 файлов."_s},
         {u"For details see https://example.org/help."_s,
          u"Подробности см. на https://example.org/help."_s},
@@ -102,7 +100,8 @@ public:
         for (const TWordCandidate &candidate : ProgramWords(scan, text.MsgId, true)) {
             for (const TWordCandidate &word :
                  candidate.Parts.isEmpty() ? QList<TWordCandidate>{candidate} : candidate.Parts) {
-                if (word.Word.size() >= 4 && scan.sliced(word.Start, word.Word.size()) == word.Word &&
+                if (word.Word.size() >= 4 &&
+                    scan.sliced(word.Start, word.Word.size()) == word.Word &&
                     std::all_of(word.Word.cbegin(), word.Word.cend(),
                                 [](QChar c) { return c.isLetter(); }) &&
                     FSpellCheck.CheckWord(word.Word))
@@ -250,9 +249,18 @@ void TestSeededTypos::typosInGeneratedCatalogues()
     }
     QVERIFY(pool.size() >= 10);
 
-    const QStringList noWords = {u"https://example.org/x?a=1"_s, u"--verbose"_s, u"Ctrl+Q"_s,
-                                 u"setup.exe"_s, u"/usr/share/doc"_s, u"%d"_s, u"{0}"_s,
-                                 u"&amp;"_s, u"<br/>"_s, u"camelCase"_s, u"x64"_s, u"C:\\Temp"_s};
+    const QStringList noWords = {u"https://example.org/x?a=1"_s,
+                                 u"--verbose"_s,
+                                 u"Ctrl+Q"_s,
+                                 u"setup.exe"_s,
+                                 u"/usr/share/doc"_s,
+                                 u"%d"_s,
+                                 u"{0}"_s,
+                                 u"&amp;"_s,
+                                 u"<br/>"_s,
+                                 u"camelCase"_s,
+                                 u"x64"_s,
+                                 u"C:\\Temp"_s};
     QRandomGenerator random(20240611);
     const auto pick = [&random](const QStringList &from) {
         return from[random.bounded(int(from.size()))];
@@ -278,16 +286,39 @@ void TestSeededTypos::typosInGeneratedCatalogues()
             QString after;
             QString marked = word;
             switch (random.bounded(10)) {
-            case 0: before = u"<b>"_s; after = u"</b>"_s; break;
-            case 1: before = u"„"_s; after = u"“,"_s; break;
-            case 2: before = u"("_s; after = u")."_s; break;
-            case 3: before = u"%s"_s; break;
-            case 4: after = u"%1"_s; break;
-            case 5: before = u"{name}"_s; after = u"…"_s; break;
-            case 6: marked.insert(1, u'&'); break;
-            case 7: marked.insert(1, u'_'); break;
-            case 8: after = u"-"_s + pick(pool); break;
-            default: break;
+            case 0:
+                before = u"<b>"_s;
+                after = u"</b>"_s;
+                break;
+            case 1:
+                before = u"„"_s;
+                after = u"“,"_s;
+                break;
+            case 2:
+                before = u"("_s;
+                after = u")."_s;
+                break;
+            case 3:
+                before = u"%s"_s;
+                break;
+            case 4:
+                after = u"%1"_s;
+                break;
+            case 5:
+                before = u"{name}"_s;
+                after = u"…"_s;
+                break;
+            case 6:
+                marked.insert(1, u'&');
+                break;
+            case 7:
+                marked.insert(1, u'_');
+                break;
+            case 8:
+                after = u"-"_s + pick(pool);
+                break;
+            default:
+                break;
             }
             msgStr += before;
             if (!typo.isEmpty())
