@@ -24,6 +24,9 @@ public:
 
     /// An obsolete block: a synthetic "##n" key and the "#~" lines it came from.
     bool IsObsolete() const;
+    /// The key the catalogue finds the entry by: MsgId, or with a context MsgCtxt, U+0004 and
+    /// MsgId (gettext's own form of the pair).
+    QString Key() const;
 
     /// Translator comments ("# ..."), each line whole, marker included.
     QStringList UserCommentList;
@@ -35,6 +38,8 @@ public:
     qint32 IdEntry = -1;
     /// 1-based line of the msgid keyword; 0 when not read from a file.
     qint32 IdLine = 0;
+    /// The context of the msgid (msgctxt); empty when the entry has none (see HasMsgCtxt).
+    QString MsgCtxt;
     /// Source text; plural: singular, NUL, plural; obsolete block: "##" and a counter.
     QString MsgId;
     /// Translation; plural: the forms in index order joined by NUL.
@@ -42,6 +47,8 @@ public:
     /// The flags other than fuzzy, in file order, joined by ", " (for example "c-format").
     QString Flags;
     bool Fuzzy = false;
+    /// The entry has a context, which may be empty: msgctxt "" differs from no msgctxt.
+    bool HasMsgCtxt = false;
 
 private:
     friend class TPoKeyIndex;

@@ -18,12 +18,19 @@ void TPoEntryList::AddEntry(TPoEntry &entry)
 {
     if (entry.IdEntry < 0)
         entry.IdEntry = TotalEntries() + 1;
-    if (SearchKey(entry.MsgId).isEmpty())
+    const QString key = entry.Key();
+    if (SearchKey(key).isEmpty())
         FHeader.ParseHeader(entry.MsgStr);
-    if (const TPoEntry *stored = list.Find(entry.MsgId))
+    if (const TPoEntry *stored = list.Find(key)) {
+        if (stored->HasMsgCtxt)
+            throw EPoError(Format(_("This list of translations cannot handle MsgId duplicates. "
+                                    "Please remove the duplicate of \"%s\" in the context "
+                                    "\"%s\"."),
+                                  stored->MsgId, stored->MsgCtxt));
         throw EPoError(Format(_("This list of translations cannot handle MsgId duplicates. "
                                 "Please remove the duplicate of \"%s\"."),
                               stored->MsgId));
+    }
     auto copy = std::make_unique<TPoEntry>();
     copy->Assign(entry);
     list.Insert(std::move(copy));
@@ -54,17 +61,15 @@ TPoEntry *TPoEntryList::FindNext(const TPoEntry *po) const
         return nullptr;
     if (list.Contains(po))
         return list.Next(po);
-    if (!list.HasKey(SearchKey(po->MsgId)))
+    const QString key = po->Key();
+    if (!list.HasKey(SearchKey(key)))
         return nullptr;
     throw EPoError(_("Error: Specified TPoEntry was not found in list."));
 }
 
 int TPoEntryList::TotalEntries() const
 {
-    // The entries of the empty key are left out when the header entry heads them.
-    const auto &emptyKey = list.EmptyKeyEntries();
-    const bool headed = !emptyKey.empty() && emptyKey.front()->MsgId.isEmpty();
-    return int(list.Count() - (headed ? qsizetype(emptyKey.size()) : 0));
+    return int(list.Count() - (list.Find(QStringView()) ? 1 : 0));
 }
 
 QString TPoEntryList::GetHeader(TPoHeaderIds Index) const

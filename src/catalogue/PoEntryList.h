@@ -26,11 +26,12 @@ public:
     void Clear();
     /// Stores a copy of entry. A negative entry.IdEntry is first set to TotalEntries() + 1;
     /// a header entry (empty search key) sets the header fields. Throws when an entry with
-    /// the same msgid is stored already.
+    /// the same key (context and msgid) is stored already.
     void AddEntry(TPoEntry &entry);
-    /// The stored entry whose msgid equals MsgId exactly, or nullptr.
+    /// The stored entry whose key (TPoEntry::Key: the msgid, or context, U+0004 and msgid)
+    /// equals MsgId exactly, or nullptr.
     TPoEntry *FindEntry(QStringView MsgId) const;
-    /// Removes and frees the entry with this msgid; whether there was one.
+    /// Removes and frees the entry with this key; whether there was one.
     bool DeleteEntry(QStringView MsgId);
     /// The first entry of the walk, or nullptr for an empty catalogue.
     TPoEntry *FindFirst() const;

@@ -11,6 +11,35 @@ QStringView SearchKey(QStringView msgId)
     return lf < 0 ? msgId : msgId.left(lf);
 }
 
+namespace
+{
+
+/// The search key of an entry: a view into its msgid, or, for an entry with a context, the
+/// first line of its whole key, built for the occasion.
+class TEntrySearchKey
+{
+public:
+    explicit TEntrySearchKey(const TPoEntry &entry)
+    {
+        if (entry.HasMsgCtxt) {
+            FOwned = SearchKey(entry.Key()).toString();
+            FView = FOwned;
+        } else {
+            FView = SearchKey(entry.MsgId);
+        }
+    }
+    TEntrySearchKey(const TEntrySearchKey &) = delete;
+    TEntrySearchKey &operator=(const TEntrySearchKey &) = delete;
+
+    QStringView View() const { return FView; }
+
+private:
+    QString FOwned;
+    QStringView FView;
+};
+
+} // namespace
+
 TPoKeyIndex::TPoKeyIndex(const QLocale &locale)
     : FCollator(locale), FCodeOrder(locale.language() == QLocale::C)
 {
@@ -31,7 +60,6 @@ void TPoKeyIndex::Clear()
     for (TPoEntry *entry : FPending)
         delete entry;
     FById.Clear();
-    FEmptyKey.clear();
     FOrder.clear();
     FPending.clear();
 }
@@ -42,8 +70,6 @@ void TPoKeyIndex::Insert(std::unique_ptr<TPoEntry> entry)
     stored->FOrderPos = -1;
     FPending.push_back(stored);
     FById.Insert(stored);
-    if (SearchKey(stored->MsgId).isEmpty())
-        FEmptyKey.push_back(stored);
 }
 
 void TPoKeyIndex::Remove(TPoEntry *entry)
@@ -51,7 +77,6 @@ void TPoKeyIndex::Remove(TPoEntry *entry)
     Settle();
     FOrder.erase(FOrder.begin() + entry->FOrderPos);
     Renumber(entry->FOrderPos);
-    FEmptyKey.erase(std::remove(FEmptyKey.begin(), FEmptyKey.end(), entry), FEmptyKey.end());
     FById.Remove(entry);
     delete entry;
 }
@@ -75,9 +100,9 @@ bool TPoKeyIndex::HasKey(QStringView key) const
     Settle();
     const auto at = std::lower_bound(FOrder.begin(), FOrder.end(), key,
                                      [this](const TPoEntry *stored, QStringView wanted) {
-                                         return KeyLess(SearchKey(stored->MsgId), wanted);
+                                         return KeyLess(TEntrySearchKey(*stored).View(), wanted);
                                      });
-    return at != FOrder.end() && SearchKey((*at)->MsgId) == key;
+    return at != FOrder.end() && TEntrySearchKey(**at).View() == key;
 }
 
 TPoEntry *TPoKeyIndex::First() const
@@ -105,7 +130,7 @@ std::vector<TPoEntry *> TPoKeyIndex::Entries() const
 
 bool TPoKeyIndex::EntryLess(const TPoEntry *a, const TPoEntry *b) const
 {
-    return KeyLess(SearchKey(a->MsgId), SearchKey(b->MsgId));
+    return KeyLess(TEntrySearchKey(*a).View(), TEntrySearchKey(*b).View());
 }
 
 bool TPoKeyIndex::KeyLess(QStringView a, QStringView b) const
@@ -128,9 +153,10 @@ void TPoKeyIndex::SortByKey(std::vector<TPoEntry *> &entries) const
     std::vector<QCollatorSortKey> keys;
     keys.reserve(entries.size());
     for (const TPoEntry *entry : entries) {
-        const QStringView key = SearchKey(entry->MsgId);
-        keys.push_back(
-            FCollator.sortKey(key.size() == entry->MsgId.size() ? entry->MsgId : key.toString()));
+        const TEntrySearchKey key(*entry);
+        keys.push_back(FCollator.sortKey(!entry->HasMsgCtxt && key.View().size() == entry->MsgId.size()
+                                             ? entry->MsgId
+                                             : key.View().toString()));
     }
     std::vector<quint32> order(entries.size());
     std::iota(order.begin(), order.end(), 0);
@@ -138,8 +164,8 @@ void TPoKeyIndex::SortByKey(std::vector<TPoEntry *> &entries) const
         const int byKey = keys[a].compare(keys[b]);
         if (byKey != 0)
             return byKey < 0;
-        const int byCode =
-            SearchKey(entries[a]->MsgId).compare(SearchKey(entries[b]->MsgId), Qt::CaseSensitive);
+        const int byCode = TEntrySearchKey(*entries[a]).View().compare(
+            TEntrySearchKey(*entries[b]).View(), Qt::CaseSensitive);
         return byCode != 0 ? byCode < 0 : a < b;
     });
     std::vector<TPoEntry *> sorted;

@@ -9,7 +9,8 @@
 
 class TPoEntry;
 
-/// The part of a msgid that orders and groups entries: the text before the first line feed.
+/// The part of a key (TPoEntry::Key) that orders and groups entries: the text before the first
+/// line feed.
 QStringView SearchKey(QStringView msgId);
 
 /// Owns the entries of a catalogue and keeps them in key order: search keys ascending in the
@@ -32,7 +33,7 @@ public:
     /// Removes and frees a stored entry.
     void Remove(TPoEntry *entry);
 
-    /// The stored entry with exactly this msgid, or nullptr.
+    /// The stored entry with exactly this key (TPoEntry::Key), or nullptr.
     TPoEntry *Find(QStringView msgId) const;
     bool Contains(const TPoEntry *entry) const;
     /// Whether a stored entry has this search key.
@@ -48,9 +49,6 @@ public:
     std::vector<TPoEntry *> Entries() const;
     /// Whether a comes before b in key order because its search key sorts first.
     bool EntryLess(const TPoEntry *a, const TPoEntry *b) const;
-    /// The entries of the empty search key, in the order they were added (the header entry,
-    /// and any msgid that begins with a line feed).
-    const std::vector<TPoEntry *> &EmptyKeyEntries() const { return FEmptyKey; }
 
 private:
     bool KeyLess(QStringView a, QStringView b) const;
@@ -61,7 +59,6 @@ private:
     QCollator FCollator;
     bool FCodeOrder;
     TPoMsgIdTable FById;
-    std::vector<TPoEntry *> FEmptyKey;
     mutable std::vector<TPoEntry *> FOrder;
     mutable std::vector<TPoEntry *> FPending;
 };

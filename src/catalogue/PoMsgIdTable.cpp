@@ -11,6 +11,26 @@ TPoMsgIdTable::TPoMsgIdTable()
 {
 }
 
+namespace
+{
+
+/// Whether key is the entry's key, without building the key of an entry with a context.
+bool HasKey(const TPoEntry &entry, QStringView key)
+{
+    if (!entry.HasMsgCtxt)
+        return QStringView(entry.MsgId) == key;
+    const qsizetype ctxt = entry.MsgCtxt.size();
+    return key.size() == ctxt + 1 + entry.MsgId.size() && key.first(ctxt) == entry.MsgCtxt &&
+           key[ctxt] == QChar(4) && key.sliced(ctxt + 1) == entry.MsgId;
+}
+
+size_t KeyHash(const TPoMsgIdTable &table, const TPoEntry &entry)
+{
+    return entry.HasMsgCtxt ? table.Hash(entry.Key()) : table.Hash(entry.MsgId);
+}
+
+} // namespace
+
 size_t TPoMsgIdTable::Hash(QStringView text) const
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
@@ -50,7 +70,7 @@ TPoEntry *TPoMsgIdTable::Find(QStringView msgId) const
         const TSlot &slot = FSlots[i];
         if (!slot.Entry)
             return nullptr;
-        if (slot.Hash == hash && QStringView(slot.Entry->MsgId) == msgId)
+        if (slot.Hash == hash && HasKey(*slot.Entry, msgId))
             return slot.Entry;
     }
 }
@@ -60,7 +80,7 @@ void TPoMsgIdTable::Insert(TPoEntry *entry)
     if (2 * (FSize + 1) > qsizetype(FSlots.size()))
         Grow();
     const size_t mask = FSlots.size() - 1;
-    const size_t hash = Hash(entry->MsgId);
+    const size_t hash = KeyHash(*this, *entry);
     size_t i = hash & mask;
     while (FSlots[i].Entry)
         i = (i + 1) & mask;
@@ -71,7 +91,7 @@ void TPoMsgIdTable::Insert(TPoEntry *entry)
 void TPoMsgIdTable::Remove(const TPoEntry *entry)
 {
     const size_t mask = FSlots.size() - 1;
-    size_t i = Hash(entry->MsgId) & mask;
+    size_t i = KeyHash(*this, *entry) & mask;
     while (FSlots[i].Entry != entry)
         i = (i + 1) & mask;
     // Shift later members of the run back so that no lookup stops early at the hole.

@@ -5,8 +5,8 @@
 
 class TPoEntry;
 
-/// The entries of a catalogue by exact msgid: an open-addressing hash table of entry
-/// pointers (the msgid is read from the entry), much leaner and faster than a node-based map
+/// The entries of a catalogue by their exact key (TPoEntry::Key): an open-addressing hash table
+/// of entry pointers (the key is read from the entry), much leaner and faster than a node-based map
 /// when it holds one slot per entry of a large catalogue.
 class TPoMsgIdTable
 {
@@ -15,11 +15,13 @@ public:
 
     qsizetype Size() const { return FSize; }
     void Clear();
-    /// The entry with this msgid, or nullptr.
+    /// The entry with this key, or nullptr.
     TPoEntry *Find(QStringView msgId) const;
-    /// Adds an entry whose msgid the table does not hold yet.
+    /// Adds an entry whose key the table does not hold yet.
     void Insert(TPoEntry *entry);
     void Remove(const TPoEntry *entry);
+
+    size_t Hash(QStringView text) const;
 
 private:
     struct TSlot {
@@ -27,7 +29,6 @@ private:
         size_t Hash = 0;
     };
 
-    size_t Hash(QStringView text) const;
     void Grow();
 
     std::vector<TSlot> FSlots;

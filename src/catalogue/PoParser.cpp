@@ -110,14 +110,15 @@ TPoEntry *TPoParser::AddLine(QByteArrayView line)
     try {
         if (!entryhasdata) {
             entry.Clear();
+            IsMsgCtxt = false;
+            FMsgCtxt.resize(0);
             FMsgId.resize(0);
             FMsgStr.resize(0);
             FFlags.resize(0);
         }
         ProcessLine(line);
     } catch (const EUserError &error) {
-        throw EPoSyntaxError(LineNumber, Format(_("Exception %s in line %d:\r\n%s"), "EPoError",
-                                                LineNumber, error.message()));
+        throw EPoSyntaxError(LineNumber, error.message());
     }
     entryhasdata = true;
     return nullptr;
@@ -165,17 +166,25 @@ void TPoParser::AddFlags(QByteArrayView flags)
 
 void TPoParser::AddString(QByteArrayView line)
 {
+    if (StartsWithKeyword(line, "MSGCTXT")) {
+        IsMsgCtxt = true;
+        entry.HasMsgCtxt = true;
+        line = TrimBytes(line.sliced(7));
+    }
     if (StartsWithKeyword(line, "MSGID_PLURAL")) {
+        IsMsgCtxt = false;
         IsMsgId = true;
         line = TrimBytes(line.sliced(12));
         FMsgId.append('\0');
     }
     if (StartsWithKeyword(line, "MSGID")) {
+        IsMsgCtxt = false;
         IsMsgId = true;
         entry.IdLine = LineNumber;
         line = TrimBytes(line.sliced(5));
     }
     if (StartsWithKeyword(line, "MSGSTR")) {
+        IsMsgCtxt = false;
         IsMsgId = false;
         line = line.sliced(6);
         if (line.startsWith('[')) {
@@ -189,11 +198,12 @@ void TPoParser::AddString(QByteArrayView line)
         throw EPoError(Format(_("Illegal line: %s"), QString::fromUtf8(line)));
     const QByteArrayView text =
         line.size() < 2 ? QByteArrayView() : line.sliced(1, line.size() - 2);
-    AppendUnescaped(IsMsgId ? FMsgId : FMsgStr, text);
+    AppendUnescaped(IsMsgCtxt ? FMsgCtxt : IsMsgId ? FMsgId : FMsgStr, text);
 }
 
 TPoEntry *TPoParser::FinishEntry()
 {
+    entry.MsgCtxt = TextFromUtf8(FMsgCtxt);
     entry.MsgId = TextFromUtf8(FMsgId);
     entry.MsgStr = TextFromUtf8(FMsgStr);
     entry.Flags = TextFromUtf8(FFlags);

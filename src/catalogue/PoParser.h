@@ -36,9 +36,12 @@ private:
     int HistCount = 0;
     int LineNumber = 0;
     bool IsMsgId = false;
+    // The last keyword was msgctxt: strings go into the context.
+    bool IsMsgCtxt = false;
     TPoEntry entry;
     bool entryhasdata = false;
     // The texts of the open block, kept as UTF-8 until the block ends.
+    QByteArray FMsgCtxt;
     QByteArray FMsgId;
     QByteArray FMsgStr;
     QByteArray FFlags;

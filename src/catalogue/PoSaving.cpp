@@ -30,6 +30,8 @@ void TPoEntry::WriteToStream(TPoWriter &str) const
     if (IsObsolete()) {
         str.WriteComments({HistCommentList.constData(), size_t(HistCommentList.size())});
     } else {
+        if (HasMsgCtxt)
+            str.WriteKeyword("msgctxt", MsgCtxt);
         const qsizetype nul = MsgId.indexOf(QChar(0));
         if (nul < 0) {
             str.WriteKeyword("msgid", MsgId);

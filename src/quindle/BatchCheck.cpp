@@ -183,5 +183,10 @@ QString UsageText()
              "\n"
              "The personal word list of the dictionary's language counts as known words.\n"
              "Exit code: 0 when no unknown word was found, 1 when there were some, 2 when the\n"
-             "check could not run.\n");
+             "check could not run.\n") +
+           _("\n"
+             "Settings of the window (~/.config/Vanterel/Quindle.ini, section [Config]):\n"
+             "  WalkOrder=file  the check goes through the entries in the order of the file\n"
+             "                  (default)\n"
+             "  WalkOrder=key   ... in the order of their source texts (msgid)\n");
 }

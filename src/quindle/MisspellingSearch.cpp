@@ -130,6 +130,7 @@ void TMisspellingSearch::Forget()
     FWordPos = 0;
     FCandidates.clear();
     FNextCandidate = 0;
+    FFileOrder.clear();
 }
 
 void TMisspellingSearch::IgnoreAll(const QString &word)
@@ -147,7 +148,14 @@ bool TMisspellingSearch::StartCheck(TPoEntryList &list)
     Forget();
     FPoList = &list;
     FEntryCnt = 0;
-    FCurEntry = list.FindFirst();
+    if (FWalkOrder == woFile) {
+        for (TPoEntry *entry = list.FindFirst(); entry != nullptr; entry = list.FindNext(entry))
+            FFileOrder.push_back(entry);
+        std::stable_sort(
+            FFileOrder.begin(), FFileOrder.end(),
+            [](const TPoEntry *a, const TPoEntry *b) { return a->IdEntry < b->IdEntry; });
+    }
+    FCurEntry = FirstInWalk();
     bool ok = FCurEntry != nullptr;
     if (ok && !IsCheckable(*FCurEntry))
         ok = NextEntry();
@@ -164,24 +172,61 @@ bool TMisspellingSearch::IsCheckable(const TPoEntry &entry)
            entry.MsgId.compare(entry.MsgStr, Qt::CaseInsensitive) != 0;
 }
 
+TPoEntry *TMisspellingSearch::FirstInWalk()
+{
+    if (FWalkOrder == woKey)
+        return FPoList->FindFirst();
+    FFileOrderPos = 0;
+    return FFileOrder.empty() ? nullptr : FFileOrder.front();
+}
+
+TPoEntry *TMisspellingSearch::NextInWalk(const TPoEntry *entry)
+{
+    if (FWalkOrder == woKey)
+        return FPoList->FindNext(entry);
+    return ++FFileOrderPos < FFileOrder.size() ? FFileOrder[FFileOrderPos] : nullptr;
+}
+
 void TMisspellingSearch::ShowEntry(TPoEntry *entry)
 {
     FShownEntry = entry;
-    FTransStr = entry->MsgStr;
+    TakeText(entry->MsgStr);
+    FWordPos = 1;
+    TakeCandidates(0);
+}
+
+// The words of the scan text under the program rules from the index from on: the words that
+// begin there or later, and the parts of a word that begins before it.
+void TMisspellingSearch::TakeCandidates(qsizetype from)
+{
+    FCandidates.clear();
+    FNextCandidate = 0;
+    if (FWordRules != wrProgram || FCurEntry == nullptr)
+        return;
+    for (TWordCandidate &candidate :
+         ProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords)) {
+        if (candidate.Start >= from) {
+            FCandidates.append(std::move(candidate));
+            continue;
+        }
+        for (const TWordCandidate &part : std::as_const(candidate.Parts)) {
+            if (part.Start >= from)
+                FCandidates.append(part);
+        }
+    }
+}
+
+void TMisspellingSearch::TakeText(const QString &msgStr)
+{
+    FTransStr = msgStr;
     // Plural forms are joined by NUL characters; they are separate texts, not one word.
     for (QChar &c : FTransStr) {
         if (c == u'\n' || c == QChar(0))
             c = u' ';
     }
-    FTransOffset = 0;
-    while (FTransOffset < FTransStr.size() && FTransStr[FTransOffset].unicode() <= 32)
-        ++FTransOffset;
+    const QStringView trimmed = TrimLeftChars(FTransStr, Blanks);
+    FTrimOffset = FTransStr.size() - trimmed.size();
     FTransStr = Trim(FTransStr);
-    FWordPos = 1;
-    FCandidates.clear();
-    FNextCandidate = 0;
-    if (FWordRules == wrProgram)
-        FCandidates = ProgramWords(FTransStr, entry->MsgId, FSkipSourceWords);
 }
 
 bool TMisspellingSearch::NextEntry()
@@ -193,7 +238,7 @@ bool TMisspellingSearch::NextEntry()
     }
     do {
         FLastEntry = FCurEntry;
-        FCurEntry = FPoList->FindNext(FCurEntry);
+        FCurEntry = NextInWalk(FCurEntry);
         if (FCurEntry != nullptr)
             ++FEntryCnt;
     } while (FCurEntry != nullptr && !IsCheckable(*FCurEntry));
@@ -250,8 +295,9 @@ bool TMisspellingSearch::HasMoreWords() const
 void TMisspellingSearch::CutWord()
 {
     const TPlainWord plain = CutPlainWord(FTransStr, FWordPos - 1);
+    FWordStart = FTrimOffset + (plain.Word.data() - FTransStr.constData());
+    FWordLength = plain.Word.size();
     FLastWord = plain.Word.toString();
-    FLastStart = plain.Word.data() - FTransStr.constData();
     if (FLastWord.contains(u'&'))
         FLastWord.remove(u'&');
     // End is the 0-based index of the separator; the next word starts after it.
@@ -264,7 +310,8 @@ bool TMisspellingSearch::TakeCandidate()
 {
     const TWordCandidate &candidate = std::as_const(FCandidates)[FNextCandidate++];
     FLastWord = candidate.Word;
-    FLastStart = candidate.Start;
+    FWordStart = FTrimOffset + candidate.Start;
+    FWordLength = candidate.Length;
     if (IsSkipped(FLastWord))
         return false;
     // "bzw" is not a word, "bzw." is.
@@ -297,18 +344,41 @@ bool TMisspellingSearch::NextWord()
 
 int TMisspellingSearch::WordColumn() const
 {
-    const QStringView before = QStringView(FTransStr).first(std::min(FLastStart, FTransStr.size()));
+    const qsizetype start = std::clamp<qsizetype>(FWordStart - FTrimOffset, 0, FTransStr.size());
+    const QStringView before = QStringView(FTransStr).first(start);
     qsizetype characters = before.size();
     for (QChar c : before)
         characters -= c.isLowSurrogate();
-    return int(FTransOffset + characters) + 1;
+    return int(FTrimOffset + characters) + 1;
+}
+
+bool TMisspellingSearch::RecheckEntry()
+{
+    if (FCurEntry == nullptr)
+        return false;
+    ShowEntry(FCurEntry);
+    return NextWord();
 }
 
 bool TMisspellingSearch::ReplaceWord(const QString &newText)
 {
     if (FCurEntry == nullptr)
         return false;
-    ReplaceWholeWord(FCurEntry->MsgStr, FLastWord, newText);
+    // The text up to the next word and the rest are replaced apart, so that the scan can go on
+    // where the rest begins. The cut lies after a separator, so no occurrence spans it.
+    QString &msgStr = FCurEntry->MsgStr;
+    // Under the program rules the scan goes on after the word itself.
+    const qsizetype cut = std::min(
+        FWordRules == wrProgram ? FWordStart + FWordLength : FTrimOffset + FWordPos - 1,
+        msgStr.size());
+    QString scanned = msgStr.first(cut);
+    QString rest = msgStr.sliced(cut);
+    ReplaceWholeWord(scanned, FLastWord, newText);
+    ReplaceWholeWord(rest, FLastWord, newText);
+    msgStr = scanned + rest;
+    TakeText(msgStr);
+    FWordPos = int(std::max<qsizetype>(1, scanned.size() - FTrimOffset + 1));
+    TakeCandidates(scanned.size() - FTrimOffset);
     return true;
 }
 

@@ -240,7 +240,7 @@ public:
             return;
         if (FText[start] == u'%') {
             // The search skips a word that begins with "%", as the plain walk does.
-            words.append({start, FText.sliced(start, end - start).toString(), {}, false});
+            words.append({start, end - start, FText.sliced(start, end - start).toString(), {}, false});
             return;
         }
         const QStringView raw = FText.sliced(start, end - start);
@@ -252,6 +252,7 @@ public:
         }
         TWordCandidate whole;
         whole.Start = start;
+        whole.Length = end - start;
         whole.FullStop = end < wordEnd && FText[end] == u'.';
         if (!marks && !joiners) {
             // Most words: nothing to take out, nothing to split.
@@ -333,11 +334,14 @@ private:
             if (IsIdentifier(part))
                 identifier = true;
             else if (!part.isEmpty() && !ending && !IsSourceWord(part))
+            {
+                const auto at = [&](qsizetype k) {
+                    return positions.isEmpty() ? whole.Start + k : positions[k];
+                };
+                const qsizetype first = at(partStart);
                 whole.Parts.append(
-                    {positions.isEmpty() ? whole.Start + partStart : positions[partStart],
-                     part.toString(),
-                     {},
-                     false});
+                    {first, at(partEnd - 1) + 1 - first, part.toString(), {}, false});
+            }
             ending = i < word.size() && word[i] == u'(';
         }
         // A word without joiners is its own only part.

@@ -8,6 +8,8 @@
 struct TWordCandidate {
     /// Index of the word's first character in the text it was cut from.
     qsizetype Start = 0;
+    /// Characters the word covers in the text, accelerator marks included.
+    qsizetype Length = 0;
     /// The word without accelerator marks.
     QString Word;
     /// The parts of a word with inner hyphens, apostrophes or slashes (E-Mail: E and Mail),

@@ -1,6 +1,7 @@
 #include "QuindleMain.h"
 
 #include "CloseUpComboBox.h"
+#include "EntrySource.h"
 #include "ListSelectDlg.h"
 #include "PoFileSave.h"
 #include "QuindleSpellCheck.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <SpellChecker.h>
 #include <TextHelpers.h>
 #include <TranslateComponent.h>
@@ -35,6 +37,9 @@ const QString ConfigSection = QStringLiteral("Config");
 const QString TranslationsSection = QStringLiteral("Translations");
 const QString DictionariesSection = QStringLiteral("Dictionaries");
 const QString SystemDictionaryFolder = QStringLiteral("/usr/share/hunspell");
+const QString WalkOrderKey = QStringLiteral("WalkOrder");
+const QString WalkOrderFile = QStringLiteral("file");
+const QString WalkOrderKeys = QStringLiteral("key");
 
 QString ApplicationTitle()
 {
@@ -45,6 +50,12 @@ QString ApplicationTitle()
 QString DisplayText(QString msgStr)
 {
     return msgStr.replace(QChar(0), u'\n');
+}
+
+// Quindle's boxes show their list button as soon as their history holds an entry.
+void ShowHistoryButton(QComboBox *box)
+{
+    SetHistoryComboStyle(box, box->count() > 0);
 }
 
 QString FirstFileArgument(const QStringList &parameters)
@@ -70,6 +81,10 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::Run(void (TfrmMain::*handler)())
 {
+    // A list that closes, or a pop-up that chooses, after the window was closed finds nothing
+    // left to work on.
+    if (FClosed)
+        return;
     try {
         (this->*handler)();
     } catch (const EUserError &error) {
@@ -98,6 +113,9 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     if (PoFile.isEmpty())
         PoFile = settings.ReadString(ConfigSection, QStringLiteral("LastPo"), QString());
     DicFile = settings.ReadString(ConfigSection, QStringLiteral("LastDic"), QString());
+    const QString walkOrder = settings.ReadString(ConfigSection, WalkOrderKey, WalkOrderFile);
+    Search.SetWalkOrder(walkOrder.compare(WalkOrderKeys, Qt::CaseInsensitive) == 0 ? woKey
+                                                                                   : woFile);
     // An unknown name leaves the program rules.
     TWordRules rules = wrProgram;
     ReadWordRules(settings.ReadString(ConfigSection, QStringLiteral("WordRules"), QString()),
@@ -114,8 +132,10 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     for (const auto &history : histories) {
         InitHistoryCombo(history.Box);
         LoadHistoryToCombo(settings, history.Section, history.Box, false, 0);
+        ShowHistoryButton(history.Box);
         history.Box->setEditText(history.Text);
     }
+    AddShortcutsToHints();
 
     PoList = std::make_unique<TPoEntryList>();
     SpellCheck = std::make_unique<TSpellCheck>();
@@ -127,12 +147,16 @@ void TfrmMain::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!FShown) {
         FShown = true;
-        FormShow();
+        // Once the window is on the screen, so that the dialogs of the start appear over it.
+        QMetaObject::invokeMethod(this, &TfrmMain::FormShow, Qt::QueuedConnection);
     }
 }
 
 void TfrmMain::FormShow()
 {
+    if (FClosed)
+        return;
+    bbSave->setEnabled(false);
     if (ListSelectDialog != nullptr) {
         ListSelectDialog->SetSorted(true);
         ListSelectDialog->SetWidth(edWord->width());
@@ -168,11 +192,14 @@ void TfrmMain::FormShow()
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     if (!FClosed) {
+        bool close = false;
         try {
-            QuerySave();
+            close = QuerySave();
         } catch (const EUserError &error) {
             // The changes could not be saved: the window stays open with them.
             ErrorDialog(error.message());
+        }
+        if (!close) {
             event->ignore();
             return;
         }
@@ -193,23 +220,28 @@ void TfrmMain::FormClose()
                            Search.SkipSourceWords());
         SaveComboHistory(settings, TranslationsSection, edTranslation, false, 0);
         SaveComboHistory(settings, DictionariesSection, edDictionary, false, 0);
+        settings.WriteString(ConfigSection, WalkOrderKey,
+                             Search.WalkOrder() == woKey ? WalkOrderKeys : WalkOrderFile);
     });
-    SuggList.clear();
+    if (ListSelectDialog != nullptr) {
+        ListSelectDialog->SetOnSelect(nullptr);
+        ListSelectDialog->close();
+    }
+    // The working objects live until the window is destroyed: a list or a pop-up closing
+    // after this point may still reach a handler, which then does nothing (Run).
     try {
         SpellCheck->CloseDictionary();
     } catch (const EUserError &error) {
         ErrorDialog(error.message());
     }
-    SpellCheck.reset();
-    Search.Forget();
-    PoList.reset();
     CloseHelpWindows();
 }
 
 void TfrmMain::bbDictionaryClick()
 {
+    const QString previous = DicFile;
     if (SelectDictFile())
-        LoadDictFile();
+        ChangeDictionary(previous);
 }
 
 void TfrmMain::edDictionaryCloseUp()
@@ -217,9 +249,44 @@ void TfrmMain::edDictionaryCloseUp()
     const int index = edDictionary->ItemIndex();
     if (index < 0)
         return;
+    const QString previous = DicFile;
     DicFile = edDictionary->itemText(index);
-    LoadDictFile();
-    bbReloadClick();
+    ChangeDictionary(previous);
+}
+
+void TfrmMain::ChangeDictionary(const QString &previousDicFile)
+{
+    // A previous personal list that cannot be written is reported and does not keep the
+    // user from changing the dictionary.
+    try {
+        SpellCheck->SaveUserDictionary();
+    } catch (const EUserError &error) {
+        ErrorDialog(error.message());
+    }
+    bool ok = false;
+    try {
+        ok = LoadDictFile();
+    } catch (const EUserError &error) {
+        ErrorDialog(error.message());
+    }
+    if (!ok) {
+        if (SpellCheck->Active()) {
+            // The previous dictionary goes on checking; the box names it again.
+            DicFile = previousDicFile;
+            edDictionary->setEditText(DicFile);
+        } else {
+            StartCheck(false);
+        }
+        return;
+    }
+    if (Search.CurEntry() == nullptr)
+        return;
+    const bool found = Search.RecheckEntry();
+    ShowSearchState();
+    if (found)
+        ShowWord();
+    else
+        ShowNoMoreWords();
 }
 
 void TfrmMain::bbTranslationClick()
@@ -233,14 +300,18 @@ void TfrmMain::edTranslationCloseUp()
     const int index = edTranslation->ItemIndex();
     if (index < 0)
         return;
+    if (!QuerySave()) {
+        edTranslation->setEditText(PoFile);
+        return;
+    }
     PoFile = edTranslation->itemText(index);
     StartCheck(LoadPoFile());
 }
 
 void TfrmMain::bbReloadClick()
 {
-    QuerySave();
-    StartCheck(LoadPoFile());
+    if (QuerySave())
+        StartCheck(LoadPoFile());
 }
 
 void TfrmMain::bbSaveClick()
@@ -260,15 +331,15 @@ void TfrmMain::btAddClick()
                              Trim(word)));
         return;
     }
-    SpellCheck->AddDictWord(word);
-    Search.ForgetCheckedWords();
+    AddPersonalWord(word);
     if (!NextWord())
         ShowNoMoreWords();
 }
 
 void TfrmMain::btReplaceClick()
 {
-    ReplaceWord(edWord->text());
+    if (ReplaceWord(edWord->text()) && !NextWord())
+        ShowNoMoreWords();
 }
 
 void TfrmMain::btNextClick()
@@ -293,11 +364,15 @@ void TfrmMain::btGetSuggestionClick()
     SpellCheck->GetSuggestions(edWord->text(), &SuggList);
     for (qsizetype i = 0; i < SuggList.size(); ++i)
         ListSelectDialog->AddItem(SuggList[i], int(i));
-    ListSelectDialog->ShowList(BottomLeftOnScreen(edWord, QPoint(0, 2)), 0);
+    // The engine puts its best suggestion first.
+    ListSelectDialog->SelectTag(0);
+    ListSelectDialog->ShowListBeside(edWord, 2);
 }
 
 void TfrmMain::SuggestionSelected(int AIndex)
 {
+    if (FClosed)
+        return;
     if (AIndex >= 0 && AIndex < SuggList.size())
         edWord->setText(SuggList[AIndex]);
 }
@@ -317,14 +392,21 @@ void TfrmMain::bbExitClick()
     close();
 }
 
-void TfrmMain::QuerySave()
+bool TfrmMain::QuerySave()
 {
-    if (Changed && ConfirmDialogAt(TopLeftOnScreen(bbReload), _("Save changed po file?"), dbYes)) {
-        SavePoFile();
-        return;
+    if (Changed) {
+        const TDialogButton answer =
+            ConfirmCancelDialogAt(TopLeftOnScreen(bbReload), _("Save changed po file?"), dbYes);
+        if (answer == dbCancel)
+            return false;
+        if (answer == dbYes) {
+            SavePoFile();
+            return true;
+        }
     }
     bbSave->setEnabled(false);
     Changed = false;
+    return true;
 }
 
 bool TfrmMain::SelectPoFile()
@@ -333,11 +415,12 @@ bool TfrmMain::SelectPoFile()
     const QString fileName =
         Dialogs().OpenFileName(this, _("Select po file for spell checking"), folder,
                                Format(_("po files|*.%s|all|*.*"), "po"));
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !QuerySave())
         return false;
     PoFile = fileName;
     setWindowTitle(PoFile);
     AddToComboHistory(edTranslation, PoFile);
+    ShowHistoryButton(edTranslation);
     return true;
 }
 
@@ -355,8 +438,8 @@ bool TfrmMain::SelectDictFile()
     if (fileName.isEmpty())
         return false;
     DicFile = fileName;
-    setWindowTitle(DicFile);
     AddToComboHistory(edDictionary, DicFile);
+    ShowHistoryButton(edDictionary);
     return true;
 }
 
@@ -378,16 +461,18 @@ void TfrmMain::ShowStatus(const QString &text, bool isError)
     laEntry->setToolTip(QString());
 }
 
+// The callers have asked QuerySave before.
 bool TfrmMain::LoadPoFile()
 {
-    QuerySave();
+    bbSave->setEnabled(false);
+    Changed = false;
     meTrans->clear();
+    edSource->clear();
     Search.Forget();
     if (!QFileInfo(PoFile).isFile()) {
         ShowStatus(Format(_("File not found: %s"), PoFile), true);
         return false;
     }
-    Changed = false;
     LoadedPoFile = PoFile;
     try {
         const int line = PoList->LoadFromFile(PoFile);
@@ -404,10 +489,9 @@ bool TfrmMain::LoadPoFile()
     return true;
 }
 
+// A dictionary changes no entry: nothing to save first, and the shown entry stays.
 bool TfrmMain::LoadDictFile()
 {
-    QuerySave();
-    meTrans->clear();
     if (!QFileInfo(DicFile).isFile()) {
         ShowStatus(Format(_("File not found: %s"), DicFile), true);
         return false;
@@ -419,36 +503,60 @@ bool TfrmMain::LoadDictFile()
     return ok;
 }
 
-void TfrmMain::ReplaceWord(const QString &newText)
+bool TfrmMain::ReplaceWord(const QString &newText)
 {
-    if (!Search.ReplaceWord(newText))
-        return;
-    meTrans->setPlainText(DisplayText(Search.CurEntry()->MsgStr));
-    bbSave->setEnabled(true);
-    Changed = true;
-    // A replacement the dictionary does not know goes into the personal list, when it is a
-    // word: a replacement by two words or by markup does not.
-    if (Search.IsWord(newText) && Search.IsMisspelled(newText)) {
-        SpellCheck->AddDictWord(newText);
-        Search.ForgetCheckedWords();
+    TPoEntry *entry = Search.CurEntry();
+    if (entry == nullptr)
+        return false;
+    const QString before = entry->MsgStr;
+    Search.ReplaceWord(newText);
+    meTrans->setPlainText(DisplayText(entry->MsgStr));
+    if (entry->MsgStr != before) {
+        bbSave->setEnabled(true);
+        Changed = true;
+    }
+    // A replacement the dictionary does not know goes into the personal list when it is a
+    // word (a replacement by two words or by markup is not); the word found, left as it was,
+    // is no replacement.
+    if (newText != Search.LastWord() && Search.IsWord(newText) && Search.IsMisspelled(newText))
+        AddPersonalWord(newText);
+    return true;
+}
+
+void TfrmMain::AddPersonalWord(const QString &word)
+{
+    SpellCheck->AddDictWord(word);
+    Search.ForgetCheckedWords();
+    // Written at once, so that no word is lost however the program ends; the word is known
+    // for this session also when the list cannot be written.
+    try {
+        SpellCheck->SaveUserDictionary();
+    } catch (const EUserError &error) {
+        ErrorDialog(error.message());
     }
 }
 
 bool TfrmMain::StartCheck(bool loaded)
 {
     bool ok = false;
+    if (loaded && !SpellCheck->Active()) {
+        // Without an engine every word would pass: never report a clean catalogue then.
+        ShowStatus(_("No dictionary is active: choose a dictionary file."), true);
+        loaded = false;
+    }
     if (!loaded) {
         meTrans->clear();
+        edSource->clear();
         edWord->clear();
     } else {
         ok = Search.StartCheck(*PoList);
         ShowSearchState();
         if (ok)
-            edWord->setText(Search.LastWord());
-        else
-            ErrorDialogAt(BottomLeftOnScreen(bbTranslation), _("No misspelled words found!"));
+            ShowWord();
     }
     EnableSearchButtons(loaded && ok);
+    if (loaded && !ok)
+        InfoDialogAt(BottomLeftOnScreen(bbTranslation), _("No misspelled words found!"));
     return ok;
 }
 
@@ -457,13 +565,23 @@ bool TfrmMain::NextWord()
     const bool ok = Search.NextWord();
     ShowSearchState();
     if (ok)
-        edWord->setText(Search.LastWord());
+        ShowWord();
     return ok;
 }
 
 void TfrmMain::ShowNoMoreWords()
 {
-    ErrorDialogAt(BottomLeftOnScreen(edWord), _("No more words found!"));
+    InfoDialogAt(BottomLeftOnScreen(edWord), _("No more words found!"));
+}
+
+void TfrmMain::ShowWord()
+{
+    edWord->setText(Search.LastWord());
+    QTextCursor cursor(meTrans->document());
+    cursor.setPosition(int(Search.WordStart()));
+    cursor.setPosition(int(Search.WordStart() + Search.WordLength()), QTextCursor::KeepAnchor);
+    meTrans->setTextCursor(cursor);
+    meTrans->ensureCursorVisible();
 }
 
 // Displays the entry the search showed last, with its line and how far into the catalogue it
@@ -474,6 +592,8 @@ void TfrmMain::ShowSearchState()
     if (entry == nullptr)
         return;
     meTrans->setPlainText(DisplayText(entry->MsgStr));
+    edSource->setText(SourceLine(*entry));
+    edSource->setCursorPosition(0);
     ShowStatus(_("Line number: ") + QString::number(entry->IdLine) + QStringLiteral(" (") +
                    QString::number(Search.EntryPercent()) + QStringLiteral("%)"),
                false);

@@ -32,6 +32,7 @@ private slots:
     void readsEntry();
     void stopsAtBadLine_data();
     void stopsAtBadLine();
+    void readsContexts();
     void numbersBlocksInFileOrder();
     void keepsCommentKinds();
     void numbersObsoleteBlocks();
@@ -132,9 +133,9 @@ void TestPoParser::stopsAtBadLine_data()
     QTest::addColumn<QString>("reason");
 
     const QByteArray first("msgid \"ok\"\nmsgstr \"gut\"\n\n");
-    QTest::newRow("A context line stops the load at that line")
-        << first + "msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n"
-        << 4 << "Illegal line: msgctxt \"menu\"";
+    QTest::newRow("An unknown keyword stops the load at that line")
+        << first + "msgfoo \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n"
+        << 4 << "Illegal line: msgfoo \"menu\"";
     QTest::newRow("A keyword without a string is illegal") << first + "msgid\nmsgstr \"x\"\n"
                                                            << 4 << "Illegal line: ";
     QTest::newRow("A hexadecimal escape followed by two letters that are not hexadecimal")
@@ -171,10 +172,44 @@ void TestPoParser::stopsAtBadLine()
     TPoEntryList list;
     QString message;
     QCOMPARE(list.LoadFromText(text, &message), line);
-    QCOMPARE(message, QStringLiteral("Exception EPoError in line %1:\r\n").arg(line) + reason);
+    QCOMPARE(message, reason);
     // The blocks before the bad one stay; the bad block is not stored.
     QCOMPARE(list.TotalEntries(), 1);
     QVERIFY(list.FindEntry(u"ok"));
+}
+
+void TestPoParser::readsContexts()
+{
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText("msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n\n"
+                               "msgctxt \"\"\n\"dia\"\n\"log\"\nmsgid \"Open\"\nmsgstr \"Offen\"\n\n"
+                               "msgctxt \"\"\nmsgid \"Open\"\nmsgstr \"Auf\"\n\n"
+                               "msgid \"Open\"\nmsgstr \"Öffne\"\n"),
+             0);
+    QCOMPARE(list.TotalEntries(), 4);
+    const TPoEntry *menu = list.FindEntry(u"menu\u0004Open");
+    QVERIFY(menu);
+    QCOMPARE(menu->MsgCtxt, "menu");
+    QCOMPARE(menu->MsgId, "Open");
+    QCOMPARE(menu->MsgStr, u"Öffnen"_qs);
+    QCOMPARE(list.FindEntry(u"dialog\u0004Open")->MsgStr, "Offen");
+    // An empty context is a context: that entry is not the one without.
+    const TPoEntry *empty = list.FindEntry(u"\u0004Open");
+    QVERIFY(empty && empty->HasMsgCtxt && empty->MsgCtxt.isEmpty());
+    QCOMPARE(empty->MsgStr, "Auf");
+    const TPoEntry *none = list.FindEntry(u"Open");
+    QVERIFY(none && !none->HasMsgCtxt);
+    QCOMPARE(none->MsgStr, u"Öffne"_qs);
+
+    try {
+        list.LoadFromText("msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"\"\n\n"
+                          "msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"\"\n");
+        QFAIL("a repeated pair of context and msgid was accepted");
+    } catch (const EPoError &error) {
+        QCOMPARE(error.message(), "This list of translations cannot handle MsgId duplicates. "
+                                  "Please remove the duplicate of \"Open\" in the context "
+                                  "\"menu\".");
+    }
 }
 
 void TestPoParser::numbersBlocksInFileOrder()
@@ -267,8 +302,8 @@ void TestPoParser::parserHandsBackWorkEntry()
     QCOMPARE(entry->MsgStr, "more");
     QCOMPARE(parser.CurrentLineNumber(), 6);
     try {
-        parser.AddLine(QStringLiteral("msgctxt \"x\""));
-        QFAIL("msgctxt was accepted");
+        parser.AddLine(QStringLiteral("msgfoo \"x\""));
+        QFAIL("an unknown keyword was accepted");
     } catch (const EPoSyntaxError &error) {
         QCOMPARE(error.LineNumber, 7);
     }

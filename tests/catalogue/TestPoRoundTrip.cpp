@@ -23,6 +23,7 @@ QStringList Described(const TPoEntryList &list)
     QStringList entries;
     for (const TPoEntry *e = list.FindFirst(); e; e = list.FindNext(e))
         entries << QStringList{QString::number(e->IdEntry),
+                               e->HasMsgCtxt ? "ctxt:" + e->MsgCtxt : QString(),
                                e->MsgId,
                                e->MsgStr,
                                e->Fuzzy ? "fuzzy" : "",
@@ -55,6 +56,8 @@ void TestPoRoundTrip::roundTrip_data()
         << "editor.po";
     QTest::newRow("An installer catalogue with a byte-order mark and CR LF line ends")
         << "installer.po";
+    QTest::newRow("A catalogue with contexts, also empty ones, beside the same msgids")
+        << "contexts.po";
 }
 
 void TestPoRoundTrip::roundTrip()

@@ -315,7 +315,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("kind");
         QTest::newRow("a syntax error")
-            << Catalogue + "\nmsgctxt \"x\"\nmsgid \"y\"\nmsgstr \"z\"\n"
+            << Catalogue + "\nmsgfoo \"x\"\nmsgid \"y\"\nmsgstr \"z\"\n"
             << u"Error in line 11 of po file!"_qs << int(dkError);
         QTest::newRow("a duplicate msgid")
             << Catalogue + "\n" + Catalogue
