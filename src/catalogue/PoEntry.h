@@ -28,9 +28,9 @@ public:
     /// MsgId (gettext's own form of the pair).
     QString Key() const;
 
-    /// Translator comments ("# ..."), each line whole, marker included.
+    /// Translator comments ("# ..." and a lone "#"), each line whole, marker included.
     QStringList UserCommentList;
-    /// Other comments: "#.", "#:", "#|", a lone "#" and any other "#" line.
+    /// Other comments: "#.", "#:", "#|" and any other "#" line but a lone "#".
     QStringList AutoCommentList;
     /// Lines of an obsolete entry ("#~ ...").
     QStringList HistCommentList;

@@ -4,11 +4,11 @@
 #include "PoError.h"
 #include "PoHeader.h"
 #include "PoKeyIndex.h"
+#include "PoWriter.h"
 
 #include <QByteArray>
 
 class QIODevice;
-class TPoWriter;
 
 /// A PO catalogue: its entries, indexed by msgid, and the values of its header fields.
 /// Walking it (FindFirst, FindNext) visits the search keys (first lines of the msgids) in the
@@ -61,8 +61,9 @@ public:
     /// entry, the other entries in file order (OrgOrder) or in walk order, the obsolete
     /// entries last.
     void SaveToFile(const QString &fileName, bool OrgOrder);
-    void SaveToDevice(QIODevice &device, bool OrgOrder);
-    QByteArray SaveToText(bool OrgOrder);
+    /// The same to a device, in the form given (GNU gettext's own: TPoWriteForm::Gettext()).
+    void SaveToDevice(QIODevice &device, bool OrgOrder, const TPoWriteForm &form = {});
+    QByteArray SaveToText(bool OrgOrder, const TPoWriteForm &form = {});
 
 private:
     void WriteEntries(TPoWriter &writer, bool OrgOrder);

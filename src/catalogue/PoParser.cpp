@@ -36,48 +36,90 @@ int HexDigit(char c)
     return -1;
 }
 
-/// Appends text with its escapes resolved: \0, \n, \t, \xHH; a backslash before any other
-/// character gives that character. The last character never starts an escape.
+/// Bytes that escapes give above 7F: gettext takes them as bytes of the file's charset. A run
+/// of them that is valid UTF-8 is that text; otherwise each byte stands for the Latin-1
+/// character of its code.
+class TEscapedBytes
+{
+public:
+    explicit TEscapedBytes(QByteArray &out) : FOut(out) {}
+    ~TEscapedBytes() { Flush(); }
+
+    void Append(int code)
+    {
+        if (code < 0x80) {
+            Flush();
+            FOut.append(char(code));
+        } else {
+            FRun.append(char(code));
+        }
+    }
+
+    void Flush()
+    {
+        if (FRun.isEmpty())
+            return;
+        if (IsValidUtf8(FRun))
+            FOut.append(FRun);
+        else
+            for (char byte : std::as_const(FRun))
+                AppendUtf8(FOut, char16_t(quint8(byte)));
+        FRun.resize(0);
+    }
+
+private:
+    QByteArray &FOut;
+    QByteArray FRun;
+};
+
+/// Appends text with its escapes resolved as gettext resolves them: \n, \t, \r, \a, \b,
+/// \f, \v; up to three octal digits (\0 is NUL, \033 is ESC); \x and any number of
+/// hexadecimal digits. A number gives the byte of its lowest eight bits. A backslash before any
+/// other character gives that character. The last character never starts an escape.
 void AppendUnescaped(QByteArray &out, QByteArrayView text)
 {
     const qsizetype n = text.size();
+    TEscapedBytes bytes(out);
+    auto appendText = [&](QByteArrayView plain) {
+        if (plain.isEmpty())
+            return;
+        bytes.Flush();
+        out.append(plain);
+    };
     qsizetype p = 0;
     while (p < n) {
         const auto *found =
             static_cast<const char *>(std::memchr(text.data() + p, '\\', size_t(n - p)));
         const qsizetype q = found ? found - text.data() : n;
         if (q >= n - 1) {
-            out.append(text.sliced(p));
+            appendText(text.sliced(p));
             return;
         }
-        out.append(text.sliced(p, q - p));
+        appendText(text.sliced(p, q - p));
         const char c = text[q + 1];
         p = q + 2;
-        switch (c) {
-        case '0':
-            out.append('\0');
-            break;
-        case 'n':
-            out.append('\n');
-            break;
-        case 't':
-            out.append('\t');
-            break;
-        case 'x': {
-            const QByteArrayView digits = text.sliced(p, qMin<qsizetype>(2, n - p));
-            int code = digits.isEmpty() ? -1 : 0;
-            for (char digit : digits)
-                code = (code < 0 || HexDigit(digit) < 0) ? -1 : code * 16 + HexDigit(digit);
-            if (code < 0)
+        if (c >= '0' && c <= '7') {
+            int code = c - '0';
+            for (int digits = 1; digits < 3 && p < n && text[p] >= '0' && text[p] <= '7';
+                 ++digits)
+                code = code * 8 + (text[p++] - '0');
+            bytes.Append(code & 0xFF);
+        } else if (c == 'x') {
+            if (p >= n || HexDigit(text[p]) < 0)
                 throw EPoError(Format(_("Invalid hexadecimal escape: \"\\x%s\""),
                                       QString::fromUtf8(text.sliced(p)).left(2)));
-            AppendUtf8(out, char16_t(code));
-            p += digits.size();
-            break;
-        }
-        default:
-            out.append(c);
-            break;
+            int code = 0;
+            for (; p < n && HexDigit(text[p]) >= 0; ++p)
+                code = ((code << 4) | HexDigit(text[p])) & 0xFF;
+            bytes.Append(code);
+        } else {
+            static const char letters[] = "ntrabfv";
+            static const char codes[] = "\n\t\r\a\b\f\v";
+            const char *letter = c != 0 ? std::strchr(letters, c) : nullptr;
+            if (letter)
+                bytes.Append(codes[letter - letters]);
+            else
+                appendText(QByteArrayView(&c, 1));
         }
     }
 }
@@ -135,7 +177,8 @@ void TPoParser::ProcessLine(QByteArrayView line)
     const char marker = line.size() > 1 ? line[1] : '\0';
     if (marker == ',') {
         AddFlags(line.sliced(2));
-    } else if (marker == ' ') {
+    } else if (marker == ' ' || line.size() == 1) {
+        // A lone "#" is an empty translator comment: among those it keeps its place.
         entry.UserCommentList.append(QString::fromUtf8(line));
     } else if (marker == '~') {
         if (FMsgId.isEmpty())

@@ -18,6 +18,7 @@ void TPoEntry::WriteToStream(TPoWriter &str) const
     const auto previous =
         std::find_if(autoComments.begin(), autoComments.end(),
                      [](const QString &line) { return line.startsWith(QLatin1StringView("#|")); });
+    str.BeginEntry();
     str.WriteComments({UserCommentList.constData(), size_t(UserCommentList.size())});
     str.WriteComments({autoComments.begin(), previous});
     if (Fuzzy || !Flags.isEmpty()) {
@@ -56,7 +57,7 @@ void TPoEntry::WriteToStream(TPoWriter &str) const
         // were, where before them they would turn the block into an obsolete one.
         str.WriteComments({HistCommentList.constData(), size_t(HistCommentList.size())});
     }
-    str.WriteLine();
+    str.EndEntry();
 }
 
 void TPoEntryList::WriteEntries(TPoWriter &writer, bool OrgOrder)
@@ -80,28 +81,31 @@ void TPoEntryList::WriteEntries(TPoWriter &writer, bool OrgOrder)
         entries.begin(), entries.end(), [](const TPoEntry *entry) { return !entry->IsObsolete(); });
     auto keyLess = [this](const TPoEntry *a, const TPoEntry *b) { return list.EntryLess(a, b); };
     if (OrgOrder) {
-        std::stable_sort(entries.begin(), obsolete, [&](const TPoEntry *a, const TPoEntry *b) {
+        // The obsolete entries too: their synthetic keys would sort "##10" before "##2".
+        auto fileOrder = [&](const TPoEntry *a, const TPoEntry *b) {
             return a->IdEntry != b->IdEntry ? a->IdEntry < b->IdEntry : keyLess(a, b);
-        });
-        std::stable_sort(obsolete, entries.end(), keyLess);
+        };
+        std::stable_sort(entries.begin(), obsolete, fileOrder);
+        std::stable_sort(obsolete, entries.end(), fileOrder);
     }
+    // The header was written first; an empty msgid with a context is an entry of its own.
     for (const TPoEntry *entry : entries)
-        if (!entry->MsgId.isEmpty())
+        if (!entry->MsgId.isEmpty() || entry->HasMsgCtxt)
             entry->WriteToStream(writer);
 }
 
-void TPoEntryList::SaveToDevice(QIODevice &device, bool OrgOrder)
+void TPoEntryList::SaveToDevice(QIODevice &device, bool OrgOrder, const TPoWriteForm &form)
 {
-    TPoWriter writer(device);
+    TPoWriter writer(device, form);
     WriteEntries(writer, OrgOrder);
     writer.Flush();
 }
 
-QByteArray TPoEntryList::SaveToText(bool OrgOrder)
+QByteArray TPoEntryList::SaveToText(bool OrgOrder, const TPoWriteForm &form)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    SaveToDevice(buffer, OrgOrder);
+    SaveToDevice(buffer, OrgOrder, form);
     return buffer.data();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Gettext.h"
 #include "PoError.h"
+#include "PoGettextForm.h"
 #include "TextHelpers.h"
 
 #include <QIODevice>
@@ -16,10 +17,11 @@ bool IsHexDigit(char16_t c)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-void AppendEscaped(QString &out, QStringView text)
+} // namespace
+
+void AppendEscaped(QString &out, QStringView text, bool &numeric, bool letterEscapes)
 {
     static const char hex[] = "0123456789ABCDEF";
-    bool numeric = false;
     qsizetype plain = 0; // start of the run of characters that are copied as they are
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
@@ -41,6 +43,8 @@ void AppendEscaped(QString &out, QStringView text)
             numeric = false;
             break;
         case u'\r':
+            out.append(u"\\r");
+            numeric = false;
             break;
         case u'"':
         case u'\\':
@@ -48,6 +52,17 @@ void AppendEscaped(QString &out, QStringView text)
             out.append(QChar(c));
             numeric = false;
             break;
+        case u'\a':
+        case u'\b':
+        case u'\f':
+        case u'\v':
+            if (letterEscapes) {
+                out.append(QLatin1Char('\\'));
+                out.append(QLatin1Char("abtnvfr"[c - u'\a']));
+                numeric = false;
+                break;
+            }
+            [[fallthrough]];
         default:
             // gettext takes every hexadecimal digit after \x (and the octal digits after \0)
             // into the number: such a digit right after a numeric escape is one itself.
@@ -66,14 +81,13 @@ void AppendEscaped(QString &out, QStringView text)
     out.append(text.sliced(plain));
 }
 
-} // namespace
-
 QString EscapeString(QStringView text, bool quote)
 {
     QString result;
     if (quote)
         result.append(QLatin1Char('"'));
-    AppendEscaped(result, text);
+    bool numeric = false;
+    AppendEscaped(result, text, numeric);
     if (quote)
         result.append(QLatin1Char('"'));
     return result;
@@ -108,8 +122,8 @@ qsizetype FindSplitPos(QStringView text, qsizetype limit)
     return r;
 }
 
-TPoWriter::TPoWriter(QIODevice &device)
-    : FDevice(device), FEncoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
+TPoWriter::TPoWriter(QIODevice &device, TPoWriteForm form)
+    : FDevice(device), FForm(std::move(form)), FEncoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
 {
     FBuffer.reserve(BufferSize + 4096);
 }
@@ -132,18 +146,29 @@ void TPoWriter::WriteText(QStringView text)
 void TPoWriter::WriteLine(QStringView text)
 {
     WriteText(text);
-    WriteAscii("\r\n");
+    WriteAscii(FForm.LineEnd);
 }
 
 void TPoWriter::WriteKeyword(QByteArrayView keyword, QStringView text, bool emptyFirst)
 {
+    if (FForm.GettextWrap) {
+        for (const QString &line : GettextKeywordLines(keyword, text))
+            WriteLine(line);
+        return;
+    }
     WriteAscii(keyword);
-    WriteAscii(emptyFirst ? QByteArrayView(" \"\"\r\n") : QByteArrayView(" "));
+    if (emptyFirst) {
+        WriteAscii(" \"\"");
+        WriteAscii(FForm.LineEnd);
+    } else {
+        WriteAscii(" ");
+    }
     do {
         const qsizetype length = FindSplitPos(text, PoSplitLimit);
         FPiece.resize(0);
         FPiece.append(QLatin1Char('"'));
-        AppendEscaped(FPiece, text.first(length));
+        bool numeric = false;
+        AppendEscaped(FPiece, text.first(length), numeric);
         FPiece.append(QLatin1Char('"'));
         WriteLine(FPiece);
         text = text.sliced(length);
@@ -157,12 +182,25 @@ void TPoWriter::WriteComments(std::span<const QString> lines)
     FPiece.resize(0);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            FPiece.append(u"\r\n");
+            FPiece.append(QLatin1StringView(FForm.LineEnd));
         FPiece.append(lines[i]);
     }
     const QString group = Trim(FPiece);
     if (!group.isEmpty())
         WriteLine(group);
+}
+
+void TPoWriter::BeginEntry()
+{
+    if (FForm.GettextWrap && FEntryWritten)
+        WriteLine();
+    FEntryWritten = true;
+}
+
+void TPoWriter::EndEntry()
+{
+    if (!FForm.GettextWrap)
+        WriteLine();
 }
 
 void TPoWriter::FlushWhenFull()

@@ -11,32 +11,56 @@ class QIODevice;
 /// Limit, in characters of the unescaped text, of the pieces that a quoted text is cut into.
 inline constexpr qsizetype PoSplitLimit = 70;
 
-/// text escaped for a quoted PO string: NUL as \0, tab as \t, line feed as \n, other control
-/// characters as \xHH, quote and backslash with a backslash before them; carriage returns are
-/// dropped. A hexadecimal digit right after \0 or \xHH is written as \xHH too, since gettext
+/// text escaped for a quoted PO string: NUL as \0, tab as \t, line feed as \n, carriage
+/// return as \r, other control characters as \xHH, quote and backslash with a backslash before
+/// them. A hexadecimal digit right after \0 or \xHH is written as \xHH too, since gettext
 /// would read it as part of the number. With quote, in double quotes.
 QString EscapeString(QStringView text, bool quote);
+/// Appends text escaped as EscapeString does; numeric says whether out ends with a numeric
+/// escape, before and after. With letterEscapes, the control characters that have a letter
+/// escape in gettext (\a, \b, \f, \v) are written with it.
+void AppendEscaped(QString &out, QStringView text, bool &numeric, bool letterEscapes = false);
+
+/// How a TPoWriter lays out what it writes.
+struct TPoWriteForm {
+    /// The line end after every line.
+    QByteArray LineEnd = "\r\n";
+    /// Texts wrapped as GNU gettext's tools wrap them (GettextKeywordLines) instead of cut
+    /// into pieces of PoSplitLimit characters.
+    bool GettextWrap = false;
+
+    /// Line feeds and gettext's wrapping: the form of gettext's own tools.
+    static TPoWriteForm Gettext() { return {"\n", true}; }
+};
 
 /// The length of the next piece of text when it is cut into quoted lines: just after a line
 /// feed, else after the last blank in the second half of the first limit characters, else
 /// limit characters; never between the halves of a surrogate pair.
 qsizetype FindSplitPos(QStringView text, qsizetype limit);
 
-/// Writes PO text as UTF-8 with CR LF line ends to a device, through a buffer of its own.
-/// Throws EPoError when the device takes fewer bytes than it is given.
+/// Writes PO text as UTF-8 to a device, through a buffer of its own, in the form it is given
+/// (CR LF line ends and pieces of PoSplitLimit characters unless told otherwise). Throws
+/// EPoError when the device takes fewer bytes than it is given.
 class TPoWriter
 {
 public:
-    explicit TPoWriter(QIODevice &device);
+    explicit TPoWriter(QIODevice &device, TPoWriteForm form = {});
 
+    const TPoWriteForm &Form() const { return FForm; }
     void WriteText(QStringView text);
-    /// text and CR LF.
+    /// text and the line end.
     void WriteLine(QStringView text = {});
     /// The keyword, a blank and text as quoted pieces, one per line; with emptyFirst the
-    /// keyword's line holds "" and every piece follows on a line of its own.
+    /// keyword's line holds "" and every piece follows on a line of its own. In gettext's
+    /// form the text decides that, as gettext's tools decide it, and emptyFirst is ignored.
     void WriteKeyword(QByteArrayView keyword, QStringView text, bool emptyFirst = false);
-    /// The lines joined by CR LF and trimmed as a whole, then CR LF; nothing when that is empty.
+    /// The lines joined by line ends and trimmed as a whole, then a line end; nothing when
+    /// that is empty.
     void WriteComments(std::span<const QString> lines);
+    /// Opens and closes the block of an entry: the empty line that separates blocks follows
+    /// every block, or in gettext's form stands between blocks.
+    void BeginEntry();
+    void EndEntry();
     /// Hands the buffered bytes to the device.
     void Flush();
 
@@ -45,6 +69,8 @@ private:
     void FlushWhenFull();
 
     QIODevice &FDevice;
+    TPoWriteForm FForm;
+    bool FEntryWritten = false;
     QByteArray FBuffer;
     QString FPiece;
     QStringEncoder FEncoder;

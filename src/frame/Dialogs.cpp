@@ -35,6 +35,11 @@ TDialogButton ErrorDialog(const QString &text)
     return Dialogs().ShowMessageDialog(text, dkError, {dbOK}, dbOK, CenterPos);
 }
 
+TDialogButton WarningDialog(const QString &text)
+{
+    return Dialogs().ShowMessageDialog(text, dkWarning, {dbOK}, dbOK, CenterPos);
+}
+
 TDialogButton ErrorDialogAt(QPoint position, const QString &text)
 {
     return Dialogs().ShowMessageDialog(text, dkError, {dbOK}, dbOK, position);

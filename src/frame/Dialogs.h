@@ -9,7 +9,7 @@ class QWidget;
 /// The point that asks for a centred dialog.
 inline constexpr QPoint CenterPos{-1, -1};
 
-enum TDialogKind { dkInformation, dkError, dkConfirmation };
+enum TDialogKind { dkInformation, dkError, dkConfirmation, dkWarning };
 enum TDialogButton { dbNone, dbOK, dbYes, dbNo, dbCancel };
 using TDialogButtons = QList<TDialogButton>;
 
@@ -47,6 +47,8 @@ void SetDialogs(TDialogs *dialogs);
 TDialogButton InfoDialog(const QString &text);
 TDialogButton InfoDialogAt(QPoint position, const QString &text);
 TDialogButton ErrorDialog(const QString &text);
+/// A warning: the work was done, but not as well as the user would expect.
+TDialogButton WarningDialog(const QString &text);
 TDialogButton ErrorDialogAt(QPoint position, const QString &text);
 /// True only when the user chose Yes.
 bool ConfirmDialogAt(QPoint position, const QString &text, TDialogButton defaultButton);

@@ -66,9 +66,15 @@ void TestPoParser::readsEntry_data()
     QTest::newRow("Entries not separated by an empty line run into one")
         << QByteArray("msgid \"a\"\nmsgstr \"x\"\nmsgid \"b\"\nmsgstr \"y\"\n") << "ab"
         << "xy" << false << "";
-    QTest::newRow("The escape for hexadecimal 41 followed by BC gives ABC")
-        << QByteArray("msgid \"k\"\nmsgstr \"\\x41BC\"\n") << "k"
-        << "ABC" << false << "";
+    QTest::newRow("A hexadecimal escape takes every hexadecimal digit and keeps the low byte")
+        << QByteArray("msgid \"k\"\nmsgstr \"\\x4142|\\x0041BC\"\n") << "k"
+        << u"B|\u00bc"_qs << false << "";
+    QTest::newRow("Octal escapes take up to three digits: \\033 is ESC, \\1014 is A and 4")
+        << QByteArray("msgid \"k\"\nmsgstr \"\\033[0m\\1014\\08\\777\"\n") << "k"
+        << QStringLiteral("\x1b[0mA4") + QChar(0) + u"8\u00ff"_qs << false << "";
+    QTest::newRow("Escaped bytes that form UTF-8 give that character")
+        << QByteArray("msgid \"k\"\nmsgstr \"\\xc3\\xa4\\303\\244\"\n") << "k"
+        << u"ää"_qs << false << "";
     QTest::newRow("A hexadecimal escape with one digit before the closing quote gives its code")
         << QByteArray("msgid \"k\"\nmsgstr \"a\\x4\"\n") << "k" << QStringLiteral("a\x04") << false
         << "";
@@ -80,9 +86,9 @@ void TestPoParser::readsEntry_data()
     QTest::newRow("Two backslashes and n give a backslash and n, not a line feed")
         << QByteArray("msgid \"k\"\nmsgstr \"a\\\\nb\"\n") << "k"
         << "a\\nb" << false << "";
-    QTest::newRow("Escapes give NUL, line feed, tab; other letters stand for themselves")
-        << QByteArray("msgid \"k\"\nmsgstr \"\\0\\n\\t\\r\\a\\\"\"\n") << "k"
-        << Plural({"", "\n\tra\""}) << false << "";
+    QTest::newRow("Letter escapes give their control characters; others the character itself")
+        << QByteArray("msgid \"k\"\nmsgstr \"\\0\\n\\t\\r\\a\\b\\f\\v\\\"\\q\\'\\?\"\n") << "k"
+        << Plural({"", "\n\t\r\a\b\f\v\"q'?"}) << false << "";
     QTest::newRow("A trailing backslash stays a backslash")
         << QByteArray("msgid \"k\"\nmsgstr \"a\\\"\n") << "k"
         << "a\\" << false << "";
@@ -239,9 +245,9 @@ void TestPoParser::keepsCommentKinds()
              0);
     const TPoEntry *entry = list.FindEntry(u"k");
     QVERIFY(entry);
-    QCOMPARE(entry->UserCommentList, QStringList{"# translator"});
+    QCOMPARE(entry->UserCommentList, (QStringList{"# translator", "#", "#"}));
     QCOMPARE(entry->AutoCommentList,
-             (QStringList{"#. extracted", "#: file.c:1", "#| msgid \"old\"", "#", "#"}));
+             (QStringList{"#. extracted", "#: file.c:1", "#| msgid \"old\""}));
     QVERIFY(entry->Fuzzy);
 }
 

@@ -45,6 +45,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void writesKnownForm();
+    void writesGettextForm();
     void msgfmtAcceptsWrittenFile_data() { roundTrip_data(); }
     void msgfmtAcceptsWrittenFile();
 };
@@ -83,6 +84,15 @@ void TestPoRoundTrip::writesKnownForm()
     QByteArray saved = list.SaveToText(true);
     saved.replace("\r\n", "\n");
     QCOMPARE(saved, ReadData("editor.saved.po"));
+}
+
+void TestPoRoundTrip::writesGettextForm()
+{
+    // The fixture is msgcat's own output: wrapping, escapes, contexts, plurals, obsolete lines.
+    const QByteArray gettextForm = ReadData("gettext-form.po");
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(gettextForm), 0);
+    QCOMPARE(list.SaveToText(true, TPoWriteForm::Gettext()), gettextForm);
 }
 
 void TestPoRoundTrip::msgfmtAcceptsWrittenFile()

@@ -1,4 +1,5 @@
 #include "PoEntryList.h"
+#include "PoGettextForm.h"
 #include "PoWriter.h"
 #include "TestMain.h"
 
@@ -42,6 +43,8 @@ private slots:
     void escapesText();
     void findsSplitPosition_data();
     void findsSplitPosition();
+    void wrapsAsGettext_data();
+    void wrapsAsGettext();
     void writesEntry_data();
     void writesEntry();
     void savesInFileOrKeyOrder();
@@ -57,8 +60,8 @@ void TestPoWriter::escapesText_data()
 
     QTest::newRow("Quotes and backslashes get a backslash; umlauts stay")
         << u"Sag \"Grüß\" \\ dich"_qs << u"Sag \\\"Grüß\\\" \\\\ dich"_qs;
-    QTest::newRow("Tab and line feed are escaped, a carriage return is dropped") << "a\tb\r\nc"
-                                                                                 << "a\\tb\\nc";
+    QTest::newRow("Tab, carriage return and line feed are escaped") << "a\tb\r\nc"
+                                                                     << "a\\tb\\r\\nc";
     QTest::newRow("A hexadecimal digit after a numeric escape is a numeric escape too")
         << QStringLiteral("\x01"
                           "AB1 \x1f"
@@ -80,7 +83,7 @@ void TestPoWriter::escapesText()
     TPoEntryList list;
     const QByteArray po = "msgid \"k\"\nmsgstr \"" + escaped.toUtf8() + "\"\n";
     QCOMPARE(list.LoadFromText(po), 0);
-    QCOMPARE(list.FindEntry(u"k")->MsgStr, QString(text).remove(QLatin1Char('\r')));
+    QCOMPARE(list.FindEntry(u"k")->MsgStr, text);
 }
 
 void TestPoWriter::findsSplitPosition_data()
@@ -111,6 +114,45 @@ void TestPoWriter::findsSplitPosition()
 {
     QFETCH(QString, text);
     QTEST(int(FindSplitPos(text, PoSplitLimit)), "position");
+}
+
+void TestPoWriter::wrapsAsGettext_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString a75(75, u'a');
+    QTest::newRow("A text that fits stands on the keyword's line") << "Open"
+                                                                   << QStringList{"msgid \"Open\""};
+    QTest::newRow("A text without a break opportunity stays on the keyword's line, however long")
+        << QString(72, u'x') << QStringList{"msgid \"" + QString(72, u'x') + "\""};
+    QTest::newRow("A line of 79 columns with its quotes is not wrapped")
+        << a75 + " b" << QStringList{"msgid \"\"", "\"" + a75 + " b\""};
+    QTest::newRow("One more character wraps after the blank, which stays on the first line")
+        << a75 + "a b" << QStringList{"msgid \"\"", "\"" + a75 + "a \"", "\"b\""};
+    QTest::newRow("A piece ends after every line feed; a final one gives no empty piece")
+        << "Two\nlines\n" << QStringList{"msgid \"\"", "\"Two\\n\"", "\"lines\\n\""};
+    QTest::newRow("A text that only ends with a line feed stays on one line")
+        << "Done.\n" << QStringList{"msgid \"Done.\\n\""};
+    QTest::newRow("An empty text is an empty pair of quotes") << ""
+                                                              << QStringList{"msgid \"\""};
+    QTest::newRow("Escapes count with their backslash; letter escapes for bell and form feed")
+        << QString(72, u'y') + "\a\f z"
+        << QStringList{"msgid \"\"", "\"" + QString(72, u'y') + "\\a\\f \"", "\"z\""};
+    QTest::newRow("A line may break after a hyphen")
+        << QString(60, u'w') + " well-known-and-long-words"
+        << QStringList{"msgid \"\"", "\"" + QString(60, u'w') + " well-known-and-\"",
+                       "\"long-words\""};
+    QTest::newRow("Wide characters take two columns")
+        << QString(40, QChar(0x65E5))
+        << QStringList{"msgid \"\"", "\"" + QString(38, QChar(0x65E5)) + "\"",
+                       "\"" + QString(2, QChar(0x65E5)) + "\""};
+}
+
+void TestPoWriter::wrapsAsGettext()
+{
+    QFETCH(QString, text);
+    QTEST(GettextKeywordLines("msgid", text), "lines");
 }
 
 void TestPoWriter::writesEntry_data()
@@ -225,11 +267,14 @@ void TestPoWriter::savesInFileOrKeyOrder()
         });
         return lines.join(u' ');
     };
-    const QString obsolete = "#~ msgid \"x\" #~ msgid \"10\" #~ msgid \"11\" #~ msgid \"2\" "
-                             "#~ msgid \"3\" #~ msgid \"4\" #~ msgid \"5\" #~ msgid \"6\" #~ "
-                             "msgid \"7\" #~ msgid \"8\" #~ msgid \"9\"";
-    QCOMPARE(order(true), "msgid \"\" msgid \"b\" msgid \"a\" " + obsolete);
-    QCOMPARE(order(false), "msgid \"\" msgid \"a\" msgid \"b\" " + obsolete);
+    // In file order the obsolete entries keep theirs; in key order "##10" sorts before "##2".
+    QCOMPARE(order(true), "msgid \"\" msgid \"b\" msgid \"a\" #~ msgid \"x\" #~ msgid \"2\" "
+                          "#~ msgid \"3\" #~ msgid \"4\" #~ msgid \"5\" #~ msgid \"6\" #~ msgid "
+                          "\"7\" #~ msgid \"8\" #~ msgid \"9\" #~ msgid \"10\" #~ msgid \"11\"");
+    QCOMPARE(order(false), "msgid \"\" msgid \"a\" msgid \"b\" #~ msgid \"x\" #~ msgid \"10\" "
+                           "#~ msgid \"11\" #~ msgid \"2\" #~ msgid \"3\" #~ msgid \"4\" #~ "
+                           "msgid \"5\" #~ msgid \"6\" #~ msgid \"7\" #~ msgid \"8\" #~ msgid "
+                           "\"9\"");
 }
 
 void TestPoWriter::rewritesChangedHeader()
