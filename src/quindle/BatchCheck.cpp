@@ -146,6 +146,14 @@ QString UsageText()
              "  quindle -check -dict:FILE.dic [-suggest] FILE.po\n"
              "      Lists the words of the translations in FILE.po that the dictionary does\n"
              "      not know, one line FILE.po:LINE: word each, without a window.\n"
+             "  quindle -replace:OLD=NEW [-replace:OLD2=NEW2 ...] [-dict:FILE.dic] FILE.po\n"
+             "      Replaces OLD by NEW wherever it is a whole word of a translation, saves\n"
+             "      FILE.po as it was but for the changed entries (the old file stays as\n"
+             "      FILE.po.bak) and lists every changed entry as FILE.po:LINE: OLD -> NEW.\n"
+             "      An = inside OLD or NEW is written \\=. With -dict, a NEW that the\n"
+             "      dictionary does not know goes into the personal word list. Exit code: 0\n"
+             "      when something was replaced, 3 when no OLD was found (nothing written),\n"
+             "      1 on errors, 2 for an incomplete command line.\n"
              "\n"
              "Options (names may be shortened, letter case does not matter):\n"
              "  -dict:FILE.dic  Hunspell dictionary (FILE.aff beside it)\n"
@@ -155,6 +163,6 @@ QString UsageText()
              "  --version       shows the program's version\n"
              "\n"
              "The personal word list of the dictionary's language counts as known words.\n"
-             "Exit code: 0 when no unknown word was found, 1 when there were some, 2 when the\n"
-             "check could not run.\n");
+             "Exit code of the check: 0 when no unknown word was found, 1 when there were\n"
+             "some, 2 when the check could not run.\n");
 }

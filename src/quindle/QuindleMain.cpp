@@ -97,6 +97,7 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     if (PoFile.isEmpty())
         PoFile = settings.ReadString(ConfigSection, QStringLiteral("LastPo"), QString());
     DicFile = settings.ReadString(ConfigSection, QStringLiteral("LastDic"), QString());
+    KeepLayout = settings.ReadInteger(ConfigSection, QStringLiteral("KeepLayout"), 1) != 0;
     const struct {
         TCloseUpComboBox *Box;
         const QString &Section;
@@ -179,6 +180,7 @@ void TfrmMain::FormClose()
     WriteWindowSettings(IniName, *this, [this](TSettingsFile &settings) {
         settings.WriteString(ConfigSection, QStringLiteral("LastPo"), PoFile);
         settings.WriteString(ConfigSection, QStringLiteral("LastDic"), DicFile);
+        settings.WriteInteger(ConfigSection, QStringLiteral("KeepLayout"), KeepLayout ? 1 : 0);
         SaveComboHistory(settings, TranslationsSection, edTranslation, false, 0);
         SaveComboHistory(settings, DictionariesSection, edDictionary, false, 0);
     });
@@ -334,7 +336,7 @@ void TfrmMain::SavePoFile()
 {
     if (LoadedPoFile.isEmpty())
         return;
-    SavePoFileWithBackup(*PoList, LoadedPoFile);
+    SavePoFileWithBackup(*PoList, LoadedPoFile, KeepLayout);
     bbSave->setEnabled(false);
     Changed = false;
 }
@@ -360,9 +362,10 @@ bool TfrmMain::LoadPoFile()
     Changed = false;
     LoadedPoFile = PoFile;
     try {
-        const int line = PoList->LoadFromFile(PoFile);
+        QString reason;
+        const int line = PoList->LoadFromFile(PoFile, &reason);
         if (line > 0) {
-            ShowStatus(Format(_("Error in line %u of po file!"), line), true);
+            ShowStatus(Format(_("Error in line %u of po file!"), line) + u' ' + reason, true);
             return false;
         }
     } catch (const EUserError &error) {

@@ -67,6 +67,7 @@ private slots:
     void startsWithTheCommandLineFile();
     void designPositionsAnchorsAndKeyboardOrder();
     void replaceWord();
+    void saveWithBackup_data();
     void saveWithBackup();
     void questionBeforeReload_data();
     void questionBeforeReload();
@@ -230,19 +231,37 @@ void TestQuindleMain::replaceWord()
         QByteArray("Hauss\r\n"));
 }
 
+void TestQuindleMain::saveWithBackup_data()
+{
+    QTest::addColumn<QByteArray>("keepLayout");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("By default only the changed line changes")
+        << QByteArray() << QByteArray(Catalogue).replace("teh tehnical teh", "Haus tehnical Haus");
+    QTest::newRow("KeepLayout=0 writes the whole catalogue with CR LF")
+        << QByteArray("KeepLayout=0\n")
+        << QByteArray("msgid \"\"\r\nmsgstr \"\"\r\n\"Language: de\\n\"\r\n\r\nmsgid \"Beta\"\r\n"
+                      "msgstr \"Haus tehnical Haus\"\r\n\r\nmsgid \"Gamma\"\r\n"
+                      "msgstr \"Fensster\"\r\n\r\n");
+}
+
 void TestQuindleMain::saveWithBackup()
 {
+    QFETCH(QByteArray, keepLayout);
+    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() + "\n" + keepLayout);
     WriteTestFile(FPo + u".bak"_s, "older backup");
     auto window = Open({FPo});
     Control<QLineEdit>(window.get(), "edWord")->setText(u"Haus"_s);
     Control<QPushButton>(window.get(), "btReplace")->click();
     Control<QPushButton>(window.get(), "bbSave")->click();
     QVERIFY(!Control<QPushButton>(window.get(), "bbSave")->isEnabled());
-    QVERIFY(ReadTestFile(FPo).contains("msgstr \"Haus tehnical Haus\"\r\n"));
+    QTEST(ReadTestFile(FPo), "saved");
     QCOMPARE(ReadTestFile(FPo + u".bak"_s), Catalogue);
     QVERIFY(!QFile::exists(FPo + u".tmp"_s));
     Close(window);
     QVERIFY(FDialogs->Messages.isEmpty());
+    // The setting is written back at close.
+    QCOMPARE(TSettingsFile(FIni).ReadInteger(u"Config"_s, u"KeepLayout"_s, -1),
+             keepLayout.isEmpty() ? 1 : 0);
 }
 
 void TestQuindleMain::questionBeforeReload_data()
@@ -294,7 +313,7 @@ void TestQuindleMain::declinedSaveKeepsChangesInMemory()
     Control<QPushButton>(window.get(), "btReplace")->click();
     QVERIFY(bbSave->isEnabled());
     bbSave->click();
-    QVERIFY(ReadTestFile(FPo).contains("msgstr \"Haus Fenster Haus\"\r\n"));
+    QVERIFY(ReadTestFile(FPo).contains("msgstr \"Haus Fenster Haus\"\n"));
     Close(window);
 }
 
@@ -385,7 +404,8 @@ void TestQuindleMain::catalogueErrors_data()
     QTest::addColumn<QString>("status");
     QTest::newRow("a missing file") << QByteArray() << u"File not found: %1"_s;
     QTest::newRow("a syntax error")
-        << QByteArray("msgid \"a\"\nmsgstr \"b\"\nmsgid \n") << u"Error in line 3 of po file!"_s;
+        << QByteArray("msgid \"a\"\nmsgstr \"b\"\nmsgid \n")
+        << u"Error in line 3 of po file! Illegal line: "_s;
     QTest::newRow("a duplicate msgid")
         << QByteArray("msgid \"a\"\nmsgstr \"b\"\n\nmsgid \"a\"\nmsgstr \"c\"\n")
         << u"Error reading po file: %1"_s;
