@@ -111,8 +111,9 @@ void TPoEntryList::WriteEntries(TPoWriter &writer, bool OrgOrder)
         std::stable_sort(entries.begin(), obsolete, fileOrder);
         std::stable_sort(obsolete, entries.end(), fileOrder);
     }
+    // The header was written first; an empty msgid with a context is an entry of its own.
     for (const TPoEntry *entry : entries)
-        if (!entry->MsgId.isEmpty())
+        if (!entry->MsgId.isEmpty() || entry->HasMsgCtxt)
             entry->WriteToStream(writer);
 }
 

@@ -64,6 +64,17 @@ QString SystemAnsiCodePage()
     return QStringLiteral("windows-1252");
 }
 
+QStringList AnsiCodePageNames()
+{
+    return {QStringLiteral("windows-1250"), QStringLiteral("windows-1251"),
+            QStringLiteral("windows-1252"), QStringLiteral("windows-1253"),
+            QStringLiteral("windows-1254"), QStringLiteral("windows-1255"),
+            QStringLiteral("windows-1256"), QStringLiteral("windows-1257"),
+            QStringLiteral("windows-1258"), QStringLiteral("windows-874"),
+            QStringLiteral("windows-932"),  QStringLiteral("windows-936"),
+            QStringLiteral("windows-949"),  QStringLiteral("windows-950")};
+}
+
 TCodePage::TCodePage(const QString &name)
     : FName(name), FConverterName(name.trimmed().toLatin1())
 {

@@ -2,12 +2,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 /// The single-byte (ANSI) code page of the user's locale, as a converter name such as
 /// "windows-1252": the Windows code page of the locale's language, "windows-1252" for every
 /// other language and for the C locale.
 QString SystemAnsiCodePage();
+
+/// The Windows ANSI code pages by their converter names ("windows-1250" ... "windows-950").
+QStringList AnsiCodePageNames();
 
 /// A text encoding known by name ("windows-1251", "utf-8", ...). Encoding writes "?" for every
 /// character the code page cannot hold and can count them, so that losses are never silent.

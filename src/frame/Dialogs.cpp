@@ -25,9 +25,19 @@ TDialogButton InfoDialog(const QString &text)
     return Dialogs().ShowMessageDialog(text, dkInformation, {dbOK}, dbOK, CenterPos);
 }
 
+TDialogButton InfoDialogAt(QPoint position, const QString &text)
+{
+    return Dialogs().ShowMessageDialog(text, dkInformation, {dbOK}, dbOK, position);
+}
+
 TDialogButton ErrorDialog(const QString &text)
 {
     return Dialogs().ShowMessageDialog(text, dkError, {dbOK}, dbOK, CenterPos);
+}
+
+TDialogButton WarningDialog(const QString &text)
+{
+    return Dialogs().ShowMessageDialog(text, dkWarning, {dbOK}, dbOK, CenterPos);
 }
 
 TDialogButton ErrorDialogAt(QPoint position, const QString &text)
@@ -39,6 +49,14 @@ bool ConfirmDialogAt(QPoint position, const QString &text, TDialogButton default
 {
     return Dialogs().ShowMessageDialog(text, dkConfirmation, {dbYes, dbNo}, defaultButton, position)
         == dbYes;
+}
+
+TDialogButton ConfirmCancelDialogAt(QPoint position, const QString &text,
+                                    TDialogButton defaultButton)
+{
+    const TDialogButton answer = Dialogs().ShowMessageDialog(
+        text, dkConfirmation, {dbYes, dbNo, dbCancel}, defaultButton, position);
+    return answer == dbYes || answer == dbNo ? answer : dbCancel;
 }
 
 void ShowHelp(const QString &topic)

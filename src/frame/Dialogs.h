@@ -9,7 +9,7 @@ class QWidget;
 /// The point that asks for a centred dialog.
 inline constexpr QPoint CenterPos{-1, -1};
 
-enum TDialogKind { dkInformation, dkError, dkConfirmation };
+enum TDialogKind { dkInformation, dkError, dkConfirmation, dkWarning };
 enum TDialogButton { dbNone, dbOK, dbYes, dbNo, dbCancel };
 using TDialogButtons = QList<TDialogButton>;
 
@@ -45,10 +45,17 @@ TDialogs &Dialogs();
 void SetDialogs(TDialogs *dialogs);
 
 TDialogButton InfoDialog(const QString &text);
+TDialogButton InfoDialogAt(QPoint position, const QString &text);
 TDialogButton ErrorDialog(const QString &text);
+/// A warning: the work was done, but not as well as the user would expect.
+TDialogButton WarningDialog(const QString &text);
 TDialogButton ErrorDialogAt(QPoint position, const QString &text);
 /// True only when the user chose Yes.
 bool ConfirmDialogAt(QPoint position, const QString &text, TDialogButton defaultButton);
+/// A question with the buttons Yes, No and Cancel: dbYes, dbNo, or dbCancel for Cancel, Escape
+/// and the window's close button.
+TDialogButton ConfirmCancelDialogAt(QPoint position, const QString &text,
+                                    TDialogButton defaultButton);
 
 /// Opens the suite's help at a topic such as "tools.html#spell" (may be empty).
 void ShowHelp(const QString &topic);

@@ -28,6 +28,11 @@ QString _(const char *msgid)
     return QString::fromUtf8(dgettext(DefaultDomain, msgid));
 }
 
+QString NGettext(const char *singular, const char *plural, unsigned long n)
+{
+    return QString::fromUtf8(dngettext(DefaultDomain, singular, plural, n));
+}
+
 void AddDomainForResourceStrings(const QString &domain)
 {
     if (!ResourceDomains().contains(domain))

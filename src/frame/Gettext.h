@@ -5,6 +5,10 @@
 /// The interface translation of a fixed text; the text itself when no catalogue translates it.
 QString _(const char *msgid);
 
+/// The interface translation of a text about n things, in the plural form that the language
+/// uses for n (gettext's plural lookup); singular or plural itself when no catalogue has it.
+QString NGettext(const char *singular, const char *plural, unsigned long n);
+
 /// Marks a fixed text for the translators' template (xgettext -kN_) where it is not translated
 /// on the spot: window texts that TranslateComponent translates later. The text itself.
 #define N_(text) text

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -35,6 +36,8 @@ QTextBrowser *NewHelpWindow()
     window->setAttribute(Qt::WA_QuitOnClose, false);
     window->setOpenExternalLinks(true);
     window->resize(760, 600);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
     QObject::connect(window, &QTextBrowser::sourceChanged, window,
                      [window] { window->setWindowTitle(window->documentTitle()); });
     Windows().append(window);

@@ -71,7 +71,11 @@ void AddToComboHistory(QComboBox *box, const QString &text)
 
 void UpdateHistoryComboStyle(QComboBox *box)
 {
-    const bool dropDown = box->count() > 1;
+    SetHistoryComboStyle(box, box->count() > 1);
+}
+
+void SetHistoryComboStyle(QComboBox *box, bool dropDown)
+{
     if (box->property(DropDownProperty).isValid() && IsDropDownStyle(box) == dropDown)
         return;
     box->setProperty(DropDownProperty, dropDown);

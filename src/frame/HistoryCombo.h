@@ -25,5 +25,7 @@ void SaveComboHistory(TMemIniFile &settings, const QString &section, const QComb
 void AddToComboHistory(QComboBox *box, const QString &text);
 /// Shows the list button when the box holds more than one entry, hides it otherwise.
 void UpdateHistoryComboStyle(QComboBox *box);
+/// Shows the box's list button (drop-down style) or hides it (simple style).
+void SetHistoryComboStyle(QComboBox *box, bool dropDown);
 /// True when the box shows its list button.
 bool IsDropDownStyle(const QComboBox *box);

@@ -71,6 +71,7 @@ QMessageBox::Icon KindIcon(TDialogKind kind)
     switch (kind) {
     case dkError: return QMessageBox::Critical;
     case dkConfirmation: return QMessageBox::Question;
+    case dkWarning: return QMessageBox::Warning;
     case dkInformation: break;
     }
     return QMessageBox::Information;
@@ -83,6 +84,7 @@ QString DialogCaption(TDialogKind kind)
     switch (kind) {
     case dkError: return _("Error");
     case dkConfirmation: return _("Confirm");
+    case dkWarning: return _("Warning");
     case dkInformation: break;
     }
     return _("Information");

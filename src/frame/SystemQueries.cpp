@@ -20,6 +20,16 @@ QString StandardFolder(QStandardPaths::StandardLocation location)
     return WithoutTrailingDelimiter(QStandardPaths::writableLocation(location));
 }
 
+/// A folder named by an XDG variable; home + fallback when the variable is unset or, against
+/// the XDG rules, relative (a relative folder would depend on the current folder).
+QString XdgFolder(const char *variable, const char *fallback)
+{
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty() && QDir::isAbsolutePath(value))
+        return WithoutTrailingDelimiter(value);
+    return WithoutTrailingDelimiter(QDir::homePath()) + QLatin1StringView(fallback);
+}
+
 QString EnvironmentFolder(const char *variable, int fallbackCsidl)
 {
     const QString value = qEnvironmentVariable(variable);
@@ -33,8 +43,8 @@ QString GetShellFolder(int csidl)
     switch (csidl) {
     case CSIDL_DESKTOP: return StandardFolder(QStandardPaths::DesktopLocation);
     case CSIDL_PERSONAL: return StandardFolder(QStandardPaths::DocumentsLocation);
-    case CSIDL_APPDATA: return StandardFolder(QStandardPaths::GenericConfigLocation);
-    case CSIDL_LOCAL_APPDATA: return StandardFolder(QStandardPaths::GenericDataLocation);
+    case CSIDL_APPDATA: return XdgFolder("XDG_CONFIG_HOME", "/.config");
+    case CSIDL_LOCAL_APPDATA: return XdgFolder("XDG_DATA_HOME", "/.local/share");
     case CSIDL_PROGRAM_FILES: return QStringLiteral("/usr/local");
     case CSIDL_PROFILE: return WithoutTrailingDelimiter(QDir::homePath());
     case CSIDL_PROGRAM_FILES_COMMON: return QStringLiteral("/usr/local/share");

@@ -10,8 +10,9 @@ class QWidget;
 // The settings file of a main window: read whole when the window is created and written whole
 // when it closes, with the window's position in "Config"/"Left" and "Config"/"Top".
 
-/// The settings file as stored, after moving window to the stored position. A file that
-/// cannot be read counts as an empty one, so that the defaults apply.
+/// The settings file as stored, after moving window to the stored position (moved into the
+/// work area of the nearest monitor when it lies outside every monitor). A file that cannot be
+/// read counts as an empty one, so that the defaults apply.
 TSettingsFile ReadWindowSettings(const QString &fileName, QWidget &window);
 
 /// Writes the window's position and the keys that writeKeys sets into the settings file, in

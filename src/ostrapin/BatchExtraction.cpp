@@ -35,6 +35,8 @@ TCodePage BatchCodePage(const QString &name)
 
 void WarnSkipped(QTextStream &err, const TExtractResult &result)
 {
+    for (const QString &note : result.Notes)
+        err << "ostrapin: " << note << Qt::endl;
     for (const QString &key : result.RepeatedKeys)
         err << "ostrapin: " << Format(_("Key \"%s\" left out: its name was declared already"), key)
             << Qt::endl;
@@ -60,8 +62,10 @@ TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &
 
     try {
         const TCodePage codePage = BatchCodePage(options.CodePage);
-        const TExtractResult result =
-            ExtractResourceStrings(script.absoluteFilePath(), prefix, options.OutName, codePage);
+        const TScriptReadOptions reading =
+            ScriptReadOptionsFor(codePage, options.InCodePage, !options.NoInclude);
+        const TExtractResult result = ExtractResourceStrings(
+            script.absoluteFilePath(), prefix, options.OutName, codePage, reading);
         WarnSkipped(err, result);
         if (result.Count == 0) {
             Fail(err, result.StatusText);
@@ -72,7 +76,9 @@ TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &
                         beNothingFound);
         }
         out << result.StatusText << Qt::endl;
-        return beSuccess;
+        for (const TCharacterLoss &loss : result.Losses)
+            err << CharacterLossLine(loss, result.CodePageName) << Qt::endl;
+        return result.Losses.isEmpty() ? beSuccess : beCharactersLost;
     } catch (const EUserError &error) {
         for (const QString &line : error.message().split(u'\n'))
             Fail(err, line);
@@ -85,7 +91,8 @@ QString UsageText()
     return _("Usage:\n"
              "  ostrapin [-prefix:xx] [-out:NAME] [-codepage:NAME] [SCRIPT.iss]\n"
              "      Opens the window with these values.\n"
-             "  ostrapin -extract [-prefix:xx] [-out:NAME] [-codepage:NAME] SCRIPT.iss\n"
+             "  ostrapin -extract [-prefix:xx] [-out:NAME] [-codepage:NAME]\n"
+             "           [-incodepage:NAME] [-noinclude] SCRIPT.iss\n"
              "      Writes the [CustomMessages] of one language as a Pascal unit of resource\n"
              "      strings without a window.\n"
              "\n"
@@ -93,19 +100,44 @@ QString UsageText()
              "  -prefix:xx      language prefix of the keys, as in xx.Name=Text (default: en)\n"
              "  -out:NAME       unit file, in the folder of SCRIPT.iss, extension .pas\n"
              "                  (default: the name of SCRIPT.iss)\n"
-             "  -codepage:NAME  code page of a script without byte-order mark and of the unit,\n"
-             "                  such as windows-1251 (default: the system's ANSI code page);\n"
-             "                  utf-8 writes UTF-8 with a byte-order mark\n"
+             "  -codepage:NAME  code page of the unit, such as windows-1251 (default: the\n"
+             "                  system's ANSI code page); utf-8 writes UTF-8 with a\n"
+             "                  byte-order mark\n"
+             "  -incodepage:NAME  code page of script files without byte-order mark (default:\n"
+             "                  UTF-8 when the file is valid UTF-8, else the unit's code page)\n"
+             "  -noinclude      does not follow #include lines (in the window the setting\n"
+             "                  FollowIncludes=0 does the same)\n"
              "  -lang:xx        language of the program's texts\n"
              "  --help          shows this text\n"
              "  --version       shows the program's version\n"
              "\n"
-             "Exit code: 0 when the unit was written, 1 when the script could not be read or\n"
-             "the unit not written, 2 when the command line is incomplete, 3 when the script\n"
-             "holds no messages with that prefix.\n"
+             "Every [CustomMessages] heading of the script and of the files it includes\n"
+             "counts. A message with characters the code page cannot hold is reported as\n"
+             "FILE:LINE: NAME: N characters not in CODEPAGE; the characters are written as \"?\".\n"
+             "\n"
+             "Exit code: 0 when the unit was written, 1 when the script (or a file it\n"
+             "includes) could not be read or the unit not written, 2 when the command line is\n"
+             "incomplete, 3 when the script holds no messages with that prefix, 4 when the unit\n"
+             "was written but characters were lost.\n"
              "\n"
              "Example:\n"
              "  ostrapin -extract -prefix:de -out:Texts Setup.iss\n"
              "      writes Texts.pas beside Setup.iss, a unit with one resource string for\n"
-             "      each key de.Name=Text of the [CustomMessages] section.\n");
+             "      each key de.Name=Text of the [CustomMessages] section.\n") +
+           u'\n' +
+           _("PO templates and catalogues for translators:\n"
+             "  ostrapin -template [-source:xx] [-prefix:xx] [-out:NAME] [-incodepage:NAME]\n"
+             "           [-noinclude] SCRIPT.iss\n"
+             "      Writes the PO template SCRIPT.pot of the messages of the source language\n"
+             "      (-source:xx, default: en): for each key en.Name=Text an entry with the\n"
+             "      comments \"#. CustomMessages:Name\" and \"#: SCRIPT.iss:LINE\" and the text\n"
+             "      (%n as a line break). With -prefix:xx it writes the catalogue xx.po with\n"
+             "      the translations of the keys xx.Name=Text instead. -out:NAME names the\n"
+             "      file in the folder of SCRIPT.iss. The file is UTF-8. An entry whose text\n"
+             "      is empty or repeats another's has the message's name as its context.\n"
+             "      Exit code: 0 when the file was written, 1 and 2 as above, 3 when the\n"
+             "      script holds no messages of the source language.\n"
+             "  ostrapin -template -source:en -prefix:de Setup.iss\n"
+             "      writes de.po beside Setup.iss, which Pelmora turns back into the lines\n"
+             "      de.Name=Text.\n");
 }

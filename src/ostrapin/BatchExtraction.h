@@ -6,10 +6,17 @@ class QTextStream;
 struct TOstrapinOptions;
 
 /// Exit codes of the batch mode.
-enum TBatchExitCode { beSuccess = 0, beFailed = 1, beUsage = 2, beNothingFound = 3 };
+enum TBatchExitCode {
+    beSuccess = 0,
+    beFailed = 1,
+    beUsage = 2,
+    beNothingFound = 3,
+    beCharactersLost = 4 ///< written, but the code page could not hold every character
+};
 
 /// "ostrapin -extract": extracts the messages of options.Script without a window. The status
-/// text goes to out; warnings about keys left out and every failure go to err.
+/// text goes to out; warnings (keys left out, includes not followed, one line per message
+/// that lost characters) and every failure go to err.
 TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &out,
                                   QTextStream &err);
 

@@ -12,20 +12,21 @@
 #include "ProgramFolders.h"
 #include "ProgramInfo.h"
 #include "ResourceStrings.h"
+#include "ScriptTemplate.h"
 #include "TranslateComponent.h"
+#include "TextHelpers.h"
 #include "UserError.h"
+#include "WindowControls.h"
 #include "WindowSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 
 namespace
@@ -42,18 +43,6 @@ QString DefaultPasName(const QString &issName)
     return RemoveExtension(ExtractFileName(issName)) + QStringLiteral(".pas");
 }
 
-/// A button with a picture from the icon theme, or from the style where the theme has none.
-QPushButton *PictureButton(QWidget *parent, const char *name, const char *themeIcon,
-                           QStyle::StandardPixmap styleIcon, const char *hint)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(
-        QIcon::fromTheme(QString::fromLatin1(themeIcon), parent->style()->standardIcon(styleIcon)));
-    button->setToolTip(QString::fromUtf8(hint));
-    return button;
-}
-
 } // namespace
 
 TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent) : QMainWindow(parent)
@@ -67,7 +56,7 @@ void TfrmMain::CreateControls()
     setObjectName(QStringLiteral("frmMain"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     auto *client = new QWidget(this);
-    auto *layout = new TAnchorLayout(QSize(511, 177), client);
+    auto *layout = new TAnchorLayout(QSize(511, 213), client);
 
     laTitle = new QLabel(QStringLiteral(N_("Convert CustomMessages from Inno Setup script to "
                                             "Pascal resource strings")),
@@ -87,8 +76,7 @@ void TfrmMain::CreateControls()
     InitHistoryCombo(edIssFile);
     Label2->setBuddy(edIssFile);
     layout->addWidget(edIssFile, {10, 55, 461, 21}, akLeft | akTop | akRight);
-    bbIssFile = PictureButton(client, "bbIssFile", "document-open", QStyle::SP_DialogOpenButton,
-                              N_("Select iss file"));
+    bbIssFile = PictureButton(client, "bbIssFile", paOpenFile, N_("Select iss file"));
     layout->addWidget(bbIssFile, {475, 53, 26, 26}, akTop | akRight);
 
     Label1 = new QLabel(QStringLiteral(N_("Language prefix")), client);
@@ -97,8 +85,12 @@ void TfrmMain::CreateControls()
     edLanguage = new QComboBox(client);
     edLanguage->setObjectName(QStringLiteral("edLanguage"));
     InitHistoryCombo(edLanguage);
+    // A prefix is typed in full: completing "en" to a listed "english" would take another
+    // language's messages.
+    edLanguage->setCompleter(nullptr);
     Label1->setBuddy(edLanguage);
-    layout->addWidget(edLanguage, {10, 100, 51, 21});
+    // Wide enough for prefixes such as "english" and "german".
+    layout->addWidget(edLanguage, {10, 100, 95, 21});
 
     laOutName = new QLabel(QStringLiteral(N_("Output file:")), client);
     laOutName->setObjectName(QStringLiteral("laOutName"));
@@ -107,46 +99,68 @@ void TfrmMain::CreateControls()
     edOutName->setObjectName(QStringLiteral("edOutName"));
     laOutName->setBuddy(edOutName);
     layout->addWidget(edOutName, {110, 100, 361, 21}, akLeft | akTop | akRight);
-    bbCopyName = PictureButton(client, "bbCopyName", "go-down", QStyle::SP_ArrowDown,
+    bbCopyName = PictureButton(client, "bbCopyName", paCopyName,
                                N_("Output file name from the script's name"));
     layout->addWidget(bbCopyName, {475, 98, 26, 26}, akTop | akRight);
 
-    bbSave = PictureButton(client, "bbSave", "document-save", QStyle::SP_DialogSaveButton,
-                           N_("Extract strings from InnoSetup script"));
+    laCodePage = new QLabel(QStringLiteral(N_("Code page:")), client);
+    laCodePage->setObjectName(QStringLiteral("laCodePage"));
+    layout->addWidget(laCodePage, {10, 127, 140, 13}, akLeft | akBottom);
+    edCodePage = new QComboBox(client);
+    edCodePage->setObjectName(QStringLiteral("edCodePage"));
+    edCodePage->setToolTip(QStringLiteral(N_("Code page of the unit")));
+    laCodePage->setBuddy(edCodePage);
+    layout->addWidget(edCodePage, {10, 142, 140, 21}, akLeft | akBottom);
+
+    bbSave = PictureButton(client, "bbSave", paRun, N_("Extract strings from InnoSetup script"));
     bbSave->setText(QStringLiteral(N_("Extract strings")));
     bbSave->setDefault(true);
     layout->addWidget(bbSave, {155, 135, 236, 31}, akRight | akBottom);
-    btnHelp = PictureButton(client, "btnHelp", "help-contents", QStyle::SP_MessageBoxQuestion,
-                            N_("Help"));
+    bbTemplate = PictureButton(client, "bbTemplate", paMakeTemplate,
+                               N_("Make a PO template of the messages of this language, for "
+                                  "translators"));
+    bbTemplate->setText(QStringLiteral(N_("Make PO template")));
+    layout->addWidget(bbTemplate, {155, 171, 236, 31}, akRight | akBottom);
+    btnHelp = PictureButton(client, "btnHelp", paHelp, N_("Help"));
     layout->addWidget(btnHelp, {400, 135, 31, 31}, akRight | akBottom);
-    bbInfo = PictureButton(client, "bbInfo", "help-about", QStyle::SP_MessageBoxInformation,
-                           N_("About the program"));
+    bbInfo = PictureButton(client, "bbInfo", paAbout, N_("About the program"));
     layout->addWidget(bbInfo, {435, 135, 31, 31}, akRight | akBottom);
-    bbExit = PictureButton(client, "bbExit", "application-exit", QStyle::SP_DialogCloseButton,
-                           N_("Quit program"));
+    bbExit = PictureButton(client, "bbExit", paExit, N_("Quit program"));
     layout->addWidget(bbExit, {470, 135, 31, 31}, akRight | akBottom);
 
     setCentralWidget(client);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(19);
-    resize(511, 196);
+    resize(511, 232);
 
-    connect(bbIssFile, &QPushButton::clicked, this, &TfrmMain::bbIssFileClick);
-    connect(edIssFile, &QComboBox::activated, this, &TfrmMain::edIssFileSelect);
-    connect(edLanguage, &QComboBox::activated, this, &TfrmMain::edLanguageCloseUp);
-    connect(bbCopyName, &QPushButton::clicked, this, &TfrmMain::bbCopyNameClick);
-    connect(bbSave, &QPushButton::clicked, this, &TfrmMain::bbSaveClick);
-    connect(btnHelp, &QPushButton::clicked, this, &TfrmMain::btnHelpClick);
-    connect(bbInfo, &QPushButton::clicked, this, &TfrmMain::bbInfoClick);
-    connect(bbExit, &QPushButton::clicked, this, &TfrmMain::bbExitClick);
+    const auto guarded = [this](void (TfrmMain::*handler)()) {
+        return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
+    };
+    const auto guardedIndex = [this](void (TfrmMain::*handler)(int)) {
+        return [this, handler](int index) {
+            RunGuarded([this, handler, index] { (this->*handler)(index); });
+        };
+    };
+    connect(bbIssFile, &QPushButton::clicked, this, guarded(&TfrmMain::bbIssFileClick));
+    connect(edIssFile, &QComboBox::activated, this, guardedIndex(&TfrmMain::edIssFileSelect));
+    connect(edLanguage, &QComboBox::activated, this, guardedIndex(&TfrmMain::edLanguageCloseUp));
+    connect(edCodePage, &QComboBox::activated, this, guardedIndex(&TfrmMain::edCodePageSelect));
+    connect(edOutName, &QLineEdit::textEdited, this, [this] { FOutNameTyped = true; });
+    connect(bbCopyName, &QPushButton::clicked, this, guarded(&TfrmMain::bbCopyNameClick));
+    connect(bbSave, &QPushButton::clicked, this, guarded(&TfrmMain::bbSaveClick));
+    connect(bbTemplate, &QPushButton::clicked, this, guarded(&TfrmMain::bbTemplateClick));
+    connect(btnHelp, &QPushButton::clicked, this, guarded(&TfrmMain::btnHelpClick));
+    connect(bbInfo, &QPushButton::clicked, this, guarded(&TfrmMain::bbInfoClick));
+    connect(bbExit, &QPushButton::clicked, this, guarded(&TfrmMain::bbExitClick));
 }
 
 void TfrmMain::FormCreate(const QStringList &parameters)
 {
     TranslateComponent(this);
+    // The application title is the start of the window's caption; as Qt's display name it
+    // would be appended to every caption a second time.
     const QString title = _("Convert CustomMessages from iss to pas");
-    QGuiApplication::setApplicationDisplayName(title);
 
     const TProgramFolders folders = InitProgramFolders(true);
     AppPath = folders.AppPath;
@@ -169,6 +183,7 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     AddToComboHistory(edIssFile, IssName);
     AddToComboHistory(edLanguage, LangId);
     edOutName->setText(PasName);
+    InitCodePageCombo(edCodePage, CodePage);
 }
 
 void TfrmMain::ReadSettings()
@@ -176,7 +191,9 @@ void TfrmMain::ReadSettings()
     const TSettingsFile settings = ReadWindowSettings(IniName, *this);
     IssName = settings.ReadString(Config, QStringLiteral("LastFile"), QString());
     LangId = settings.ReadString(Config, QStringLiteral("LastLanguage"), QStringLiteral("en"));
-    CodePage = settings.ReadString(Config, QStringLiteral("Codepage"), QString());
+    FCodePageSetting = settings.ReadString(Config, QStringLiteral("Codepage"), QString());
+    CodePage = FCodePageSetting;
+    FollowIncludes = settings.ReadBool(Config, QStringLiteral("FollowIncludes"), true);
     LoadHistoryToCombo(settings, IssFilesSection, edIssFile, false, 0);
     LoadHistoryToCombo(settings, LanguagesSection, edLanguage, false, 0);
 }
@@ -186,10 +203,14 @@ void TfrmMain::ReadCommandLine(const QStringList &parameters)
     const TOstrapinOptions options = TOstrapinOptions::Read(parameters);
     if (options.HasPrefix)
         LangId = options.Prefix;
-    if (options.HasOutName)
+    if (options.HasOutName) {
         PasName = options.OutName;
+        FOutNameTyped = true;
+    }
     if (options.HasCodePage)
         CodePage = options.CodePage;
+    if (options.NoInclude)
+        FollowIncludes = false;
     if (!options.Script.isEmpty())
         IssName = QFileInfo(options.Script).absoluteFilePath();
 }
@@ -201,7 +222,7 @@ void TfrmMain::showEvent(QShowEvent *event)
         return;
     FShown = true;
     // Once the window is on the screen, so that the file dialog opens over it.
-    QTimer::singleShot(0, this, &TfrmMain::FormShow);
+    QTimer::singleShot(0, this, [this] { RunGuarded([this] { FormShow(); }); });
 }
 
 void TfrmMain::FormShow()
@@ -221,6 +242,7 @@ void TfrmMain::FormClose()
     WriteWindowSettings(IniName, *this, [this](TSettingsFile &settings) {
         settings.WriteString(Config, QStringLiteral("LastFile"), IssName);
         settings.WriteString(Config, QStringLiteral("LastLanguage"), LangId);
+        settings.WriteString(Config, QStringLiteral("Codepage"), FCodePageSetting);
         SaveComboHistory(settings, IssFilesSection, edIssFile, false, 0);
         SaveComboHistory(settings, LanguagesSection, edLanguage, false, 0);
     });
@@ -230,13 +252,30 @@ void TfrmMain::FormClose()
 bool TfrmMain::SelectIssFile()
 {
     const QString folder = IssName.isEmpty() ? UserPath : ExistingFolder(IssName, UserPath);
-    const QString fileName = Dialogs().OpenFileName(this, _("Select iss file"), folder,
-                                                    Format(_("iss files|*.%s|all|*.*"), "iss"));
+    // Language files (.isl) hold [CustomMessages] too.
+    const QString fileName = Dialogs().OpenFileName(
+        this, _("Select iss file"), folder, Format(_("iss files|*.%s|all|*.*"), "iss;*.isl"));
     if (fileName.isEmpty())
         return false;
-    IssName = QFileInfo(fileName).absoluteFilePath();
-    AddToComboHistory(edIssFile, IssName);
+    SetIssName(QFileInfo(fileName).absoluteFilePath());
     return true;
+}
+
+void TfrmMain::SetIssName(const QString &path)
+{
+    IssName = path;
+    AddToComboHistory(edIssFile, IssName);
+    if (!FOutNameTyped) {
+        PasName = DefaultPasName(IssName);
+        edOutName->setText(PasName);
+    }
+}
+
+void TfrmMain::TakeTypedIssFile()
+{
+    const QString typed = Trim(edIssFile->currentText());
+    if (!typed.isEmpty() && typed != IssName)
+        SetIssName(QFileInfo(typed).absoluteFilePath());
 }
 
 void TfrmMain::bbIssFileClick()
@@ -246,10 +285,8 @@ void TfrmMain::bbIssFileClick()
 
 void TfrmMain::edIssFileSelect(int index)
 {
-    if (index < 0)
-        return;
-    IssName = edIssFile->itemText(index);
-    AddToComboHistory(edIssFile, IssName);
+    if (index >= 0)
+        SetIssName(edIssFile->itemText(index));
 }
 
 void TfrmMain::edLanguageCloseUp(int index)
@@ -258,22 +295,76 @@ void TfrmMain::edLanguageCloseUp(int index)
         LangId = edLanguage->itemText(index);
 }
 
+void TfrmMain::edCodePageSelect(int index)
+{
+    if (index < 0)
+        return;
+    CodePage = edCodePage->itemText(index);
+    FCodePageSetting = CodePage;
+}
+
 void TfrmMain::bbCopyNameClick()
 {
+    TakeTypedIssFile();
     PasName = DefaultPasName(IssName);
     edOutName->setText(PasName);
+    FOutNameTyped = false;
 }
 
 void TfrmMain::bbSaveClick()
 {
+    TakeTypedIssFile();
+    if (IssName.isEmpty()) {
+        InfoDialog(_("Choose a script first"));
+        return;
+    }
+    if (!QFileInfo(IssName).isFile()) {
+        InfoDialog(Format(_("File not found: %s"), IssName));
+        return;
+    }
     PasName = edOutName->text();
     LangId = edLanguage->currentText();
     try {
-        const TCodePage codePage =
-            CodePage.isEmpty() ? TCodePage::System() : TCodePage::FromName(CodePage);
-        const TExtractResult result = ExtractResourceStrings(IssName, LangId, PasName, codePage);
-        statusBar()->showMessage(result.StatusText);
-    } catch (const EUserError &error) {
+        const TCodePage codePage = TCodePage::FromName(edCodePage->currentText());
+        ShowExtractResult(ExtractResourceStrings(
+            IssName, LangId, PasName, codePage,
+            ScriptReadOptionsFor(codePage, QString(), FollowIncludes)));
+    } catch (const EScriptError &error) {
+        // The script could not be read whole: the status line tells which file and line.
+        ShowStatusText(statusBar(), error.message());
+        ErrorDialog(error.message());
+    }
+}
+
+void TfrmMain::ShowExtractResult(const TExtractResult &result)
+{
+    ShowStatusText(statusBar(), result.StatusText);
+    if (!result.Losses.isEmpty())
+        WarningDialog(CharacterLossWarning(result.Losses, result.CodePageName));
+}
+
+void TfrmMain::bbTemplateClick()
+{
+    TakeTypedIssFile();
+    if (IssName.isEmpty()) {
+        InfoDialog(_("Choose a script first"));
+        return;
+    }
+    if (!QFileInfo(IssName).isFile()) {
+        InfoDialog(Format(_("File not found: %s"), IssName));
+        return;
+    }
+    LangId = edLanguage->currentText();
+    try {
+        // The template is UTF-8 whatever the box says; a script that is not UTF-8 is read in
+        // the box's code page, as for the unit.
+        const TCodePage codePage = TCodePage::FromName(edCodePage->currentText());
+        const TTemplateResult result =
+            MakeScriptCatalogue(IssName, LangId, QString(), QString(),
+                                ScriptReadOptionsFor(codePage, QString(), FollowIncludes));
+        ShowStatusText(statusBar(), result.StatusText);
+    } catch (const EScriptError &error) {
+        ShowStatusText(statusBar(), error.message());
         ErrorDialog(error.message());
     }
 }

@@ -7,6 +7,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct TExtractResult;
 
 /// Ostrapin's window: choose an Inno Setup script, a language prefix and an output name, and
 /// extract the script's custom messages of that language into a Pascal unit.
@@ -31,6 +32,8 @@ public:
     /// Code page of scripts without byte-order mark and of the unit: the setting "Codepage"
     /// or the option "codepage"; empty for the system's.
     QString CodePage;
+    /// "Config"/"FollowIncludes": follow the script's "#include" lines (off with -noinclude).
+    bool FollowIncludes = true;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -45,12 +48,20 @@ private:
     void FormClose();
 
     bool SelectIssFile();
+    /// Makes path the script; the output name follows it unless the user typed one.
+    void SetIssName(const QString &path);
+    /// Takes a path typed or pasted into the script box.
+    void TakeTypedIssFile();
+    void ShowExtractResult(const TExtractResult &result);
 
     void bbIssFileClick();
     void edIssFileSelect(int index);
     void edLanguageCloseUp(int index);
+    void edCodePageSelect(int index);
     void bbCopyNameClick();
     void bbSaveClick();
+    /// Writes the PO template of the messages of the language in the prefix box.
+    void bbTemplateClick();
     void btnHelpClick();
     void bbInfoClick();
     void bbExitClick();
@@ -64,9 +75,16 @@ private:
     QLabel *laOutName = nullptr;
     QLineEdit *edOutName = nullptr;
     QPushButton *bbCopyName = nullptr;
+    QLabel *laCodePage = nullptr;
+    QComboBox *edCodePage = nullptr;
     QPushButton *bbSave = nullptr;
+    QPushButton *bbTemplate = nullptr;
     QPushButton *btnHelp = nullptr;
     QPushButton *bbInfo = nullptr;
     QPushButton *bbExit = nullptr;
+    /// "Config"/"Codepage" as stored; changed by a choice in edCodePage.
+    QString FCodePageSetting;
+    /// The output name was typed (or given with -out), so choosing a script keeps it.
+    bool FOutNameTyped = false;
     bool FShown = false;
 };

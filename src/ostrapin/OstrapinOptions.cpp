@@ -23,8 +23,18 @@ TOstrapinOptions TOstrapinOptions::Read(const QStringList &parameters)
         } else if (ReadOptionValue(word, QStringLiteral("codepage"))) {
             options.HasCodePage = true;
             options.CodePage = word;
+        } else if (ReadOptionValue(word, QStringLiteral("incodepage"))) {
+            options.HasInCodePage = true;
+            options.InCodePage = word;
+        } else if (ReadOptionValue(word, QStringLiteral("source"))) {
+            options.HasSource = true;
+            options.Source = word;
         } else if (IsSwitchOption(word, QString::fromLatin1(ExtractSwitch))) {
             options.Extract = true;
+        } else if (IsSwitchOption(word, QString::fromLatin1(TemplateSwitch))) {
+            options.Template = true;
+        } else if (IsSwitchOption(word, QString::fromLatin1(NoIncludeSwitch))) {
+            options.NoInclude = true;
         }
     }
     return options;

@@ -5,18 +5,31 @@
 
 /// The name of the batch switch: "-extract" extracts without a window.
 inline constexpr char ExtractSwitch[] = "extract";
+/// The name of the batch switch that makes a PO template or catalogue from the script.
+inline constexpr char TemplateSwitch[] = "template";
 
-/// Ostrapin's own command-line arguments: the script and the options "prefix", "out",
-/// "codepage" and the batch switch "extract". Option names may be shortened and written in
-/// any letter case (an empty name, as in ":de", is "prefix"); other options are ignored.
+/// The switch that reads "#include" lines as ordinary lines instead of following them.
+inline constexpr char NoIncludeSwitch[] = "noinclude";
+
+/// Ostrapin's own command-line arguments: the script, the options "prefix", "out", "codepage",
+/// "incodepage" and "source", the batch switches "extract" and "template" and the switch
+/// "noinclude". Option names may be shortened and written in any letter case (an empty name,
+/// as in ":de", is "prefix"); other options are ignored.
 struct TOstrapinOptions {
     bool Extract = false;
+    bool Template = false;
+    /// "source": the language whose messages give the msgids of a template.
+    bool HasSource = false;
+    QString Source;
     bool HasPrefix = false;
     QString Prefix;
     bool HasOutName = false;
     QString OutName;
     bool HasCodePage = false;
     QString CodePage;
+    bool HasInCodePage = false;
+    QString InCodePage;
+    bool NoInclude = false;
     /// The last non-empty parameter that is not an option, as given (empty when there is none).
     QString Script;
 

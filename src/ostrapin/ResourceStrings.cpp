@@ -2,7 +2,6 @@
 
 #include "Format.h"
 #include "Gettext.h"
-#include "IniFile.h"
 #include "PascalSource.h"
 #include "PathHelpers.h"
 #include "UserError.h"
@@ -15,19 +14,33 @@
 namespace
 {
 
-const QString CustomMessages = QStringLiteral("CustomMessages");
-
 /// The status text of a unit that was written, with what did not go into it.
-QString WrittenStatus(const TExtractResult &result, const TCodePage &codePage)
+QString WrittenStatus(const TExtractResult &result)
 {
-    QString status = Format(_("%u strings written to \"%s\""), result.Count, result.OutPath);
+    QString status = Format(NGettext("%u string written to \"%s\"", "%u strings written to \"%s\"",
+                                     static_cast<unsigned long>(result.Count)),
+                            result.Count, result.OutPath);
     const qsizetype skipped = result.RepeatedKeys.size() + result.UnnamedKeys.size();
     if (skipped > 0)
-        status += u' ' + Format(_("(%u keys skipped: repeated or not a Pascal name)"), skipped);
-    if (result.LostCharacters > 0)
-        status += u' ' + Format(_("(%u characters not in code page %s were written as \"?\")"),
-                                result.LostCharacters, codePage.Name());
+        status += u' ' + Format(NGettext("(%u key skipped: repeated or not a Pascal name)",
+                                         "(%u keys skipped: repeated or not a Pascal name)",
+                                         static_cast<unsigned long>(skipped)),
+                                skipped);
     return status;
+}
+
+/// The messages that lose characters in codePage (only looked for when some were lost).
+QList<TCharacterLoss> CharacterLosses(const QList<TResourceString> &strings,
+                                      const TCodePage &codePage)
+{
+    QList<TCharacterLoss> losses;
+    for (const TResourceString &string : strings) {
+        qsizetype lost = 0;
+        codePage.Encode(string.Value, &lost);
+        if (lost > 0)
+            losses.append({string.File, string.Line, string.Name, lost});
+    }
+    return losses;
 }
 
 void WriteUnit(const QString &path, const QByteArray &bytes)
@@ -43,7 +56,8 @@ void WriteUnit(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-TResourceStrings CollectResourceStrings(const TMemIniFile &script, const QString &prefix)
+TResourceStrings CollectResourceStrings(const QList<TScriptMessage> &messages,
+                                        const QString &prefix)
 {
     // The language and the name are separated by a dot, as in "en.Welcome". Keys of other
     // languages that merely begin with the same letters ("english.Welcome") or keys without
@@ -52,7 +66,8 @@ TResourceStrings CollectResourceStrings(const TMemIniFile &script, const QString
     const QString head = stem + u'.';
     TResourceStrings result;
     QSet<QString> names;
-    for (const QString &key : script.ReadSection(CustomMessages)) {
+    for (const TScriptMessage &message : messages) {
+        const QString &key = message.Key;
         if (!key.startsWith(head, Qt::CaseInsensitive))
             continue;
         const QString name = key.sliced(head.size());
@@ -67,7 +82,8 @@ TResourceStrings CollectResourceStrings(const TMemIniFile &script, const QString
             continue;
         }
         names.insert(folded);
-        result.Strings.append({name, script.ReadString(CustomMessages, key, QString())});
+        // A later entry of the same key is left out above, so this is the key's first value.
+        result.Strings.append({name, message.Value, message.File, message.Line});
     }
     return result;
 }
@@ -98,14 +114,29 @@ QString ResourceUnitText(const QString &unitName, const QList<TResourceString> &
     return text;
 }
 
+TScriptReadOptions ScriptReadOptionsFor(const TCodePage &codePage, const QString &inputCodePage,
+                                        bool followIncludes)
+{
+    TScriptReadOptions options;
+    options.FollowIncludes = followIncludes;
+    if (!inputCodePage.trimmed().isEmpty()) {
+        options.PlainCodePage = TCodePage::FromName(inputCodePage);
+        options.DetectUtf8 = false;
+    } else if (codePage.IsValid() && !codePage.IsUtf8()) {
+        options.PlainCodePage = codePage;
+    }
+    return options;
+}
+
 TExtractResult ExtractResourceStrings(const QString &scriptPath, const QString &prefix,
-                                      const QString &outName, const TCodePage &codePage)
+                                      const QString &outName, const TCodePage &codePage,
+                                      const TScriptReadOptions &reading)
 {
     if (!codePage.IsValid())
         throw EUserError(Format(_("Unknown code page: \"%s\""), codePage.Name()));
-    const TMemIniFile script(scriptPath, codePage);
-    const TResourceStrings collected = CollectResourceStrings(script, prefix);
     TExtractResult result;
+    const TResourceStrings collected =
+        CollectResourceStrings(ReadScriptMessages(scriptPath, reading, &result.Notes), prefix);
     result.RepeatedKeys = collected.RepeatedKeys;
     result.UnnamedKeys = collected.UnnamedKeys;
     if (collected.Strings.isEmpty()) {
@@ -129,6 +160,9 @@ TExtractResult ExtractResourceStrings(const QString &scriptPath, const QString &
 
     result.Count = int(collected.Strings.size());
     result.OutPath = outPath;
-    result.StatusText = WrittenStatus(result, codePage);
+    result.CodePageName = codePage.Name();
+    if (result.LostCharacters > 0)
+        result.Losses = CharacterLosses(collected.Strings, codePage);
+    result.StatusText = WrittenStatus(result);
     return result;
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "CharacterLoss.h"
 #include "CodePage.h"
+#include "ScriptReader.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class TMemIniFile;
-
 /// One declaration of the unit: a Pascal identifier and its text.
 struct TResourceString {
     QString Name;
     QString Value;
+    QString File; ///< where the message stands: file and line
+    int Line = 0;
 };
 
 /// The messages of one language, taken from the [CustomMessages] of a script.
@@ -30,14 +32,18 @@ struct TExtractResult {
     QString OutPath;    ///< the unit written; empty when nothing matched
     QString StatusText; ///< translated, for the status bar or standard output
     qsizetype LostCharacters = 0; ///< characters the code page could not hold, written as "?"
+    QList<TCharacterLoss> Losses; ///< the messages that lost them, in unit order
+    QString CodePageName;         ///< the unit's code page
+    QStringList Notes;            ///< "#include" lines not followed (see ReadScriptMessages)
     QStringList RepeatedKeys;     ///< see TResourceStrings
     QStringList UnnamedKeys;      ///< see TResourceStrings
 };
 
-/// The keys "Prefix.Name" of the script's "CustomMessages" section, in file order, each with
-/// the value of its first entry. Prefix compares without regard to case and may be given with
-/// its dot ("en" or "en.").
-TResourceStrings CollectResourceStrings(const TMemIniFile &script, const QString &prefix);
+/// The messages "Prefix.Name" of a script, in file order; a name is declared once, with the
+/// value of its first entry. Prefix compares without regard to case and may be given with its
+/// dot ("en" or "en.").
+TResourceStrings CollectResourceStrings(const QList<TScriptMessage> &messages,
+                                        const QString &prefix);
 
 /// Where the unit of a script goes: outName (or, when it is empty, the script's name) taken
 /// relative to the script's folder, with the extension ".pas". A name that no Pascal unit can
@@ -47,10 +53,18 @@ QString ResourceUnitPath(const QString &scriptPath, const QString &outName);
 /// The unit's text: header, one declaration per string, footer; CR LF after every line.
 QString ResourceUnitText(const QString &unitName, const QList<TResourceString> &strings);
 
-/// Reads the script (plain bytes in codePage), collects the messages of prefix and, when there
+/// How a script is read when its unit is written in codePage: a file that is neither marked
+/// nor valid UTF-8 is read in inputCodePage when that is given (then without looking for
+/// UTF-8), else in codePage, else (codePage being UTF-8) in the system's code page. Raises
+/// EUserError for an unknown inputCodePage.
+TScriptReadOptions ScriptReadOptionsFor(const TCodePage &codePage, const QString &inputCodePage,
+                                        bool followIncludes);
+
+/// Reads the script (see ReadScriptMessages), collects the messages of prefix and, when there
 /// are any, writes them as a unit (in codePage; UTF-8 with a byte-order mark) at
-/// ResourceUnitPath. Raises EUserError when the script cannot be read or the unit cannot be
-/// written; the file system is then left as it was.
+/// ResourceUnitPath. Raises EUserError when the script or a file it includes cannot be read or
+/// the unit cannot be written; the file system is then left as it was.
 TExtractResult ExtractResourceStrings(const QString &scriptPath, const QString &prefix,
                                       const QString &outName,
-                                      const TCodePage &codePage = TCodePage::System());
+                                      const TCodePage &codePage = TCodePage::System(),
+                                      const TScriptReadOptions &reading = {});

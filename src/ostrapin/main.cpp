@@ -1,4 +1,5 @@
 #include "BatchExtraction.h"
+#include "BatchTemplate.h"
 #include "Gettext.h"
 #include "OstrapinMain.h"
 #include "OstrapinOptions.h"
@@ -11,15 +12,20 @@
 int main(int argc, char **argv)
 {
     const QStringList parameters = CommandLineParameters(argc, argv);
-    const TRunMode mode = RunModeOf(parameters, QString::fromLatin1(ExtractSwitch));
+    TRunMode mode = RunModeOf(parameters, QString::fromLatin1(ExtractSwitch));
+    if (mode == rmWindow)
+        mode = RunModeOf(parameters, QString::fromLatin1(TemplateSwitch));
     if (mode != rmWindow) {
-        // --help, --version and -extract: no window, so no display is needed.
+        // --help, --version, -extract and -template: no window, so no display is needed.
         QCoreApplication application(argc, argv);
         StartProgram(QStringLiteral("Ostrapin"));
         QTextStream out(stdout);
         QTextStream err(stderr);
-        if (mode == rmBatch)
-            return RunBatchExtraction(TOstrapinOptions::Read(parameters), out, err);
+        if (mode == rmBatch) {
+            const TOstrapinOptions options = TOstrapinOptions::Read(parameters);
+            return options.Template ? RunBatchTemplate(options, out, err)
+                                    : RunBatchExtraction(options, out, err);
+        }
         WriteProgramInfo(mode, _("Convert CustomMessages from iss to pas"), UsageText(), out);
         return beSuccess;
     }

@@ -70,7 +70,9 @@ TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, QTextStream &o
         if (result.Count == 0)
             Report(err, _("No entry names a custom message: each needs a comment "
                           "\"#. CustomMessages:Name\" and a reference \"#: Setup.iss:LINE\"."));
-        return beSuccess;
+        for (const TCharacterLoss &loss : result.Losses)
+            err << CharacterLossLine(loss, result.CodePageName) << Qt::endl;
+        return result.Losses.isEmpty() ? beSuccess : beCharactersLost;
     } catch (const EUserError &error) {
         for (const QString &line : error.message().split(u'\n'))
             Report(err, line);
@@ -100,9 +102,13 @@ QString UsageText()
              "  --help          shows this text\n"
              "  --version       shows the program's version\n"
              "\n"
-             "The previous output file is kept as FILE.~txt beside FILE.po.\n"
+             "The previous output file is kept beside it, its extension beginning with \"~\"\n"
+             "(FILE.~txt for FILE.txt). A message with characters the code page cannot hold\n"
+             "is reported as FILE.po:LINE: NAME: N characters not in CODEPAGE; the characters\n"
+             "are written as \"?\".\n"
              "Exit code: 0 when the file was written, 1 when the conversion failed, 2 when the\n"
-             "command line is incomplete.\n"
+             "command line is incomplete, 4 when the file was written but characters were\n"
+             "lost.\n"
              "\n"
              "Example:\n"
              "  pelmora -convert -codepage:utf-8 po/de/Setup.po\n"

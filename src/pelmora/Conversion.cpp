@@ -6,6 +6,8 @@
 #include "Format.h"
 #include "Gettext.h"
 #include "PathHelpers.h"
+#include "PelmoraOptions.h"
+#include "PoEntryList.h"
 #include "UserError.h"
 
 #include <QFileInfo>
@@ -23,12 +25,15 @@ bool IsSameFile(const QString &a, const QString &b)
 
 QString ConversionOutputPath(const QString &poFile, const QString &outName)
 {
-    return AddPath(ExtractFilePath(poFile), EnsureExtension(outName, QStringLiteral("txt")));
+    QString name = EnsureExtension(outName, QStringLiteral("txt"));
+    if (!name.isEmpty() && RemoveExtension(ExtractFileName(name)).isEmpty())
+        name = ExtractFilePath(name) + DefaultOutName(poFile);
+    return AddPath(ExtractFilePath(poFile), name);
 }
 
-QString ConversionBackupPath(const QString &poFile, const QString &outputPath)
+QString ConversionBackupPath(const QString &outputPath)
 {
-    return ReplaceExtension(poFile, u'~' + GetExtension(outputPath));
+    return ReplaceExtension(outputPath, u'~' + GetExtension(outputPath));
 }
 
 TCodePage OutputCodePage(const QString &name)
@@ -37,7 +42,7 @@ TCodePage OutputCodePage(const QString &name)
 }
 
 QByteArray EncodeCustomMessages(const QStringList &lines, const TCodePage &codePage,
-                                qsizetype &lossyLines)
+                                qsizetype &lostCharacters)
 {
     const QLatin1StringView lineEnd("\r\n");
     QString text;
@@ -48,20 +53,26 @@ QByteArray EncodeCustomMessages(const QStringList &lines, const TCodePage &codeP
     for (const QString &line : lines)
         text.append(line).append(lineEnd);
 
-    qsizetype lost = 0;
-    QByteArray bytes = codePage.Encode(text, &lost);
-    lossyLines = 0;
-    if (lost > 0) {
-        // Rare: count the lines, one at a time, for the status text.
-        for (const QString &line : lines) {
-            codePage.Encode(line, &lost);
-            if (lost > 0)
-                ++lossyLines;
-        }
-    }
+    QByteArray bytes = codePage.Encode(text, &lostCharacters);
     if (codePage.IsUtf8())
         bytes.prepend("\xEF\xBB\xBF");
     return bytes;
+}
+
+QList<TCharacterLoss> CustomMessageLosses(const QString &langId, const TPoEntryList &list,
+                                          const QString &poFile, const TCodePage &codePage)
+{
+    QList<TCharacterLoss> losses;
+    TMessagePlace place;
+    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry)) {
+        if (!ReadMessagePlace(*entry, place))
+            continue;
+        qsizetype lost = 0;
+        codePage.Encode(langId + u'.' + place.Name + u'=' + CustomMessageText(*entry), &lost);
+        if (lost > 0)
+            losses.append({poFile, entry->IdLine, place.Name, lost});
+    }
+    return losses;
 }
 
 TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryList &list,
@@ -73,7 +84,7 @@ TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryL
     TConversionResult result;
     result.OutputPath = ConversionOutputPath(poFile, outName);
     result.CodePageName = codePage.Name();
-    const QString backupPath = ConversionBackupPath(poFile, result.OutputPath);
+    const QString backupPath = ConversionBackupPath(result.OutputPath);
     // Only a po file named like its own output or backup gets here; it must survive.
     if (IsSameFile(poFile, result.OutputPath) || IsSameFile(poFile, backupPath))
         throw EUserError(Format(_("The po file \"%s\" would be overwritten: choose another "
@@ -82,17 +93,16 @@ TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryL
 
     const QStringList lines = BuildCustomMessages(langId, list);
     result.Count = lines.size();
-    WriteFileWithBackup(result.OutputPath, backupPath,
-                        EncodeCustomMessages(lines, codePage, result.LossyLines));
+    qsizetype lost = 0;
+    WriteFileWithBackup(result.OutputPath, backupPath, EncodeCustomMessages(lines, codePage, lost));
+    if (lost > 0)
+        result.Losses = CustomMessageLosses(langId, list, poFile, codePage);
     return result;
 }
 
 QString ConversionStatusText(const TConversionResult &result)
 {
-    QString text = Format(_("%u strings written to \"%s\""), result.Count, result.OutputPath);
-    if (result.LossyLines > 0)
-        text += u' ' + Format(_("(%u lines lost characters that the code page %s cannot hold; they "
-                                "are written as \"?\")"),
-                              result.LossyLines, result.CodePageName);
-    return text;
+    return Format(NGettext("%u string written to \"%s\"", "%u strings written to \"%s\"",
+                           static_cast<unsigned long>(result.Count)),
+                  result.Count, result.OutputPath);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CharacterLoss.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,23 +13,31 @@ class TPoEntryList;
 struct TConversionResult {
     qsizetype Count = 0;
     QString OutputPath;
-    /// Lines that lost characters the code page cannot hold (written as "?").
-    qsizetype LossyLines = 0;
+    /// The messages that lost characters the code page cannot hold (written as "?"): the po
+    /// file, the line of the entry's msgid and the message name.
+    QList<TCharacterLoss> Losses;
     QString CodePageName;
 };
 
-/// The output file: outName with the extension "txt" ensured, in the folder of poFile.
+/// The output file: outName with the extension "txt" ensured, in the folder of poFile. A name
+/// that is only an extension (".txt") takes the name of poFile, so that no hidden file is made.
 QString ConversionOutputPath(const QString &poFile, const QString &outName);
-/// The backup of the previous output: poFile with the extension "~" + the output's extension.
-QString ConversionBackupPath(const QString &poFile, const QString &outputPath);
+/// The backup of the previous output, beside it: its extension with a leading "~" (Name.~txt
+/// for Name.txt), so that each output keeps its own backup.
+QString ConversionBackupPath(const QString &outputPath);
 
 /// The code page named by the option or setting "codepage"; the system's when the name is
 /// empty. Raises EUserError for a name the platform does not know.
 TCodePage OutputCodePage(const QString &name);
 
 /// The lines in the code page, each ending with CR LF; UTF-8 starts with a byte-order mark.
+/// lostCharacters receives the number of characters written as "?".
 QByteArray EncodeCustomMessages(const QStringList &lines, const TCodePage &codePage,
-                                qsizetype &lossyLines);
+                                qsizetype &lostCharacters);
+
+/// The messages of list whose line "langId.Name=translation" loses characters in codePage.
+QList<TCharacterLoss> CustomMessageLosses(const QString &langId, const TPoEntryList &list,
+                                          const QString &poFile, const TCodePage &codePage);
 
 /// Writes the custom-message lines of list, with the language prefix langId, to the output
 /// file beside poFile and keeps the previous output as a backup. Raises EUserError when the
@@ -36,6 +46,6 @@ TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryL
                                           const QString &poFile, const QString &outName,
                                           const TCodePage &codePage);
 
-/// The status text of a conversion: "%u strings written to "%s"", and how many lines lost
-/// characters when there are any.
+/// The status text of a conversion: "%u strings written to "%s"" (the losses are reported
+/// apart, see CharacterLossWarning and CharacterLossLine).
 QString ConversionStatusText(const TConversionResult &result);

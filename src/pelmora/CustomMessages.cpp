@@ -88,7 +88,8 @@ void SortAndDropCaseDuplicates(std::vector<TMessageLine>::iterator begin,
 
 bool ReadMessagePlace(const TPoEntry &entry, TMessagePlace &place)
 {
-    if (entry.MsgId.isEmpty() || entry.AutoCommentList.isEmpty())
+    // The header has an empty msgid; an entry with a context and an empty msgid does not.
+    if ((entry.MsgId.isEmpty() && !entry.HasMsgCtxt) || entry.AutoCommentList.isEmpty())
         return false;
     const qsizetype refLine = FirstLineStartingWith(entry.AutoCommentList, QLatin1StringView("#:"));
     const qsizetype nameLine =

@@ -16,6 +16,7 @@
 #include "TextHelpers.h"
 #include "TranslateComponent.h"
 #include "UserError.h"
+#include "WindowControls.h"
 #include "WindowSettings.h"
 
 #include <QApplication>
@@ -28,35 +29,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace
 {
 
 const QString ConfigSection = QStringLiteral("Config");
-
-// Runs an event handler; an error that leaves it is shown, and the program goes on.
-template <typename Handler> void Guarded(Handler handler)
-{
-    try {
-        handler();
-    } catch (const EUserError &error) {
-        ErrorDialog(error.message());
-    } catch (const std::exception &error) {
-        ErrorDialog(QString::fromUtf8(error.what()));
-    }
-}
-
-QPushButton *PictureButton(QWidget *parent, const char *name, const char *themeIcon,
-                           QStyle::StandardPixmap fallback)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1StringView(name));
-    button->setIcon(
-        QIcon::fromTheme(QLatin1StringView(themeIcon), parent->style()->standardIcon(fallback)));
-    return button;
-}
 
 // Every occurrence of from that stands alone, not as part of a longer word or number: the
 // prefix "fr" in "/po/fr/setup.po" or "setup_fr.po", but not in "/home/fred".
@@ -108,33 +86,39 @@ void TfrmMain::CreateControls()
     InitHistoryCombo(edPoFile);
     edPoFile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Label2->setBuddy(edPoFile);
-    bbPoFile = PictureButton(client, "bbPoFile", "document-open", QStyle::SP_DialogOpenButton);
-    bbPoFile->setToolTip(QStringLiteral(N_("Open po file")));
+    bbPoFile = PictureButton(client, "bbPoFile", paOpenFile, N_("Open po file"));
 
     Label1 = new QLabel(QStringLiteral(N_("Language prefix")), client);
     Label1->setObjectName(QStringLiteral("Label1"));
     edLanguage = new QComboBox(client);
     edLanguage->setObjectName(QStringLiteral("edLanguage"));
     InitHistoryCombo(edLanguage);
-    edLanguage->setMinimumContentsLength(4);
+    // A prefix is typed in full: completing "en" to a listed "english" would take another
+    // language's messages.
+    edLanguage->setCompleter(nullptr);
+    // Wide enough for prefixes such as "english" and "german".
+    edLanguage->setMinimumContentsLength(8);
     Label1->setBuddy(edLanguage);
     laOutName = new QLabel(QStringLiteral(N_("Output file:")), client);
     laOutName->setObjectName(QStringLiteral("laOutName"));
     edOutName = new QLineEdit(client);
     edOutName->setObjectName(QStringLiteral("edOutName"));
     laOutName->setBuddy(edOutName);
-    bbCopyName = PictureButton(client, "bbCopyName", "edit-copy", QStyle::SP_ArrowLeft);
-    bbCopyName->setToolTip(QStringLiteral(N_("Output file name from the po file name")));
+    bbCopyName =
+        PictureButton(client, "bbCopyName", paCopyName, N_("Output file name from the po file name"));
 
-    bbConvert = PictureButton(client, "bbConvert", "system-run", QStyle::SP_DialogApplyButton);
+    bbConvert = PictureButton(client, "bbConvert", paRun, "");
     bbConvert->setText(QStringLiteral(N_("Convert strings")));
     bbConvert->setDefault(true);
-    btnHelp = PictureButton(client, "btnHelp", "help-contents", QStyle::SP_MessageBoxQuestion);
-    btnHelp->setToolTip(QStringLiteral(N_("Help")));
-    bbInfo = PictureButton(client, "bbInfo", "help-about", QStyle::SP_MessageBoxInformation);
-    bbInfo->setToolTip(QStringLiteral(N_("About the program")));
-    bbExit = PictureButton(client, "bbExit", "application-exit", QStyle::SP_DialogCloseButton);
-    bbExit->setToolTip(QStringLiteral(N_("Quit program")));
+    laCodePage = new QLabel(QStringLiteral(N_("Code page:")), client);
+    laCodePage->setObjectName(QStringLiteral("laCodePage"));
+    edCodePage = new QComboBox(client);
+    edCodePage->setObjectName(QStringLiteral("edCodePage"));
+    edCodePage->setToolTip(QStringLiteral(N_("Code page of the output file")));
+    laCodePage->setBuddy(edCodePage);
+    btnHelp = PictureButton(client, "btnHelp", paHelp, N_("Help"));
+    bbInfo = PictureButton(client, "bbInfo", paAbout, N_("About the program"));
+    bbExit = PictureButton(client, "bbExit", paExit, N_("Quit program"));
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -161,6 +145,8 @@ void TfrmMain::LayOutControls(QWidget *client)
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addWidget(bbConvert);
     buttonRow->addStretch(1);
+    buttonRow->addWidget(laCodePage);
+    buttonRow->addWidget(edCodePage);
     buttonRow->addWidget(btnHelp);
     buttonRow->addWidget(bbInfo);
     buttonRow->addWidget(bbExit);
@@ -176,27 +162,37 @@ void TfrmMain::LayOutControls(QWidget *client)
 
 void TfrmMain::ConnectHandlers()
 {
-    connect(bbPoFile, &QPushButton::clicked, this,
-            [this] { Guarded([this] { bbPoFileClick(); }); });
-    connect(edPoFile, &QComboBox::activated, this, &TfrmMain::edPoFileCloseUp);
-    connect(edLanguage, &QComboBox::activated, this, &TfrmMain::edLanguageCloseUp);
-    connect(bbCopyName, &QPushButton::clicked, this, &TfrmMain::bbCopyNameClick);
-    connect(bbConvert, &QPushButton::clicked, this,
-            [this] { Guarded([this] { bbConvertClick(); }); });
-    connect(btnHelp, &QPushButton::clicked, this, &TfrmMain::btnHelpClick);
-    connect(bbInfo, &QPushButton::clicked, this, &TfrmMain::bbInfoClick);
-    connect(bbExit, &QPushButton::clicked, this, &TfrmMain::bbExitClick);
+    const auto guarded = [this](void (TfrmMain::*handler)()) {
+        return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
+    };
+    const auto guardedIndex = [this](void (TfrmMain::*handler)(int)) {
+        return [this, handler](int index) {
+            RunGuarded([this, handler, index] { (this->*handler)(index); });
+        };
+    };
+    connect(bbPoFile, &QPushButton::clicked, this, guarded(&TfrmMain::bbPoFileClick));
+    connect(edPoFile, &QComboBox::activated, this, guardedIndex(&TfrmMain::edPoFileCloseUp));
+    connect(edLanguage, &QComboBox::activated, this, guardedIndex(&TfrmMain::edLanguageCloseUp));
+    connect(edCodePage, &QComboBox::activated, this, guardedIndex(&TfrmMain::edCodePageSelect));
+    connect(edOutName, &QLineEdit::textEdited, this, [this] { FOutNameTyped = true; });
+    connect(bbCopyName, &QPushButton::clicked, this, guarded(&TfrmMain::bbCopyNameClick));
+    connect(bbConvert, &QPushButton::clicked, this, guarded(&TfrmMain::bbConvertClick));
+    connect(btnHelp, &QPushButton::clicked, this, guarded(&TfrmMain::btnHelpClick));
+    connect(bbInfo, &QPushButton::clicked, this, guarded(&TfrmMain::bbInfoClick));
+    connect(bbExit, &QPushButton::clicked, this, guarded(&TfrmMain::bbExitClick));
 }
 
 void TfrmMain::FormCreate(const QStringList &parameters)
 {
     TranslateComponent(this);
-    QGuiApplication::setApplicationDisplayName(_("Convert strings from po to iss"));
+    // The application title is the start of the window's caption; as Qt's display name it
+    // would be appended to every caption a second time.
+    const QString title = _("Convert strings from po to iss");
     const TProgramFolders folders = InitProgramFolders(true);
     AppPath = folders.AppPath;
     UserPath = folders.UserPath;
     ProgPath = folders.ProgPath;
-    const TProgramVersion version = SuiteProgramVersion(QGuiApplication::applicationDisplayName());
+    const TProgramVersion version = SuiteProgramVersion(title);
     ProgVersName = version.VersName;
     ProgVersDate = version.VersDate;
     setWindowTitle(ProgVersName);
@@ -218,6 +214,7 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     AddToComboHistory(edPoFile, PoFile);
     AddToComboHistory(edLanguage, LangId);
     edOutName->setText(OutName);
+    InitCodePageCombo(edCodePage, FHasCodePageOption ? FCodePageOption : FCodePageSetting);
     PoList = std::make_unique<TPoEntryList>();
 }
 
@@ -227,6 +224,7 @@ void TfrmMain::ReadCommandLine(const QStringList &parameters)
     if (options.HasPrefix)
         LangId = options.Prefix;
     OutName = options.OutName;
+    FOutNameTyped = !OutName.isEmpty();
     FHasCodePageOption = options.HasCodePage;
     FCodePageOption = options.CodePage;
     if (!options.PoFile.isEmpty()) {
@@ -242,7 +240,7 @@ void TfrmMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!FShown) {
         FShown = true;
-        Guarded([this] { FormShow(); });
+        RunGuarded([this] { FormShow(); });
     }
 }
 
@@ -296,8 +294,7 @@ bool TfrmMain::SelectPoFile()
                                                   folder, Format(_("po files|*.%s|all|*.*"), "po"));
     if (chosen.isEmpty())
         return false;
-    PoFile = chosen;
-    AddToComboHistory(edPoFile, PoFile);
+    SetPoFile(chosen);
     const QString folderLanguage = FolderLanguage(PoFile);
     if (!folderLanguage.isEmpty())
         edLanguage->setEditText(folderLanguage);
@@ -310,10 +307,27 @@ void TfrmMain::bbPoFileClick()
         LoadPoFile();
 }
 
+void TfrmMain::SetPoFile(const QString &path)
+{
+    PoFile = path;
+    AddToComboHistory(edPoFile, PoFile);
+    if (!FOutNameTyped) {
+        OutName = DefaultOutName(PoFile);
+        edOutName->setText(OutName);
+    }
+}
+
+void TfrmMain::TakeTypedPoFile()
+{
+    const QString typed = Trim(edPoFile->currentText());
+    if (!typed.isEmpty() && typed != PoFile)
+        SetPoFile(QFileInfo(typed).absoluteFilePath());
+}
+
 void TfrmMain::edPoFileCloseUp(int index)
 {
     if (index >= 0)
-        PoFile = edPoFile->itemText(index);
+        SetPoFile(edPoFile->itemText(index));
 }
 
 void TfrmMain::edLanguageCloseUp(int index)
@@ -326,22 +340,37 @@ void TfrmMain::edLanguageCloseUp(int index)
     edPoFile->setEditText(PoFile);
 }
 
+void TfrmMain::edCodePageSelect(int index)
+{
+    if (index >= 0)
+        FCodePageSetting = edCodePage->itemText(index);
+}
+
 void TfrmMain::bbCopyNameClick()
 {
+    TakeTypedPoFile();
     OutName = DefaultOutName(PoFile);
     edOutName->setText(OutName);
+    FOutNameTyped = false;
 }
 
 void TfrmMain::bbConvertClick()
 {
+    TakeTypedPoFile();
+    if (PoFile.isEmpty()) {
+        InfoDialog(_("Choose a po file first"));
+        return;
+    }
     LangId = Trim(edLanguage->currentText());
     // After a failed load the catalogue is incomplete or stale: nothing is written.
     if (!LoadPoFile())
         return;
-    const QString codePage = FHasCodePageOption ? FCodePageOption : FCodePageSetting;
-    const TConversionResult result = ConvertToCustomMessages(
-        LangId, *PoList, PoFile, edOutName->text(), OutputCodePage(codePage));
-    StatusBar->showMessage(ConversionStatusText(result));
+    const TConversionResult result =
+        ConvertToCustomMessages(LangId, *PoList, PoFile, edOutName->text(),
+                                OutputCodePage(edCodePage->currentText()));
+    ShowStatusText(StatusBar, ConversionStatusText(result));
+    if (!result.Losses.isEmpty())
+        WarningDialog(CharacterLossWarning(result.Losses, result.CodePageName));
 }
 
 void TfrmMain::btnHelpClick()

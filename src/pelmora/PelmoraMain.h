@@ -49,10 +49,15 @@ private:
 
     bool LoadPoFile();
     bool SelectPoFile();
+    /// Makes path the po file; the output name follows it unless the user typed one.
+    void SetPoFile(const QString &path);
+    /// Takes a path typed or pasted into the po file box.
+    void TakeTypedPoFile();
 
     void bbPoFileClick();
     void edPoFileCloseUp(int index);
     void edLanguageCloseUp(int index);
+    void edCodePageSelect(int index);
     void bbCopyNameClick();
     void bbConvertClick();
     void btnHelpClick();
@@ -68,6 +73,8 @@ private:
     QLabel *laOutName = nullptr;
     QLineEdit *edOutName = nullptr;
     QPushButton *bbCopyName = nullptr;
+    QLabel *laCodePage = nullptr;
+    QComboBox *edCodePage = nullptr;
     QPushButton *bbConvert = nullptr;
     QPushButton *btnHelp = nullptr;
     QPushButton *bbInfo = nullptr;
@@ -79,5 +86,7 @@ private:
     /// The code page given with -codepage, for this run only.
     QString FCodePageOption;
     bool FHasCodePageOption = false;
+    /// The output name was typed (or given with -out), so choosing a po file keeps it.
+    bool FOutNameTyped = false;
     bool FShown = false;
 };

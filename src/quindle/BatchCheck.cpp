@@ -164,5 +164,13 @@ QString UsageText()
              "\n"
              "The personal word list of the dictionary's language counts as known words.\n"
              "Exit code of the check: 0 when no unknown word was found, 1 when there were\n"
-             "some, 2 when the check could not run.\n");
+             "some, 2 when the check could not run.\n") +
+           _("\n"
+             "Settings of the window (~/.config/Vanterel/Quindle.ini, section [Config]):\n"
+             "  WalkOrder=file  the check goes through the entries in the order of the file\n"
+             "                  (default)\n"
+             "  WalkOrder=key   ... in the order of their source texts (msgid)\n"
+             "  KeepLayout=1    saving changes only the changed entries of the file (default)\n"
+             "  KeepLayout=0    saving writes the whole catalogue in the order of the file,\n"
+             "                  with CR LF line ends\n");
 }

@@ -3,7 +3,8 @@
 #include <QComboBox>
 
 /// An editable combo box that reports when its drop-down list closes, and that knows whether
-/// one of its entries is selected: typing into the box leaves no entry selected.
+/// one of its entries was chosen there: closing the list with Escape or a click outside it is
+/// no choice, and typing into the box leaves no entry selected.
 class TCloseUpComboBox : public QComboBox
 {
     Q_OBJECT
@@ -11,9 +12,11 @@ class TCloseUpComboBox : public QComboBox
 public:
     explicit TCloseUpComboBox(QWidget *parent = nullptr);
 
-    /// The selected entry, or -1 when none is (the box is empty, or the user typed).
+    /// The entry chosen in the list that closed last, or -1 when the list was closed without
+    /// a choice, the box is empty or the user typed.
     int ItemIndex() const;
 
+    void showPopup() override;
     void hidePopup() override;
 
 signals:
@@ -23,4 +26,5 @@ signals:
 
 private:
     bool FTyped = false;
+    bool FChosen = false;
 };

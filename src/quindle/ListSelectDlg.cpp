@@ -46,23 +46,6 @@ public:
     }
 };
 
-// Moving to another row with the keyboard chooses it, as a click does.
-class TSelectList : public QListWidget
-{
-public:
-    using QListWidget::QListWidget;
-    std::function<void()> OnKeyboardChoice;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        const int before = currentRow();
-        QListWidget::keyPressEvent(event);
-        if (currentRow() != before && OnKeyboardChoice)
-            OnKeyboardChoice();
-    }
-};
-
 } // namespace
 
 TListSelectDialog::TListSelectDialog(QWidget *parent)
@@ -74,15 +57,13 @@ TListSelectDialog::TListSelectDialog(QWidget *parent)
     setFont(font);
     resize(304, 242);
 
-    auto *list = new TSelectList(this);
-    FList = list;
+    FList = new QListWidget(this);
     FList->setObjectName(QStringLiteral("lbSelect"));
     FList->setItemDelegate(new TFixedRowHeight(FList));
     FList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FList->setSelectionMode(QAbstractItemView::SingleSelection);
     FList->installEventFilter(this);
-    list->OnKeyboardChoice = [this] { lbSelectClick(); };
-    connect(FList, &QListWidget::itemClicked, this, [this] { lbSelectClick(); });
+    connect(FList, &QListWidget::itemDoubleClicked, this, [this] { lbSelectClick(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -124,23 +105,68 @@ void TListSelectDialog::AddItem(const QString &text, int tag)
     FList->addItem(row);
 }
 
-void TListSelectDialog::ShowList(QPoint APos, int AHeight)
+void TListSelectDialog::SelectTag(int tag)
 {
-    const int count = FList->count();
-    if (count == 0)
-        return;
+    for (int row = 0; row < FList->count(); ++row) {
+        if (FList->item(row)->data(TagRole).toInt() == tag) {
+            FList->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+QSize TListSelectDialog::ListSize(int AHeight) const
+{
     const QFontMetrics metrics(FList->font());
     int w = 0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < FList->count(); ++i)
         w = std::max(w, metrics.horizontalAdvance(FList->item(i)->text()));
     const int width = FWidth > w + 11 ? FWidth : w + 22;
-    const int h = count * RowHeight;
+    const int h = FList->count() * RowHeight;
     const int height = AHeight != 0 && h > AHeight ? AHeight : h + 6;
-    resize(width, height);
-    PlaceFormAt(this, APos);
+    return {width, height};
+}
+
+void TListSelectDialog::Popup(QSize size, QPoint position)
+{
+    resize(size);
+    PlaceFormAt(this, position);
     show();
     activateWindow();
     FList->setFocus(Qt::PopupFocusReason);
+    if (FList->currentItem() != nullptr)
+        FList->scrollToItem(FList->currentItem());
+}
+
+void TListSelectDialog::ShowList(QPoint APos, int AHeight)
+{
+    if (FList->count() == 0)
+        return;
+    Popup(ListSize(AHeight), APos);
+}
+
+void TListSelectDialog::ShowListBeside(const QWidget *control, int gap)
+{
+    if (FList->count() == 0)
+        return;
+    const QPoint below = BottomLeftOnScreen(control, QPoint(0, gap));
+    const int aboveEnd = TopLeftOnScreen(control).y() - gap;
+    QSize size = ListSize(0);
+    const TMonitors monitors = DesktopMonitors();
+    if (monitors.isEmpty()) {
+        Popup(size, below);
+        return;
+    }
+    const QRect area = monitors[NearestMonitor(below, monitors)].WorkArea;
+    const int roomBelow = area.bottom() + 1 - below.y();
+    const int roomAbove = aboveEnd - area.top();
+    if (size.height() <= roomBelow || roomBelow >= roomAbove) {
+        size.setHeight(std::min(size.height(), roomBelow));
+        Popup(size, below);
+    } else {
+        size.setHeight(std::min(size.height(), roomAbove));
+        Popup(size, QPoint(below.x(), aboveEnd - size.height()));
+    }
 }
 
 void TListSelectDialog::lbSelectClick()

@@ -10,8 +10,9 @@ class QListWidget;
 /// Called with the tag of the row the user chose.
 using TOnSelect = std::function<void(int AIndex)>;
 
-/// A borderless pop-up holding one list, shown below a control; choosing a row reports its
-/// tag and closes the list, and so does losing the focus.
+/// A borderless pop-up holding one list, shown below a control. The arrow keys and a click
+/// select a row; Return or a double-click chooses it, which reports its tag and closes the
+/// list; Escape and losing the focus close it without a choice.
 class TListSelectDialog : public QWidget
 {
     Q_OBJECT
@@ -33,9 +34,15 @@ public:
     void Assign(const QStringList &list, int index);
     /// Adds a row; with sorting on it lands in its sorted place and keeps its tag.
     void AddItem(const QString &text, int tag);
+    /// Selects the row with this tag, wherever the sorting put it.
+    void SelectTag(int tag);
     /// Sizes the list to its rows, puts its top-left corner at APos inside the work area and
     /// shows it; AHeight limits the height (0: no limit). An empty list is not shown.
     void ShowList(QPoint APos, int AHeight);
+    /// Shows the list below control, gap pixels away, or above it when the work area has no
+    /// room below: the list never covers the control. Where neither side has room for all
+    /// rows, the roomier side takes the list at its height.
+    void ShowListBeside(const QWidget *control, int gap);
 
     /// The list control, for tests.
     QListWidget *lbSelect() const { return FList; }
@@ -46,7 +53,9 @@ protected:
 
 private:
     void lbSelectClick();
-    void SortRows();
+    /// The size of the list for its rows; AHeight limits the height (0: no limit).
+    QSize ListSize(int AHeight) const;
+    void Popup(QSize size, QPoint position);
 
     QListWidget *FList;
     bool FSorted = false;

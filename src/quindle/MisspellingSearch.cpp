@@ -4,6 +4,7 @@
 
 #include <PoEntryList.h>
 #include <TextHelpers.h>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -85,6 +86,7 @@ void TMisspellingSearch::Forget()
     FShownEntry = nullptr;
     FTransStr.clear();
     FWordPos = 0;
+    FFileOrder.clear();
 }
 
 bool TMisspellingSearch::StartCheck(TPoEntryList &list)
@@ -92,7 +94,14 @@ bool TMisspellingSearch::StartCheck(TPoEntryList &list)
     Forget();
     FPoList = &list;
     FEntryCnt = 0;
-    FCurEntry = list.FindFirst();
+    if (FWalkOrder == woFile) {
+        for (TPoEntry *entry = list.FindFirst(); entry != nullptr; entry = list.FindNext(entry))
+            FFileOrder.push_back(entry);
+        std::stable_sort(
+            FFileOrder.begin(), FFileOrder.end(),
+            [](const TPoEntry *a, const TPoEntry *b) { return a->IdEntry < b->IdEntry; });
+    }
+    FCurEntry = FirstInWalk();
     bool ok = FCurEntry != nullptr;
     if (ok && !IsCheckable(*FCurEntry))
         ok = NextEntry();
@@ -109,17 +118,39 @@ bool TMisspellingSearch::IsCheckable(const TPoEntry &entry)
            entry.MsgId.compare(entry.MsgStr, Qt::CaseInsensitive) != 0;
 }
 
+TPoEntry *TMisspellingSearch::FirstInWalk()
+{
+    if (FWalkOrder == woKey)
+        return FPoList->FindFirst();
+    FFileOrderPos = 0;
+    return FFileOrder.empty() ? nullptr : FFileOrder.front();
+}
+
+TPoEntry *TMisspellingSearch::NextInWalk(const TPoEntry *entry)
+{
+    if (FWalkOrder == woKey)
+        return FPoList->FindNext(entry);
+    return ++FFileOrderPos < FFileOrder.size() ? FFileOrder[FFileOrderPos] : nullptr;
+}
+
 void TMisspellingSearch::ShowEntry(TPoEntry *entry)
 {
     FShownEntry = entry;
-    FTransStr = entry->MsgStr;
+    TakeText(entry->MsgStr);
+    FWordPos = 1;
+}
+
+void TMisspellingSearch::TakeText(const QString &msgStr)
+{
+    FTransStr = msgStr;
     // Plural forms are joined by NUL characters; they are separate texts, not one word.
     for (QChar &c : FTransStr) {
         if (c == u'\n' || c == QChar(0))
             c = u' ';
     }
+    const QStringView trimmed = TrimLeftChars(FTransStr, Blanks);
+    FTrimOffset = FTransStr.size() - trimmed.size();
     FTransStr = Trim(FTransStr);
-    FWordPos = 1;
 }
 
 bool TMisspellingSearch::NextEntry()
@@ -131,7 +162,7 @@ bool TMisspellingSearch::NextEntry()
     }
     do {
         FLastEntry = FCurEntry;
-        FCurEntry = FPoList->FindNext(FCurEntry);
+        FCurEntry = NextInWalk(FCurEntry);
         if (FCurEntry != nullptr)
             ++FEntryCnt;
     } while (FCurEntry != nullptr && !IsCheckable(*FCurEntry));
@@ -164,8 +195,10 @@ void TMisspellingSearch::CutWord()
         ++end;
     QStringView word = QStringView(FTransStr).sliced(start, end - start);
     word = TrimRightChars(TrimLeftChars(word, Blanks), Blanks);
-    FLastWord =
-        TrimRightChars(TrimLeftChars(word, LeadingPunctuation), TrailingPunctuation).toString();
+    word = TrimRightChars(TrimLeftChars(word, LeadingPunctuation), TrailingPunctuation);
+    FWordStart = FTrimOffset + (word.data() - FTransStr.constData());
+    FWordLength = word.size();
+    FLastWord = word.toString();
     if (FLastWord.contains(u'&'))
         FLastWord.remove(u'&');
     // end is the 0-based index of the separator; the next word starts after it.
@@ -184,11 +217,29 @@ bool TMisspellingSearch::NextWord()
     return ok;
 }
 
+bool TMisspellingSearch::RecheckEntry()
+{
+    if (FCurEntry == nullptr)
+        return false;
+    ShowEntry(FCurEntry);
+    return NextWord();
+}
+
 bool TMisspellingSearch::ReplaceWord(const QString &newText)
 {
     if (FCurEntry == nullptr)
         return false;
-    ReplaceWholeWord(FCurEntry->MsgStr, FLastWord, newText);
+    // The text up to the next word and the rest are replaced apart, so that the scan can go on
+    // where the rest begins. The cut lies after a separator, so no occurrence spans it.
+    QString &msgStr = FCurEntry->MsgStr;
+    const qsizetype cut = std::min(FTrimOffset + FWordPos - 1, msgStr.size());
+    QString scanned = msgStr.first(cut);
+    QString rest = msgStr.sliced(cut);
+    ReplaceWholeWord(scanned, FLastWord, newText);
+    ReplaceWholeWord(rest, FLastWord, newText);
+    msgStr = scanned + rest;
+    TakeText(msgStr);
+    FWordPos = int(std::max<qsizetype>(1, scanned.size() - FTrimOffset + 1));
     return true;
 }
 

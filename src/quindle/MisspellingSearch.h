@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TPoEntry;
 class TPoEntryList;
@@ -10,11 +11,19 @@ class TPoEntryList;
 /// Answers whether the dictionary accepts a word.
 using TCheckWordFunc = std::function<bool(const QString &word)>;
 
+/// The order in which the search visits the entries.
+enum TWalkOrder {
+    /// The order of the entries in their file.
+    woFile,
+    /// The catalogue's iteration order (by search key).
+    woKey,
+};
+
 /// Walks the translations of a catalogue entry by entry and word by word and stops at each
 /// word that is not a number, not a placeholder, longer than one character and rejected by
-/// the dictionary. The walk follows the catalogue's iteration order. It never changes the
-/// catalogue; ReplaceWord changes the current entry's translation, while the scan goes on in
-/// the copy it took when the entry was shown.
+/// the dictionary. The walk follows the catalogue's iteration order unless told otherwise.
+/// Only ReplaceWord changes the catalogue: the current entry's translation, in which the scan
+/// then goes on after the replaced word.
 class TMisspellingSearch
 {
 public:
@@ -24,16 +33,24 @@ public:
     /// Forgets the entries of the catalogue; call it before the catalogue is loaded anew.
     void Forget();
 
+    /// The order of the walks started from now on; woKey unless set.
+    void SetWalkOrder(TWalkOrder order) { FWalkOrder = order; }
+    TWalkOrder WalkOrder() const { return FWalkOrder; }
+
     /// Starts at the first entry of list and finds the first misspelled word.
     bool StartCheck(TPoEntryList &list);
     /// Finds the next misspelled word; false at the end of the catalogue.
     bool NextWord();
+    /// Scans the current entry again from its start (after the dictionary changed) and finds
+    /// the next misspelled word from there; false, and nothing done, without a current entry.
+    bool RecheckEntry();
 
     static bool IsCheckable(const TPoEntry &entry);
     bool IsMisspelled(const QString &word) const;
 
     /// Replaces the whole-word occurrences of LastWord in the current entry's translation by
-    /// newText (ignoring letter case). False, and nothing changed, without a current entry.
+    /// newText (ignoring letter case); the scan goes on in the changed translation after the
+    /// replaced word. False, and nothing changed, without a current entry.
     bool ReplaceWord(const QString &newText);
 
     /// The entry shown since the last call, which the window displays, or nullptr.
@@ -47,12 +64,19 @@ public:
     /// 1-based position in TransStr where the next word starts.
     int WordPos() const { return FWordPos; }
     const QString &LastWord() const { return FLastWord; }
+    /// Where LastWord stands in the current entry's MsgStr: 0-based start and length (the
+    /// length counts an accelerator mark that LastWord leaves out).
+    qsizetype WordStart() const { return FWordStart; }
+    qsizetype WordLength() const { return FWordLength; }
     /// Position of the current entry in the iteration order, 0 for the first.
     int EntryCnt() const { return FEntryCnt; }
 
 private:
+    TPoEntry *FirstInWalk();
+    TPoEntry *NextInWalk(const TPoEntry *entry);
     bool NextEntry();
     void ShowEntry(TPoEntry *entry);
+    void TakeText(const QString &msgStr);
     bool IsSkipped(const QString &word) const;
     void CutWord();
 
@@ -64,7 +88,15 @@ private:
     TPoEntry *FLastEntry = nullptr;
     TPoEntry *FShownEntry = nullptr;
     QString FTransStr;
+    /// How many characters at the start of MsgStr TransStr leaves out.
+    qsizetype FTrimOffset = 0;
     int FWordPos = 0;
     QString FLastWord;
+    qsizetype FWordStart = 0;
+    qsizetype FWordLength = 0;
     int FEntryCnt = 0;
+    TWalkOrder FWalkOrder = woKey;
+    /// The entries in file order, for a walk in that order.
+    std::vector<TPoEntry *> FFileOrder;
+    std::size_t FFileOrderPos = 0;
 };

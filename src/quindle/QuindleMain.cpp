@@ -1,6 +1,7 @@
 #include "QuindleMain.h"
 
 #include "CloseUpComboBox.h"
+#include "EntrySource.h"
 #include "ListSelectDlg.h"
 #include "PoFileSave.h"
 #include "QuindleSpellCheck.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <SpellChecker.h>
 #include <TranslateComponent.h>
 #include <WindowSettings.h>
@@ -34,6 +36,9 @@ const QString ConfigSection = QStringLiteral("Config");
 const QString TranslationsSection = QStringLiteral("Translations");
 const QString DictionariesSection = QStringLiteral("Dictionaries");
 const QString SystemDictionaryFolder = QStringLiteral("/usr/share/hunspell");
+const QString WalkOrderKey = QStringLiteral("WalkOrder");
+const QString WalkOrderFile = QStringLiteral("file");
+const QString WalkOrderKeys = QStringLiteral("key");
 
 QString ApplicationTitle()
 {
@@ -44,6 +49,12 @@ QString ApplicationTitle()
 QString DisplayText(QString msgStr)
 {
     return msgStr.replace(QChar(0), u'\n');
+}
+
+// Quindle's boxes show their list button as soon as their history holds an entry.
+void ShowHistoryButton(QComboBox *box)
+{
+    SetHistoryComboStyle(box, box->count() > 0);
 }
 
 QString FirstFileArgument(const QStringList &parameters)
@@ -69,6 +80,10 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::Run(void (TfrmMain::*handler)())
 {
+    // A list that closes, or a pop-up that chooses, after the window was closed finds nothing
+    // left to work on.
+    if (FClosed)
+        return;
     try {
         (this->*handler)();
     } catch (const EUserError &error) {
@@ -98,6 +113,9 @@ void TfrmMain::FormCreate(const QStringList &parameters)
         PoFile = settings.ReadString(ConfigSection, QStringLiteral("LastPo"), QString());
     DicFile = settings.ReadString(ConfigSection, QStringLiteral("LastDic"), QString());
     KeepLayout = settings.ReadInteger(ConfigSection, QStringLiteral("KeepLayout"), 1) != 0;
+    const QString walkOrder = settings.ReadString(ConfigSection, WalkOrderKey, WalkOrderFile);
+    Search.SetWalkOrder(walkOrder.compare(WalkOrderKeys, Qt::CaseInsensitive) == 0 ? woKey
+                                                                                   : woFile);
     const struct {
         TCloseUpComboBox *Box;
         const QString &Section;
@@ -107,8 +125,10 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     for (const auto &history : histories) {
         InitHistoryCombo(history.Box);
         LoadHistoryToCombo(settings, history.Section, history.Box, false, 0);
+        ShowHistoryButton(history.Box);
         history.Box->setEditText(history.Text);
     }
+    AddShortcutsToHints();
 
     PoList = std::make_unique<TPoEntryList>();
     SpellCheck = std::make_unique<TSpellCheck>();
@@ -120,12 +140,16 @@ void TfrmMain::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!FShown) {
         FShown = true;
-        FormShow();
+        // Once the window is on the screen, so that the dialogs of the start appear over it.
+        QMetaObject::invokeMethod(this, &TfrmMain::FormShow, Qt::QueuedConnection);
     }
 }
 
 void TfrmMain::FormShow()
 {
+    if (FClosed)
+        return;
+    bbSave->setEnabled(false);
     if (ListSelectDialog != nullptr) {
         ListSelectDialog->SetSorted(true);
         ListSelectDialog->SetWidth(edWord->width());
@@ -161,11 +185,14 @@ void TfrmMain::FormShow()
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     if (!FClosed) {
+        bool close = false;
         try {
-            QuerySave();
+            close = QuerySave();
         } catch (const EUserError &error) {
             // The changes could not be saved: the window stays open with them.
             ErrorDialog(error.message());
+        }
+        if (!close) {
             event->ignore();
             return;
         }
@@ -183,23 +210,28 @@ void TfrmMain::FormClose()
         settings.WriteInteger(ConfigSection, QStringLiteral("KeepLayout"), KeepLayout ? 1 : 0);
         SaveComboHistory(settings, TranslationsSection, edTranslation, false, 0);
         SaveComboHistory(settings, DictionariesSection, edDictionary, false, 0);
+        settings.WriteString(ConfigSection, WalkOrderKey,
+                             Search.WalkOrder() == woKey ? WalkOrderKeys : WalkOrderFile);
     });
-    SuggList.clear();
+    if (ListSelectDialog != nullptr) {
+        ListSelectDialog->SetOnSelect(nullptr);
+        ListSelectDialog->close();
+    }
+    // The working objects live until the window is destroyed: a list or a pop-up closing
+    // after this point may still reach a handler, which then does nothing (Run).
     try {
         SpellCheck->CloseDictionary();
     } catch (const EUserError &error) {
         ErrorDialog(error.message());
     }
-    SpellCheck.reset();
-    Search.Forget();
-    PoList.reset();
     CloseHelpWindows();
 }
 
 void TfrmMain::bbDictionaryClick()
 {
+    const QString previous = DicFile;
     if (SelectDictFile())
-        LoadDictFile();
+        ChangeDictionary(previous);
 }
 
 void TfrmMain::edDictionaryCloseUp()
@@ -207,9 +239,44 @@ void TfrmMain::edDictionaryCloseUp()
     const int index = edDictionary->ItemIndex();
     if (index < 0)
         return;
+    const QString previous = DicFile;
     DicFile = edDictionary->itemText(index);
-    LoadDictFile();
-    bbReloadClick();
+    ChangeDictionary(previous);
+}
+
+void TfrmMain::ChangeDictionary(const QString &previousDicFile)
+{
+    // A previous personal list that cannot be written is reported and does not keep the
+    // user from changing the dictionary.
+    try {
+        SpellCheck->SaveUserDictionary();
+    } catch (const EUserError &error) {
+        ErrorDialog(error.message());
+    }
+    bool ok = false;
+    try {
+        ok = LoadDictFile();
+    } catch (const EUserError &error) {
+        ErrorDialog(error.message());
+    }
+    if (!ok) {
+        if (SpellCheck->Active()) {
+            // The previous dictionary goes on checking; the box names it again.
+            DicFile = previousDicFile;
+            edDictionary->setEditText(DicFile);
+        } else {
+            StartCheck(false);
+        }
+        return;
+    }
+    if (Search.CurEntry() == nullptr)
+        return;
+    const bool found = Search.RecheckEntry();
+    ShowSearchState();
+    if (found)
+        ShowWord();
+    else
+        ShowNoMoreWords();
 }
 
 void TfrmMain::bbTranslationClick()
@@ -223,14 +290,18 @@ void TfrmMain::edTranslationCloseUp()
     const int index = edTranslation->ItemIndex();
     if (index < 0)
         return;
+    if (!QuerySave()) {
+        edTranslation->setEditText(PoFile);
+        return;
+    }
     PoFile = edTranslation->itemText(index);
     StartCheck(LoadPoFile());
 }
 
 void TfrmMain::bbReloadClick()
 {
-    QuerySave();
-    StartCheck(LoadPoFile());
+    if (QuerySave())
+        StartCheck(LoadPoFile());
 }
 
 void TfrmMain::bbSaveClick()
@@ -240,14 +311,15 @@ void TfrmMain::bbSaveClick()
 
 void TfrmMain::btAddClick()
 {
-    SpellCheck->AddDictWord(edWord->text());
+    AddPersonalWord(edWord->text());
     if (!NextWord())
         ShowNoMoreWords();
 }
 
 void TfrmMain::btReplaceClick()
 {
-    ReplaceWord(edWord->text());
+    if (ReplaceWord(edWord->text()) && !NextWord())
+        ShowNoMoreWords();
 }
 
 void TfrmMain::btNextClick()
@@ -265,11 +337,15 @@ void TfrmMain::btGetSuggestionClick()
     SpellCheck->GetSuggestions(edWord->text(), &SuggList);
     for (qsizetype i = 0; i < SuggList.size(); ++i)
         ListSelectDialog->AddItem(SuggList[i], int(i));
-    ListSelectDialog->ShowList(BottomLeftOnScreen(edWord, QPoint(0, 2)), 0);
+    // The engine puts its best suggestion first.
+    ListSelectDialog->SelectTag(0);
+    ListSelectDialog->ShowListBeside(edWord, 2);
 }
 
 void TfrmMain::SuggestionSelected(int AIndex)
 {
+    if (FClosed)
+        return;
     if (AIndex >= 0 && AIndex < SuggList.size())
         edWord->setText(SuggList[AIndex]);
 }
@@ -289,14 +365,21 @@ void TfrmMain::bbExitClick()
     close();
 }
 
-void TfrmMain::QuerySave()
+bool TfrmMain::QuerySave()
 {
-    if (Changed && ConfirmDialogAt(TopLeftOnScreen(bbReload), _("Save changed po file?"), dbYes)) {
-        SavePoFile();
-        return;
+    if (Changed) {
+        const TDialogButton answer =
+            ConfirmCancelDialogAt(TopLeftOnScreen(bbReload), _("Save changed po file?"), dbYes);
+        if (answer == dbCancel)
+            return false;
+        if (answer == dbYes) {
+            SavePoFile();
+            return true;
+        }
     }
     bbSave->setEnabled(false);
     Changed = false;
+    return true;
 }
 
 bool TfrmMain::SelectPoFile()
@@ -305,11 +388,12 @@ bool TfrmMain::SelectPoFile()
     const QString fileName =
         Dialogs().OpenFileName(this, _("Select po file for spell checking"), folder,
                                Format(_("po files|*.%s|all|*.*"), "po"));
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !QuerySave())
         return false;
     PoFile = fileName;
     setWindowTitle(PoFile);
     AddToComboHistory(edTranslation, PoFile);
+    ShowHistoryButton(edTranslation);
     return true;
 }
 
@@ -327,8 +411,8 @@ bool TfrmMain::SelectDictFile()
     if (fileName.isEmpty())
         return false;
     DicFile = fileName;
-    setWindowTitle(DicFile);
     AddToComboHistory(edDictionary, DicFile);
+    ShowHistoryButton(edDictionary);
     return true;
 }
 
@@ -350,16 +434,18 @@ void TfrmMain::ShowStatus(const QString &text, bool isError)
     laEntry->setToolTip(QString());
 }
 
+// The callers have asked QuerySave before.
 bool TfrmMain::LoadPoFile()
 {
-    QuerySave();
+    bbSave->setEnabled(false);
+    Changed = false;
     meTrans->clear();
+    edSource->clear();
     Search.Forget();
     if (!QFileInfo(PoFile).isFile()) {
         ShowStatus(Format(_("File not found: %s"), PoFile), true);
         return false;
     }
-    Changed = false;
     LoadedPoFile = PoFile;
     try {
         QString reason;
@@ -377,10 +463,9 @@ bool TfrmMain::LoadPoFile()
     return true;
 }
 
+// A dictionary changes no entry: nothing to save first, and the shown entry stays.
 bool TfrmMain::LoadDictFile()
 {
-    QuerySave();
-    meTrans->clear();
     if (!QFileInfo(DicFile).isFile()) {
         ShowStatus(Format(_("File not found: %s"), DicFile), true);
         return false;
@@ -391,33 +476,58 @@ bool TfrmMain::LoadDictFile()
     return ok;
 }
 
-void TfrmMain::ReplaceWord(const QString &newText)
+bool TfrmMain::ReplaceWord(const QString &newText)
 {
-    if (!Search.ReplaceWord(newText))
-        return;
-    meTrans->setPlainText(DisplayText(Search.CurEntry()->MsgStr));
-    bbSave->setEnabled(true);
-    Changed = true;
-    // A replacement the dictionary does not know goes into the personal list.
-    if (Search.IsMisspelled(newText))
-        SpellCheck->AddDictWord(newText);
+    TPoEntry *entry = Search.CurEntry();
+    if (entry == nullptr)
+        return false;
+    const QString before = entry->MsgStr;
+    Search.ReplaceWord(newText);
+    meTrans->setPlainText(DisplayText(entry->MsgStr));
+    if (entry->MsgStr != before) {
+        bbSave->setEnabled(true);
+        Changed = true;
+    }
+    // A replacement the dictionary does not know goes into the personal list; the word found,
+    // left as it was, is no replacement.
+    if (newText != Search.LastWord() && Search.IsMisspelled(newText))
+        AddPersonalWord(newText);
+    return true;
+}
+
+void TfrmMain::AddPersonalWord(const QString &word)
+{
+    SpellCheck->AddDictWord(word);
+    // Written at once, so that no word is lost however the program ends; the word is known
+    // for this session also when the list cannot be written.
+    try {
+        SpellCheck->SaveUserDictionary();
+    } catch (const EUserError &error) {
+        ErrorDialog(error.message());
+    }
 }
 
 bool TfrmMain::StartCheck(bool loaded)
 {
     bool ok = false;
+    if (loaded && !SpellCheck->Active()) {
+        // Without an engine every word would pass: never report a clean catalogue then.
+        ShowStatus(_("No dictionary is active: choose a dictionary file."), true);
+        loaded = false;
+    }
     if (!loaded) {
         meTrans->clear();
+        edSource->clear();
         edWord->clear();
     } else {
         ok = Search.StartCheck(*PoList);
         ShowSearchState();
         if (ok)
-            edWord->setText(Search.LastWord());
-        else
-            ErrorDialogAt(BottomLeftOnScreen(bbTranslation), _("No misspelled words found!"));
+            ShowWord();
     }
     EnableSearchButtons(loaded && ok);
+    if (loaded && !ok)
+        InfoDialogAt(BottomLeftOnScreen(bbTranslation), _("No misspelled words found!"));
     return ok;
 }
 
@@ -426,13 +536,23 @@ bool TfrmMain::NextWord()
     const bool ok = Search.NextWord();
     ShowSearchState();
     if (ok)
-        edWord->setText(Search.LastWord());
+        ShowWord();
     return ok;
 }
 
 void TfrmMain::ShowNoMoreWords()
 {
-    ErrorDialogAt(BottomLeftOnScreen(edWord), _("No more words found!"));
+    InfoDialogAt(BottomLeftOnScreen(edWord), _("No more words found!"));
+}
+
+void TfrmMain::ShowWord()
+{
+    edWord->setText(Search.LastWord());
+    QTextCursor cursor(meTrans->document());
+    cursor.setPosition(int(Search.WordStart()));
+    cursor.setPosition(int(Search.WordStart() + Search.WordLength()), QTextCursor::KeepAnchor);
+    meTrans->setTextCursor(cursor);
+    meTrans->ensureCursorVisible();
 }
 
 // Displays the entry the search showed last, with its line and how far into the catalogue it
@@ -443,6 +563,8 @@ void TfrmMain::ShowSearchState()
     if (entry == nullptr)
         return;
     meTrans->setPlainText(DisplayText(entry->MsgStr));
+    edSource->setText(SourceLine(*entry));
+    edSource->setCursorPosition(0);
     ShowStatus(_("Line number: ") + QString::number(entry->IdLine) + QStringLiteral(" (") +
                    QString::number(Search.EntryPercent()) + QStringLiteral("%)"),
                false);

@@ -38,6 +38,9 @@ private:
     void FormShow();
     void FormClose();
 
+    void CreateKeyboard();
+    void AddShortcutsToHints();
+
     void bbDictionaryClick();
     void edDictionaryCloseUp();
     void bbTranslationClick();
@@ -53,19 +56,27 @@ private:
     void bbInfoClick();
     void bbExitClick();
 
-    void QuerySave();
+    /// Asks whether to save changes; false when the user cancels (nothing may be discarded).
+    bool QuerySave();
     bool SelectPoFile();
     bool SelectDictFile();
     void SavePoFile();
     void ShowStatus(const QString &text, bool isError);
     bool LoadPoFile();
     bool LoadDictFile();
-    void ReplaceWord(const QString &newText);
+    bool ReplaceWord(const QString &newText);
+    /// Loads DicFile in place of the dictionary of previousDicFile and checks the shown entry
+    /// again; when it cannot be loaded, the previous dictionary stays.
+    void ChangeDictionary(const QString &previousDicFile);
+    /// Adds a word to the personal list and writes the list at once.
+    void AddPersonalWord(const QString &word);
 
     bool StartCheck(bool loaded);
     bool NextWord();
     void ShowNoMoreWords();
     void ShowSearchState();
+    /// Puts the word found into the word field and selects it in the translation.
+    void ShowWord();
     void EnableSearchButtons(bool enabled);
 
     QString ProgVersName;
@@ -97,6 +108,7 @@ private:
     QPushButton *bbTranslation = nullptr;
     QLabel *Label3 = nullptr;
     QPlainTextEdit *meTrans = nullptr;
+    QLineEdit *edSource = nullptr;
     QLabel *laEntry = nullptr;
     QLabel *Label1 = nullptr;
     QLineEdit *edWord = nullptr;

@@ -117,32 +117,43 @@ bool TSpellCheck::SelectDictionary(int AIndex)
 {
     if (AIndex < 0 || AIndex >= FLoadedDicts.size())
         return false;
-    if (FHunspellHandle) {
-        CloseDictionary();
-        if (FUseUserDictionary)
-            SaveUserDictionary();
-    }
+    // The running engine stays until its successor is complete: when the previous personal
+    // list cannot be written, or the new one cannot be read, or no new engine comes about, the
+    // previous dictionary goes on checking and the caller hears of the failure.
+    if (FHunspellHandle && FUseUserDictionary)
+        SaveUserDictionary();
     const TLoadedDict &dict = FLoadedDicts[AIndex];
-    FLangId = dict.Id;
+    void *handle = nullptr;
     if (HunspellLib::HunspellInit)
-        FHunspellHandle = HunspellLib::HunspellInit(dict.mAff.constData(), static_cast<int32_t>(dict.mAff.size()),
-                                                    dict.mDic.constData(), static_cast<int32_t>(dict.mDic.size()), "");
-    FUserFileName = dict.Shortname + u'.' + FUserDictName + QStringLiteral(".dic");
-    const bool ok = FHunspellHandle != nullptr;
-    FModified = false;
-    // Off until the personal list is in, so that a list that cannot be read leaves checking off.
-    FEnabled = false;
-    if (FUseUserDictionary && ok) {
-        FUserDict.Clear();
-        const QString fileName = UserDictFileName();
-        if (QFileInfo::exists(fileName)) {
-            for (const QString &word : TUserWordList::ReadFile(fileName)) {
+        handle = HunspellLib::HunspellInit(dict.mAff.constData(), static_cast<int32_t>(dict.mAff.size()),
+                                           dict.mDic.constData(), static_cast<int32_t>(dict.mDic.size()), "");
+    const QString userFileName = dict.Shortname + u'.' + FUserDictName + QStringLiteral(".dic");
+    QStringList words;
+    if (handle && FUseUserDictionary && QFileInfo::exists(UserDictFolder() + userFileName)) {
+        try {
+            words = TUserWordList::ReadFile(UserDictFolder() + userFileName);
+        } catch (const ESpellCheckError &) {
+            HunspellLib::HunspellFree(handle);
+            throw;
+        }
+    }
+    const bool ok = handle != nullptr;
+    if (ok || !FHunspellHandle) {
+        if (FHunspellHandle)
+            CloseDictionary();
+        FLangId = dict.Id;
+        FHunspellHandle = handle;
+        FUserFileName = userFileName;
+        FModified = false;
+        if (FUseUserDictionary && ok) {
+            FUserDict.Clear();
+            for (const QString &word : std::as_const(words)) {
                 FUserDict.Add(word);
                 HunspellLib::HunspellAdd(FHunspellHandle, Utf16(word));
             }
         }
+        FEnabled = ok;
     }
-    FEnabled = ok;
     if (FOnDictSelect)
         FOnDictSelect(this);
     return ok;
@@ -230,7 +241,9 @@ bool TSpellCheck::CheckWord(const QString &AWord) const
         return true;
     if (FOptions.testFlag(sscoIgnoreSingleChars) && IsSingleChar(word))
         return true;
-    return HunspellLib::HunspellSpell(FHunspellHandle, Utf16(word)) != 0;
+    // A personal word counts also when the dictionary's character set cannot hold it, so the
+    // engine, which was given it, does not know it.
+    return HunspellLib::HunspellSpell(FHunspellHandle, Utf16(word)) != 0 || FUserDict.Contains(word);
 }
 
 int TSpellCheck::GetSuggestions(const QString &AWord, QStringList *AList) const

@@ -84,7 +84,10 @@ public:
     bool LoadDictionary(const QString &AFileName);
 
     /// Creates the engine for a loaded dictionary and reads its personal list; false for an
-    /// index out of range or when the engine cannot be created.
+    /// index out of range or when the engine cannot be created. A running engine is replaced
+    /// only by a complete successor: when no engine comes about (false), or when the previous
+    /// personal list cannot be written or the new one read (ESpellCheckError), the previous
+    /// dictionary stays selected and checking.
     bool SelectDictionary(int AIndex);
     /// By language: 0 turns checking off and the selected language turns it on again, both
     /// without a new engine; a language without a loaded dictionary closes the running one.
@@ -98,6 +101,7 @@ public:
 
     /// Appends the language name of every loaded dictionary; true when AList then holds any.
     bool GetDictLanguages(QList<TDictLanguage> &AList) const;
+    /// True when the engine or the personal list knows the word, and always without an engine.
     bool CheckWord(const QString &AWord) const;
     /// Appends the engine's suggestions for AWord to AList; returns AList's new count, or 0
     /// (and AList untouched) when suggestions are off, no engine runs or AList is null.
@@ -125,6 +129,8 @@ public:
     QString UserDictFileName() const;
     /// Checking is on (a dictionary was selected); words still pass unchecked without an engine.
     bool Enabled() const { return FEnabled; }
+    /// Checking is on and an engine runs: words are really checked.
+    bool Active() const { return FEnabled && FHunspellHandle != nullptr; }
     quint16 LangId() const { return FLangId; }
     const TLoadedDicts &LoadedDicts() const { return FLoadedDicts; }
 

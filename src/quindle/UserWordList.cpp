@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <cerrno>
 
 TUserWordList::TUserWordList()
@@ -87,6 +88,13 @@ QStringList TUserWordList::ReadFile(const QString &fileName)
         text = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError)
         throw ESpellCheckError(Format(_("Cannot open file \"%s\". %s"), fileName, file.errorString()));
+    // Read with replacement characters, such a list would be written back damaged.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    (void)QString(utf8(text));
+    if (utf8.hasError())
+        throw ESpellCheckError(Format(_("The personal word list \"%s\" is not UTF-8 text. It is "
+                                        "left as it is and not used; save it as UTF-8 to use it."),
+                                      fileName));
     return ParseText(text);
 }
 

@@ -27,7 +27,7 @@ public:
     /// The list as a file holds it: UTF-8 without byte-order mark, every word ended by CR LF.
     QByteArray ToText() const;
 
-    /// Reads a list file; throws ESpellCheckError when it cannot be read.
+    /// Reads a list file; throws ESpellCheckError when it cannot be read or is not UTF-8.
     static QStringList ReadFile(const QString &fileName);
     /// Writes the list to a temporary file and renames it into place, so a failed write leaves
     /// an existing file as it was; throws ESpellCheckError when the file cannot be written.

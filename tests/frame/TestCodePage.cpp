@@ -13,6 +13,7 @@ private slots:
     void encode();
     void decode();
     void unknownName();
+    void everyOfferedCodePageIsKnown();
 };
 
 void TestCodePage::systemCodePage_data()
@@ -96,6 +97,15 @@ void TestCodePage::unknownName()
     QVERIFY(!TCodePage("").IsValid());
     QVERIFY_THROWS_EXCEPTION(EUserError, TCodePage::FromName("no-such-code-page"));
     QCOMPARE(TCodePage::FromName("windows-1250").Name(), "windows-1250");
+}
+
+// The windows offer these code pages; each must be one the platform converts.
+void TestCodePage::everyOfferedCodePageIsKnown()
+{
+    const QStringList names = AnsiCodePageNames();
+    QVERIFY(names.contains(SystemAnsiCodePage()));
+    for (const QString &name : names)
+        QVERIFY2(TCodePage(name).IsValid(), qPrintable(name));
 }
 
 VANTEREL_TEST_MAIN(TestCodePage)

@@ -73,6 +73,7 @@ private slots:
         QCOMPARE(InfoDialog(QStringLiteral("info")), dbOK);
         QCOMPARE(ErrorDialog(QStringLiteral("error")), dbOK);
         QCOMPARE(ErrorDialogAt(QPoint(10, 20), QStringLiteral("error at")), dbOK);
+        QCOMPARE(InfoDialogAt(QPoint(5, 6), QStringLiteral("info at")), dbOK);
         dialogs.QueueAnswer(dbNo);
         dialogs.QueueAnswer(dbCancel);
         QVERIFY(!ConfirmDialogAt(QPoint(30, 40), QStringLiteral("save?"), dbYes));
@@ -80,7 +81,7 @@ private slots:
         QVERIFY(ConfirmDialogAt(CenterPos, QStringLiteral("save?"), dbYes)); // the default answers
         QVERIFY(!ConfirmDialogAt(CenterPos, QStringLiteral("save?"), dbNo));
 
-        QCOMPARE(dialogs.Messages.size(), 7);
+        QCOMPARE(dialogs.Messages.size(), 8);
         const auto &info = dialogs.Messages[0];
         QCOMPARE(info.Kind, dkInformation);
         QCOMPARE(info.Buttons, TDialogButtons{dbOK});
@@ -89,6 +90,9 @@ private slots:
         QCOMPARE(dialogs.Messages[1].Position, CenterPos);
         QCOMPARE(dialogs.Messages[2].Kind, dkError);
         QCOMPARE(dialogs.Messages[2].Position, QPoint(10, 20));
+        const auto &infoAt = dialogs.Messages.takeAt(3);
+        QCOMPARE(infoAt.Kind, dkInformation);
+        QCOMPARE(infoAt.Position, QPoint(5, 6));
         const auto &confirm = dialogs.Messages[3];
         QCOMPARE(confirm.Kind, dkConfirmation);
         QCOMPARE(confirm.Buttons, (TDialogButtons{dbYes, dbNo}));
@@ -233,6 +237,45 @@ private slots:
         QCOMPARE(confirmed, expected);
     }
 
+    void questionWithCancel_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("the Yes button") << QStringLiteral("yes") << int(dbYes);
+        QTest::newRow("the No button") << QStringLiteral("no") << int(dbNo);
+        QTest::newRow("the Cancel button") << QStringLiteral("cancel") << int(dbCancel);
+        QTest::newRow("the Escape key cancels") << QStringLiteral("escape") << int(dbCancel);
+        QTest::newRow("the window's close button cancels") << QStringLiteral("close") << int(dbCancel);
+        QTest::newRow("Return on the default button Yes") << QStringLiteral("return") << int(dbYes);
+    }
+    void questionWithCancel()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, expected);
+        TQtDialogs qtDialogs;
+        SetDialogs(&qtDialogs);
+        CloseNextBox([how](QMessageBox *box) {
+            QCOMPARE(box->standardButtons(),
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            if (how == QLatin1String("yes"))
+                box->button(QMessageBox::Yes)->click();
+            else if (how == QLatin1String("no"))
+                box->button(QMessageBox::No)->click();
+            else if (how == QLatin1String("cancel"))
+                box->button(QMessageBox::Cancel)->click();
+            else if (how == QLatin1String("escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (how == QLatin1String("return"))
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                box->close();
+        });
+        const TDialogButton answer =
+            ConfirmCancelDialogAt(QPoint(100, 100), QStringLiteral("Save?"), dbYes);
+        SetDialogs(nullptr);
+        QCOMPARE(int(answer), expected);
+    }
+
     void fileFiltersAreWrittenTheWayQFileDialogReadsThem_data()
     {
         QTest::addColumn<QString>("filter");
@@ -308,6 +351,17 @@ private slots:
         dialogs.CloseHelp();
         QCOMPARE(HelpWindowCount(), 0);
         QVERIFY(dialogs.Shown.isEmpty());
+
+        // Escape closes a help window as well.
+        dialogs.OpenHelp(page);
+        QCOMPARE(HelpWindowCount(), 1);
+        const auto reopened = QApplication::topLevelWidgets();
+        for (QWidget *widget : reopened)
+            if (widget->objectName() == QLatin1String("HelpWindow") && widget->isVisible()) {
+                QVERIFY(QTest::qWaitForWindowActive(widget));
+                QTest::keyClick(widget, Qt::Key_Escape);
+            }
+        QCOMPARE(HelpWindowCount(), 0);
     }
 
     void missingHelpIsReported()

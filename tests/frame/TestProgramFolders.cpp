@@ -36,6 +36,17 @@ void TestProgramFolders::shellFolders()
     const QString home = QDir::homePath();
     QCOMPARE(GetShellFolder(CSIDL_APPDATA), home + "/.config");
     QCOMPARE(GetShellFolder(CSIDL_LOCAL_APPDATA), home + "/.local/share");
+    // The XDG rules: a relative folder is ignored, an absolute one is used.
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    qputenv("XDG_DATA_HOME", "relative/data");
+    QCOMPARE(GetShellFolder(CSIDL_APPDATA), home + "/.config");
+    QCOMPARE(GetShellFolder(CSIDL_LOCAL_APPDATA), home + "/.local/share");
+    qputenv("XDG_CONFIG_HOME", "/srv/config/");
+    QCOMPARE(GetShellFolder(CSIDL_APPDATA), "/srv/config");
+    qputenv("XDG_CONFIG_HOME", configHome);
+    qputenv("XDG_DATA_HOME", dataHome);
     QCOMPARE(GetShellFolder(CSIDL_PROFILE), home);
     QVERIFY(GetShellFolder(CSIDL_PERSONAL).startsWith(home + u'/'));
     QVERIFY(GetShellFolder(CSIDL_DESKTOP).startsWith(home + u'/'));

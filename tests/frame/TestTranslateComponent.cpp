@@ -1,3 +1,4 @@
+#include "Format.h"
 #include "Gettext.h"
 #include "HelpFile.h"
 #include "ProgramFolders.h"
@@ -78,6 +79,18 @@ private slots:
     {
         QCOMPARE(DialogCaption(dkError), QStringLiteral("Fehler"));
         QCOMPARE(DialogCaption(dkConfirmation), QStringLiteral("Bestätigen"));
+        QCOMPARE(DialogCaption(dkWarning), QStringLiteral("Warnung"));
+    }
+
+    void countsTakeThePluralFormOfTheLanguage()
+    {
+        for (const unsigned long n : {1UL, 2UL, 0UL}) {
+            const QString text = Format(NGettext("%u string written to \"%s\"",
+                                                 "%u strings written to \"%s\"", n),
+                                        n, "x");
+            QCOMPARE(text, n == 1 ? QStringLiteral(u"1 Text in „x“ geschrieben")
+                                  : QStringLiteral(u"%1 Texte in „x“ geschrieben").arg(n));
+        }
     }
 
     void theGermanTranslationOpensTheGermanHelp()

@@ -2,9 +2,9 @@
 // must be Pascal that declares every collected message with its exact text, one declaration
 // per line, and its unit name must be the name of its file.
 #include "FuzzCheck.h"
-#include "IniFile.h"
 #include "PascalSource.h"
 #include "ResourceStrings.h"
+#include "ScriptReader.h"
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -108,13 +108,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString outName = QString::fromUtf8(parts[1]);
     const QByteArray script = input.sliced(parts[0].size() + parts[1].size() + 2);
 
-    TMemIniFile document(QString(), TCodePage(QStringLiteral("windows-1252")));
-    document.SetBytes(script);
-    const TResourceStrings collected = CollectResourceStrings(document, prefix);
+    TScriptReadOptions reading;
+    reading.FollowIncludes = false;
+    reading.PlainCodePage = TCodePage(QStringLiteral("windows-1252"));
+    const QString scriptPath = QStringLiteral("/work/project/setup.iss");
+    const TResourceStrings collected = CollectResourceStrings(
+        ReadScriptText(DecodeScriptBytes(script, reading), scriptPath, reading), prefix);
     for (const TResourceString &string : collected.Strings)
         FUZZ_CHECK(IsPascalIdentifier(string.Name), string.Name);
 
-    const QString scriptPath = QStringLiteral("/work/project/setup.iss");
     const QString unitPath = ResourceUnitPath(scriptPath, outName);
     FUZZ_CHECK(unitPath.endsWith(QStringLiteral(".pas")), unitPath);
     const QString unitName = QFileInfo(unitPath).completeBaseName();

@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                           TCodePage(QStringLiteral("utf-8")),
                                           TCodePage(QStringLiteral("windows-932"))};
     const TCodePage &codePage = codePages[size % 3];
-    qsizetype lossyLines = 0;
-    QByteArray bytes = EncodeCustomMessages(lines, codePage, lossyLines);
-    FUZZ_CHECK(lossyLines >= 0 && lossyLines <= lines.size(), lossyLines);
+    qsizetype lostCharacters = 0;
+    QByteArray bytes = EncodeCustomMessages(lines, codePage, lostCharacters);
+    FUZZ_CHECK(lostCharacters >= 0, lostCharacters);
     if (codePage.IsUtf8() && !bytes.isEmpty())
         bytes.remove(0, 3);
     FUZZ_CHECK(bytes.count("\r\n") == lines.size() && bytes.count('\r') == lines.size() &&

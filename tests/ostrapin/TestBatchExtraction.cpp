@@ -33,6 +33,7 @@ private slots:
         QVERIFY(
             QFile::copy(TTestEnvironment::dataFile("../../examples/Setup.iss"), Path("Setup.iss")));
         QVERIFY(QDir(FDir.path()).mkdir("folder.iss"));
+        WriteTestFile(Path("Broken.iss"), "[CustomMessages]\n#include \"missing.iss\"\nen.A=a\n");
     }
 
     void writesTheUnit()
@@ -61,14 +62,43 @@ private slots:
         QVERIFY(unit.contains(QStringLiteral(u"'Установка %1...'").toUtf8()));
     }
 
-    void lostCharactersAreCounted()
+    void lostCharactersAreReportedPerMessage()
     {
         const TProgramRun run = Run({"-extract", "-prefix:ru", "Russian-utf8bom.iss"});
-        QCOMPARE(run.ExitCode, 0);
-        QVERIFY2(
-            run.Out.contains("(29 characters not in code page windows-1252 were written as \"?\")"),
-            qPrintable(run.Out));
+        QCOMPARE(run.ExitCode, 4);
+        QCOMPARE(run.Out, QStringLiteral("3 strings written to \"%1\"\n")
+                              .arg(Path("Russian_utf8bom.pas")));
+        QCOMPARE(run.Err, QStringLiteral("%1:4: DownloadTitle: 20 characters not in windows-1252\n"
+                                         "%1:5: InstallTitle: 9 characters not in windows-1252\n")
+                              .arg(Path("Russian-utf8bom.iss")));
         QVERIFY(ReadTestFile(Path("Russian_utf8bom.pas")).contains("'????????? %1...'"));
+    }
+
+    void includesAreFollowedUnlessTurnedOff()
+    {
+        WriteTestFile(Path("Main.iss"), "[CustomMessages]\nen.A=a\n#include \"lang\\en.isl\"\n");
+        WriteTestFile(Path("lang/en.isl"), "en.B=b\n");
+        const TProgramRun followed = Run({"-extract", "Main.iss"});
+        QCOMPARE(followed.ExitCode, 0);
+        QVERIFY(followed.Out.startsWith("2 strings written"));
+        QVERIFY(ReadTestFile(Path("Main.pas")).contains("  B = 'b';\r\n"));
+
+        const TProgramRun plain = Run({"-extract", "-noinclude", "Main.iss"});
+        QCOMPARE(plain.ExitCode, 0);
+        QVERIFY2(plain.Out.startsWith("1 string written"), qPrintable(plain.Out));
+    }
+
+    void inputCodePageIsForced()
+    {
+        // Valid UTF-8 that is meant as windows-1251: "\xD0\xB0" reads "Р°" there.
+        WriteTestFile(Path("Cp.iss"), "[CustomMessages]\nru.A=\xD0\xB0\n");
+        const TProgramRun run =
+            Run({"-extract", "-p:ru", "-incodepage:windows-1251", "-codepage:utf-8", "Cp.iss"});
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(ReadTestFile(Path("Cp.pas")).contains(QStringLiteral(u"'Р°'").toUtf8()));
+        const TProgramRun detected = Run({"-extract", "-p:ru", "-codepage:utf-8", "Cp.iss"});
+        QCOMPARE(detected.ExitCode, 0);
+        QVERIFY(ReadTestFile(Path("Cp.pas")).contains(QStringLiteral(u"'а'").toUtf8()));
     }
 
     void keysLeftOutAreNamed()
@@ -107,6 +137,12 @@ private slots:
             << QStringList{"-extract", "-codepage:klingon", "Setup.iss"} << 1
             << "ostrapin: Unknown code page: \"klingon\"\nostrapin: Give a code page such as "
                "windows-1252, windows-1251, iso-8859-2 or utf-8 with -codepage:NAME.\n";
+        QTest::newRow("an included file that is missing")
+            << QStringList{"-extract", "Broken.iss"} << 1
+            << "ostrapin: %1/Broken.iss:2: included file not found: missing.iss\n";
+        QTest::newRow("an unknown input code page")
+            << QStringList{"-extract", "-incodepage:klingon", "Setup.iss"} << 1
+            << "ostrapin: Unknown code page: \"klingon\"\n";
         QTest::newRow("no script")
             << QStringList{"-extract", "-prefix:en"} << 2 << "ostrapin: No script given.";
     }
@@ -144,6 +180,8 @@ private slots:
         QCOMPARE(help.ExitCode, 0);
         QVERIFY(help.Out.startsWith("Usage:\n"));
         QVERIFY(help.Out.contains("ostrapin -extract"));
+        QVERIFY(help.Out.contains("-noinclude"));
+        QVERIFY(help.Out.contains("4 when the unit\nwas written but characters were lost"));
 
         const TProgramRun version = Run({"--version"});
         QCOMPARE(version.ExitCode, 0);

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -103,16 +105,61 @@ private slots:
         QCOMPARE(FDialogs->FileRequests.size(), 1);
         QCOMPARE(FDialogs->FileRequests[0].Folder, window.UserPath);
         QCOMPARE(FDialogs->FileRequests[0].Title, "Select iss file");
-        QCOMPARE(FDialogs->FileRequests[0].Filter, "iss files|*.iss|all|*.*");
+        QCOMPARE(FDialogs->FileRequests[0].Filter, "iss files|*.iss;*.isl|all|*.*");
         QCOMPARE(window.IssName, chosen);
-        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), ".pas");
-
-        // An output name that is only the extension gives the unit the script's name.
+        // No name was typed, so the output name follows the chosen script.
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "chosen.pas");
         Control<QPushButton>(&window, "bbSave")->click();
         QVERIFY(QFile::exists(Path("chosen.pas")));
+    }
 
+    void aTypedPrefixIsNotCompletedFromTheList()
+    {
+        WriteSettings("[Languages]\nHistory0=english\n");
+        TfrmMain window({FScript, "-p:de"});
+        ShowWindow(window);
+        auto *language = Control<QComboBox>(&window, "edLanguage");
+        language->lineEdit()->clear();
+        QTest::keyClicks(language->lineEdit(), "en");
+        QCOMPARE(language->currentText(), "en");
+    }
+
+    void withoutAScriptNothingIsExtracted()
+    {
+        TfrmMain window({});
+        ShowWindow(window);
+        FDialogs->Clear();
+        Control<QPushButton>(&window, "bbSave")->click();
+        QCOMPARE(FDialogs->MessageTexts(), QStringList({"Choose a script first"}));
+        QVERIFY(QDir(FDir.path()).entryList({"*.pas"}).isEmpty());
+    }
+
+    void aTypedScriptPathIsTheOneExtracted()
+    {
+        const QString typed = Path("typed.iss");
+        WriteTestFile(typed, "[CustomMessages]\nen.Typed=yes\n");
+        TfrmMain window({FScript});
+        ShowWindow(window);
+
+        Control<QComboBox>(&window, "edIssFile")->setEditText(typed);
+        Control<QPushButton>(&window, "bbSave")->click();
+
+        QCOMPARE(window.IssName, typed);
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "typed.pas");
+        QVERIFY(ReadTestFile(Path("typed.pas")).contains("  Typed = 'yes';"));
+        QVERIFY(!QFile::exists(Path("setup.pas")));
+        // The status line is never cut: its tool tip holds the whole text.
+        QCOMPARE(window.statusBar()->toolTip(), window.statusBar()->currentMessage());
+
+        // Typed, the output name stays when the script changes; the copy button lets it follow
+        // the script again.
+        Control<QLineEdit>(&window, "edOutName")->clear();
+        QTest::keyClicks(Control<QLineEdit>(&window, "edOutName"), "Mine");
+        Control<QComboBox>(&window, "edIssFile")->setEditText(FScript);
+        Control<QPushButton>(&window, "bbSave")->click();
+        QVERIFY(QFile::exists(Path("Mine.pas")));
         Control<QPushButton>(&window, "bbCopyName")->click();
-        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "chosen.pas");
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "setup.pas");
     }
 
     void cancellingTheFirstDialogChangesNothing()
@@ -125,18 +172,23 @@ private slots:
         QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "missing.pas");
     }
 
-    void anotherScriptKeepsTheOutputName()
+    void anotherScriptKeepsOnlyATypedOutputName()
     {
         const QString other = Path("other.iss");
         WriteTestFile(other, Script);
         TfrmMain window({FScript});
         ShowWindow(window);
         FDialogs->QueueFileName(other);
-
         Control<QPushButton>(&window, "bbIssFile")->click();
-
         QCOMPARE(window.IssName, other);
-        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "setup.pas");
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "other.pas");
+
+        QTest::keyClicks(Control<QLineEdit>(&window, "edOutName"), "x");
+        FDialogs->QueueFileName(FScript);
+        Control<QPushButton>(&window, "bbIssFile")->click();
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "other.pasx");
+        FDialogs->QueueFileName(other);
+        Control<QPushButton>(&window, "bbIssFile")->click();
         QCOMPARE(ComboItems(Control<QComboBox>(&window, "edIssFile")),
                  QStringList({other, FScript}));
     }
@@ -198,7 +250,7 @@ private slots:
             Control<QComboBox>(&window, "edLanguage")->setEditText("de");
             Control<QPushButton>(&window, "bbSave")->click();
             QCOMPARE(window.statusBar()->currentMessage(),
-                     QStringLiteral("1 strings written to \"%1\"").arg(Path("setup.pas")));
+                     QStringLiteral("1 string written to \"%1\"").arg(Path("setup.pas")));
             window.close();
         }
         QCOMPARE(TMemIniFile(FSettingsFile).ReadString("Config", "LastLanguage", ""), "de");
@@ -209,10 +261,62 @@ private slots:
         WriteSettings("[Config]\nCodepage=utf-8\n");
         TfrmMain window({FScript});
         ShowWindow(window);
+        QCOMPARE(Control<QComboBox>(&window, "edCodePage")->currentText(), "utf-8");
         Control<QPushButton>(&window, "bbSave")->click();
         QVERIFY(ReadTestFile(Path("setup.pas"))
                     .startsWith("\xEF\xBB\xBF"
                                 "unit setup;"));
+    }
+
+    void lostCharactersAreWarnedAboutAndTheCodePageIsRemembered()
+    {
+        WriteTestFile(FScript, QStringLiteral(u"[CustomMessages]\nru.Title=Установка\n"
+                                              u"ru.Plain=ok\nru.Bye=До свидания\n")
+                                   .toUtf8());
+        {
+            TfrmMain window({FScript, "-p:ru"});
+            ShowWindow(window);
+            auto *codePage = Control<QComboBox>(&window, "edCodePage");
+            codePage->setCurrentText("windows-1252");
+            emit codePage->activated(codePage->currentIndex());
+            Control<QPushButton>(&window, "bbSave")->click();
+
+            QCOMPARE(FDialogs->Messages.size(), 1);
+            QCOMPARE(FDialogs->Messages[0].Kind, dkWarning);
+            QCOMPARE(FDialogs->Messages[0].Text,
+                     "2 messages hold characters that the code page windows-1252 cannot hold; "
+                     "they were written as \"?\":\nTitle, Bye\n\nChoose the code page utf-8 to "
+                     "keep every character.");
+            QCOMPARE(window.statusBar()->currentMessage(),
+                     QStringLiteral("3 strings written to \"%1\"").arg(Path("setup.pas")));
+
+            codePage->setCurrentText("windows-1251");
+            emit codePage->activated(codePage->currentIndex());
+            window.close();
+        }
+        QCOMPARE(TMemIniFile(FSettingsFile).ReadString("Config", "Codepage", ""), "windows-1251");
+    }
+
+    void includeFailuresAreShownInStatusAndDialog()
+    {
+        WriteTestFile(FScript, "[CustomMessages]\nen.A=a\n#include \"gone.iss\"\n");
+        TfrmMain window({FScript});
+        ShowWindow(window);
+        Control<QPushButton>(&window, "bbSave")->click();
+        const QString message = FScript + ":3: included file not found: gone.iss";
+        QCOMPARE(FDialogs->MessageTexts(), QStringList({message}));
+        QCOMPARE(window.statusBar()->currentMessage(), message);
+        QVERIFY(!QFile::exists(Path("setup.pas")));
+    }
+
+    void aPositionOutsideEveryScreenIsMovedIntoTheWorkArea()
+    {
+        WriteSettings("[Config]\nLeft=-9000\nTop=9000\n");
+        TfrmMain window({FScript});
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(area.contains(window.pos()), qPrintable(QStringLiteral("%1,%2")
+                                                             .arg(window.pos().x())
+                                                             .arg(window.pos().y())));
     }
 
     void failuresAreShownAndKeepTheStatus_data()
@@ -263,6 +367,8 @@ private slots:
         QVERIFY(FDialogs->Messages[0].Text.startsWith(window.ProgVersName + " - "));
         QVERIFY(!window.ProgVersName.isEmpty());
         QCOMPARE(window.windowTitle(), window.ProgVersName);
+        // Qt would append a display name of its own to every caption.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
 
         Control<QPushButton>(&window, "bbExit")->click();
         QVERIFY(!window.isVisible());
@@ -276,17 +382,44 @@ private slots:
         auto *issButton = Control<QPushButton>(&window, "bbIssFile");
         auto *language = Control<QComboBox>(&window, "edLanguage");
         auto *save = Control<QPushButton>(&window, "bbSave");
+        auto *makeTemplate = Control<QPushButton>(&window, "bbTemplate");
         QCOMPARE(issFile->geometry(), QRect(10, 55, 461, 21));
         QCOMPARE(issButton->geometry(), QRect(475, 53, 26, 26));
         QCOMPARE(save->geometry(), QRect(155, 135, 236, 31));
+        QCOMPARE(makeTemplate->geometry(), QRect(155, 171, 236, 31));
 
         window.resize(window.width() + 100, window.height() + 40);
         QCoreApplication::processEvents();
 
         QCOMPARE(issFile->geometry(), QRect(10, 55, 561, 21));
         QCOMPARE(issButton->geometry(), QRect(575, 53, 26, 26));
-        QCOMPARE(language->geometry(), QRect(10, 100, 51, 21));
+        QCOMPARE(language->geometry(), QRect(10, 100, 95, 21));
+        QVERIFY(language->fontMetrics().horizontalAdvance("english") < language->width() - 30);
         QCOMPARE(save->geometry(), QRect(255, 175, 236, 31));
+        QCOMPARE(makeTemplate->geometry(), QRect(255, 211, 236, 31));
+    }
+
+    void theTemplateButtonTakesThePrefixAsTheSourceLanguage()
+    {
+        TfrmMain window({FScript});
+        ShowWindow(window);
+        auto *language = Control<QComboBox>(&window, "edLanguage");
+        auto *makeTemplate = Control<QPushButton>(&window, "bbTemplate");
+        QVERIFY(!makeTemplate->icon().isNull());
+        QVERIFY(!makeTemplate->toolTip().isEmpty());
+
+        language->setCurrentText("fr");
+        makeTemplate->click();
+        QCOMPARE(window.statusBar()->currentMessage(), "No messages found for ID: \"fr\"");
+        QVERIFY(!QFile::exists(Path("setup.pot")));
+
+        language->setCurrentText("en");
+        makeTemplate->click();
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("2 strings written to \"%1\"").arg(Path("setup.pot")));
+        const QByteArray pot = ReadTestFile(Path("setup.pot"));
+        QVERIFY(pot.contains("#. CustomMessages:Bye\n#: setup.iss:4\nmsgid \"It's over\"\n"));
+        QVERIFY(FDialogs->Messages.isEmpty());
     }
 };
 

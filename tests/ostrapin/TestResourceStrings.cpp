@@ -1,5 +1,5 @@
-#include "IniFile.h"
 #include "ResourceStrings.h"
+#include "ScriptReader.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "UserError.h"
@@ -76,14 +76,14 @@ private slots:
             << 0;
         QTest::newRow("comments and preprocessor lines are no messages")
             << QByteArray("[CustomMessages]\n;en.A=x\n#if Ver > 1\nen.B=y\n#endif\n"
-                          "#include \"more.iss\"\n")
+                          "#define Name \"more\"\n")
             << "en" << QStringList{"  B = 'y';"} << 0;
         QTest::newRow("the section name compares without regard to case")
             << QByteArray("[Setup]\nen.X=no\n[ customMESSAGES ]\nen.A=x\n") << "en"
             << QStringList{"  A = 'x';"} << 0;
-        QTest::newRow("only the first heading of the section is read")
-            << QByteArray("[CustomMessages]\nen.A=x\n[Files]\n[CustomMessages]\nen.B=y\n") << "en"
-            << QStringList{"  A = 'x';"} << 0;
+        QTest::newRow("every heading of the section counts")
+            << QByteArray("[CustomMessages]\nen.A=x\n[Files]\nen.X=no\n[CustomMessages]\nen.B=y\n")
+            << "en" << QStringList{"  A = 'x';", "  B = 'y';"} << 0;
         QTest::newRow("an empty prefix takes nothing")
             << QByteArray("[CustomMessages]\nen.A=x\nA=y\n") << "" << QStringList() << 0;
     }
@@ -93,9 +93,8 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(QStringList, lines);
         QFETCH(int, skipped);
-        TMemIniFile ini;
-        ini.SetBytes(script);
-        const TResourceStrings strings = CollectResourceStrings(ini, prefix);
+        const TResourceStrings strings = CollectResourceStrings(
+            ReadScriptText(DecodeScriptBytes(script, {}), "/data/setup.iss"), prefix);
         QCOMPARE(DeclarationLines(ResourceUnitText("Texts", strings.Strings)), lines);
         QCOMPARE(strings.RepeatedKeys.size() + strings.UnnamedKeys.size(), skipped);
     }
@@ -152,14 +151,14 @@ private slots:
 
         const QString unit = dir.filePath("Texts.pas");
         QCOMPARE(result.OutPath, unit);
-        QCOMPARE(result.Count, 9);
+        QCOMPARE(result.Count, 10);
         QCOMPARE(result.StatusText,
-                 QStringLiteral("9 strings written to \"%1\" (4 keys skipped: repeated or not a "
+                 QStringLiteral("10 strings written to \"%1\" (4 keys skipped: repeated or not a "
                                 "Pascal name)")
                      .arg(unit));
         QCOMPARE(result.RepeatedKeys, QStringList({"en.welcome", "en.Version"}));
         QCOMPARE(result.UnnamedKeys, QStringList({"en.", "en.Bad-Name"}));
-        // "en.Later" stands under a second [CustomMessages] heading, which is not read.
+        // "en.Later" stands under a second [CustomMessages] heading.
         QCOMPARE(ReadTestFile(unit), QByteArray("unit Texts;\r\n"
                                                 "\r\n"
                                                 "interface\r\n"
@@ -174,6 +173,7 @@ private slots:
                                                 "  Version = 'Version 2.4';\r\n"
                                                 "  &Type = 'a reserved word';\r\n"
                                                 "  Tabbed = 'Name'#9'Value';\r\n"
+                                                "  Later = 'from the second heading';\r\n"
                                                 "\r\n"
                                                 "implementation\r\n"
                                                 "end.\r\n"));
@@ -227,14 +227,33 @@ private slots:
         QVERIFY(QFile::copy(TTestEnvironment::dataFile("ostrapin/" + fixture), script));
 
         const QString prefix = fixture.startsWith("Russian") ? "ru" : "de";
-        const TExtractResult result =
-            ExtractResourceStrings(script, prefix, "Texts", TCodePage::FromName(codePage));
+        const TCodePage output = TCodePage::FromName(codePage);
+        const TExtractResult result = ExtractResourceStrings(
+            script, prefix, "Texts", output, ScriptReadOptionsFor(output, QString(), true));
 
         const QByteArray bytes = ReadTestFile(result.OutPath);
         QVERIFY2(bytes.contains(line), bytes.constData());
         QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), codePage == "utf-8");
         QCOMPARE(result.LostCharacters, lost);
-        QCOMPARE(result.StatusText.contains(codePage), lost > 0);
+        QCOMPARE(result.Losses.isEmpty(), lost == 0);
+    }
+
+    void lossesNameTheMessages()
+    {
+        QTemporaryDir dir;
+        const QString script = dir.filePath("Russian.iss");
+        QVERIFY(QFile::copy(TTestEnvironment::dataFile("ostrapin/Russian-utf8bom.iss"), script));
+
+        const TExtractResult result =
+            ExtractResourceStrings(script, "ru", "", TCodePage::FromName("windows-1252"));
+
+        QCOMPARE(result.Losses.size(), 2);
+        QCOMPARE(CharacterLossLine(result.Losses[0], result.CodePageName),
+                 script + ":4: DownloadTitle: 20 characters not in windows-1252");
+        QCOMPARE(CharacterLossLine(result.Losses[1], result.CodePageName),
+                 script + ":5: InstallTitle: 9 characters not in windows-1252");
+        QCOMPARE(CharacterLossLine({"a.iss", 1, "One", 1}, "windows-1252"),
+                 "a.iss:1: One: 1 character not in windows-1252");
     }
 
     // The Free Pascal compiler judges the units: they must compile in both of its Object

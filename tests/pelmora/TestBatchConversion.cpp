@@ -54,11 +54,10 @@ private slots:
                                          "msgstr \"Привет ä\"\n");
         TProgramRun run =
             Run({"-CONV", "-pre:ru", "-out:iss/ru", "-codepage:windows-1251", "lang/x.po"});
-        QCOMPARE(run.ExitCode, 0);
-        QCOMPARE(run.Out,
-                 QString("1 strings written to \"%1\" (1 lines lost characters that the code page "
-                         "windows-1251 cannot hold; they are written as \"?\")\n")
-                     .arg(Path("lang/iss/ru.txt")));
+        // Written, but with a loss: exit code 4 and the message's place in the po file.
+        QCOMPARE(run.ExitCode, 4);
+        QCOMPARE(run.Out, QString("1 string written to \"%1\"\n").arg(Path("lang/iss/ru.txt")));
+        QCOMPARE(run.Err, QString("%1:3: A: 1 character not in windows-1251\n").arg(Path("lang/x.po")));
         QCOMPARE(ReadTestFile(Path("lang/iss/ru.txt")),
                  QByteArray("ru.A=\xcf\xf0\xe8\xe2\xe5\xf2 ?\r\n"));
 
@@ -151,6 +150,7 @@ private slots:
         QVERIFY(
             run.Out.contains("pelmora -convert [-prefix:xx] [-out:NAME] [-codepage:NAME] FILE.po"));
         QVERIFY(run.Out.contains("pelmora [-prefix:xx]"));
+        QVERIFY(run.Out.contains("4 when the file was written but characters were\nlost"));
         run = Run({"--version"});
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Out, QString("Pelmora (Version %1)\n").arg(VANTEREL_PROJECT_VERSION));

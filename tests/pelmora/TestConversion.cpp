@@ -121,15 +121,19 @@ void TestConversion::outputPaths_data()
     QTest::addColumn<QString>("backupPath");
 
     QTest::newRow("a name without extension gets .txt")
-        << u"messages"_qs << u"/po/de/messages.txt"_qs << u"/po/de/Setup.~txt"_qs;
+        << u"messages"_qs << u"/po/de/messages.txt"_qs << u"/po/de/messages.~txt"_qs;
     QTest::newRow("a name ending in .TXT is used unchanged")
-        << u"Out.TXT"_qs << u"/po/de/Out.TXT"_qs << u"/po/de/Setup.~TXT"_qs;
+        << u"Out.TXT"_qs << u"/po/de/Out.TXT"_qs << u"/po/de/Out.~TXT"_qs;
     QTest::newRow("a trailing dot is replaced")
-        << u"out."_qs << u"/po/de/out.txt"_qs << u"/po/de/Setup.~txt"_qs;
+        << u"out."_qs << u"/po/de/out.txt"_qs << u"/po/de/out.~txt"_qs;
     QTest::newRow("another extension is kept in front of .txt")
-        << u"out.dat"_qs << u"/po/de/out.dat.txt"_qs << u"/po/de/Setup.~txt"_qs;
+        << u"out.dat"_qs << u"/po/de/out.dat.txt"_qs << u"/po/de/out.dat.~txt"_qs;
     QTest::newRow("a name with a folder is taken relative to the po file's folder")
-        << u"iss/de.txt"_qs << u"/po/de/iss/de.txt"_qs << u"/po/de/Setup.~txt"_qs;
+        << u"iss/de.txt"_qs << u"/po/de/iss/de.txt"_qs << u"/po/de/iss/de.~txt"_qs;
+    QTest::newRow("a name that is only an extension takes the po file's name")
+        << u".txt"_qs << u"/po/de/Setup.txt"_qs << u"/po/de/Setup.~txt"_qs;
+    QTest::newRow("also in a folder")
+        << u"iss/."_qs << u"/po/de/iss/Setup.txt"_qs << u"/po/de/iss/Setup.~txt"_qs;
 }
 
 void TestConversion::outputPaths()
@@ -140,38 +144,36 @@ void TestConversion::outputPaths()
     const QString poFile = QStringLiteral("/po/de/Setup.po");
     const QString output = ConversionOutputPath(poFile, outName);
     QCOMPARE(output, outputPath);
-    QCOMPARE(ConversionBackupPath(poFile, output), backupPath);
+    QCOMPARE(ConversionBackupPath(output), backupPath);
 }
 
 void TestConversion::writesLinesInTheCodePage_data()
 {
     QTest::addColumn<QString>("codePage");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("lossyLines");
-    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("losses");
 
     QTest::newRow("windows-1252 holds the umlauts; Cyrillic becomes ?")
-        << u"windows-1252"_qs << QByteArray("de.A=\xd6l\r\nde.B=???\r\nde.C=x?\xe4?\r\n") << 2
-        << u"3 strings written to \"%1\" (2 lines lost characters that the code page "
-           "windows-1252 cannot hold; they are written as \"?\")"_qs;
+        << u"windows-1252"_qs << QByteArray("de.A=\xd6l\r\nde.B=???\r\nde.C=x?\xe4?\r\n")
+        << QStringList{"%1:8: B: 3 characters not in windows-1252",
+                       "%1:13: C: 2 characters not in windows-1252"};
     QTest::newRow("windows-1251 holds the Cyrillic letters")
-        << u"windows-1251"_qs << QByteArray("de.A=?l\r\nde.B=\xe4\xe0\xe0\r\nde.C=x\xf4??\r\n") << 2
-        << u"3 strings written to \"%1\" (2 lines lost characters that the code page "
-           "windows-1251 cannot hold; they are written as \"?\")"_qs;
+        << u"windows-1251"_qs << QByteArray("de.A=?l\r\nde.B=\xe4\xe0\xe0\r\nde.C=x\xf4??\r\n")
+        << QStringList{"%1:3: A: 1 character not in windows-1251",
+                       "%1:13: C: 2 characters not in windows-1251"};
     QTest::newRow("utf-8 is written with a byte-order mark and loses nothing")
         << u"utf-8"_qs
         << QByteArray("\xef\xbb\xbf"
                       "de.A=\xc3\x96l\r\nde.B=\xd0\xb4\xd0\xb0\xd0\xb0\r\n"
                       "de.C=x\xd1\x84\xc3\xa4\xf0\x9f\x98\x80\r\n")
-        << 0 << u"3 strings written to \"%1\""_qs;
+        << QStringList();
 }
 
 void TestConversion::writesLinesInTheCodePage()
 {
     QFETCH(QString, codePage);
     QFETCH(QByteArray, bytes);
-    QFETCH(int, lossyLines);
-    QFETCH(QString, status);
+    QFETCH(QStringList, losses);
     QTemporaryDir folder;
     const QString poFile = folder.filePath("Setup.po");
     TPoEntryList list;
@@ -182,10 +184,15 @@ void TestConversion::writesLinesInTheCodePage()
     const TConversionResult result =
         ConvertToCustomMessages("de", list, poFile, "Setup", TCodePage::FromName(codePage));
     QCOMPARE(result.Count, 3);
-    QCOMPARE(result.LossyLines, lossyLines);
     QCOMPARE(result.OutputPath, folder.filePath("Setup.txt"));
     QCOMPARE(ReadTestFile(result.OutputPath), bytes);
-    QCOMPARE(ConversionStatusText(result), status.arg(result.OutputPath));
+    QCOMPARE(ConversionStatusText(result), QStringLiteral("3 strings written to \"%1\"").arg(result.OutputPath));
+    QStringList lines;
+    for (const TCharacterLoss &loss : result.Losses)
+        lines << CharacterLossLine(loss, result.CodePageName);
+    for (QString &line : losses)
+        line = line.arg(poFile);
+    QCOMPARE(lines, losses);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Setup.txt"});
 }
 
@@ -212,6 +219,13 @@ void TestConversion::convertingTwiceKeepsTheFirstOutputAsBackup()
     ConvertToCustomMessages("de", list, poFile, "Setup.txt", codePage);
     QVERIFY(!QFile::exists(folder.filePath("Setup.~txt")));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Setup.txt"});
+
+    // Each output has its own backup: writing another one leaves the first one's alone.
+    ConvertToCustomMessages("de", list, poFile, "Setup.txt", codePage);
+    ConvertToCustomMessages("de", list, poFile, "Other", codePage);
+    ConvertToCustomMessages("de", list, poFile, "Other", codePage);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"Other.txt", "Other.~txt", "Setup.txt", "Setup.~txt"}));
 }
 
 void TestConversion::failureLeavesPreviousFilesAlone_data()

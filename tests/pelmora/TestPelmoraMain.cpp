@@ -285,6 +285,77 @@ private slots:
         QCOMPARE(window.OutName, "setup.txt");
     }
 
+    void aTypedPathIsTheOneConverted()
+    {
+        TfrmMain window({"po/fr/setup.po"});
+        ShowWindow(window);
+        WriteTestFile(Path("po/typed/other.po"), Catalogue);
+        Control<QComboBox>(&window, "edPoFile")->setEditText(Path("po/typed/other.po"));
+        Control<QComboBox>(&window, "edLanguage")->setEditText("it");
+        QFile::remove(Path("po/fr/setup.txt"));
+        Click(window, "bbConvert");
+        QCOMPARE(window.PoFile, Path("po/typed/other.po"));
+        // No output name was typed: it follows the file.
+        QCOMPARE(Control<QLineEdit>(&window, "edOutName")->text(), "other.txt");
+        QVERIFY(ReadTestFile(Path("po/typed/other.txt")).startsWith("it.Bye="));
+        QVERIFY(!QFile::exists(Path("po/fr/setup.txt")));
+        auto *status = Control<QStatusBar>(&window, "StatusBar");
+        QCOMPARE(status->toolTip(), status->currentMessage());
+    }
+
+    void aTypedOutputNameStaysWhenAnotherFileIsChosen()
+    {
+        TfrmMain window({"po/lang/setup.po"});
+        ShowWindow(window);
+        auto *outName = Control<QLineEdit>(&window, "edOutName");
+        outName->clear();
+        QTest::keyClicks(outName, "Mine");
+        FDialogs->QueueFileName(Path("po/de/setup.po"));
+        Click(window, "bbPoFile");
+        QCOMPARE(outName->text(), "Mine");
+        Click(window, "bbConvert");
+        QVERIFY(QFile::exists(Path("po/de/Mine.txt")));
+    }
+
+    void withoutAPoFileNothingIsConverted()
+    {
+        TfrmMain window({});
+        ShowWindow(window);
+        Click(window, "bbConvert");
+        QCOMPARE(FDialogs->MessageTexts(), QStringList{"Choose a po file first"});
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(), QString());
+    }
+
+    void lostCharactersAreWarnedAboutAndTheChoiceIsRemembered()
+    {
+        WriteTestFile(Path("po/ru/setup.po"),
+                      QStringLiteral(u"#. CustomMessages:Title\n#: Setup.iss:3\nmsgid \"Setup\"\n"
+                                     u"msgstr \"Установка\"\n")
+                          .toUtf8());
+        {
+            TfrmMain window({"po/ru/setup.po"});
+            ShowWindow(window);
+            ChooseItem(window, "edCodePage", "windows-1252");
+            Click(window, "bbConvert");
+            QCOMPARE(FDialogs->Messages.size(), 1);
+            QCOMPARE(FDialogs->Messages[0].Kind, dkWarning);
+            QVERIFY2(FDialogs->Messages[0].Text.startsWith(
+                         "1 message holds characters that the code page windows-1252 cannot "
+                         "hold; they were written as \"?\":\nTitle\n"),
+                     qPrintable(FDialogs->Messages[0].Text));
+            QCOMPARE(ReadTestFile(Path("po/ru/setup.txt")), QByteArray("ru.Title=?????????\r\n"));
+            ChooseItem(window, "edCodePage", "windows-1251");
+            window.close();
+        }
+        QCOMPARE(TMemIniFile(FSettingsFile).ReadString("Config", "Codepage", ""), "windows-1251");
+        TfrmMain window({});
+        QCOMPARE(Control<QComboBox>(&window, "edCodePage")->currentText(), "windows-1251");
+        // Wide enough for the prefixes "english" and "german".
+        auto *language = Control<QComboBox>(&window, "edLanguage");
+        QVERIFY(language->fontMetrics().horizontalAdvance("english") <
+                language->minimumSizeHint().width() - 20);
+    }
+
     void codePageSettingAndOption()
     {
         TMemIniFile settings(FSettingsFile);

@@ -334,16 +334,89 @@ private slots:
         QCOMPARE(spellCheck->UserDict().Words(), (QStringList{u"apfel"_qs, u"Apfel"_qs, u"Äpfel"_qs, u"Zebra"_qs}));
     }
 
-    void aPersonalListThatCannotBeReadLeavesCheckingOff()
+    void aPersonalListThatCannotBeReadIsNeverUsedNorRewritten_data()
     {
-        QDir().mkpath(GermanList());
+        QTest::addColumn<QByteArray>("list"); // empty: a folder in the list's place
+        QTest::addColumn<bool>("previous");   // a dictionary was selected before
+        QTest::newRow("a folder, as the first dictionary: checking stays off") << QByteArray() << false;
+        QTest::newRow("a folder, after another dictionary: that one goes on checking")
+            << QByteArray() << true;
+        QTest::newRow("a list in Latin-1, as the first dictionary") << QByteArray("Gr\xFC\xDF" "e\r\n") << false;
+        QTest::newRow("a list in Latin-1, after another dictionary") << QByteArray("Gr\xFC\xDF" "e\r\n") << true;
+    }
+    void aPersonalListThatCannotBeReadIsNeverUsedNorRewritten()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(bool, previous);
+        if (list.isEmpty())
+            QDir().mkpath(GermanList());
+        else
+            WriteTestFile(GermanList(), list);
+        {
+            auto spellCheck = NewSpellCheck();
+            if (previous) {
+                QVERIFY(spellCheck->LoadDictionary(FDicts + QStringLiteral("/en_US.dic")));
+                QVERIFY(spellCheck->SelectDictionary(0));
+            }
+            QVERIFY(spellCheck->LoadDictionary(FDicts + QStringLiteral("/de_DE.dic")));
+            QString message;
+            try {
+                spellCheck->SelectDictionary(0);
+            } catch (const ESpellCheckError &error) {
+                message = error.message();
+            }
+            QVERIFY2(message.contains(GermanList()), qPrintable(message));
+            QCOMPARE(spellCheck->Active(), previous);
+            QCOMPARE(spellCheck->LangId(), previous ? 0x0409 : 0);
+            QCOMPARE(spellCheck->CheckWord(QStringLiteral("Housse")), !previous);
+            QVERIFY(spellCheck->CheckWord(QStringLiteral("house")));
+            spellCheck->AddDictWord(QStringLiteral("Gruse"));
+            spellCheck->CloseDictionary();
+        }
+        if (list.isEmpty())
+            QVERIFY(QFileInfo(GermanList()).isDir());
+        else
+            QCOMPARE(ReadTestFile(GermanList()), list);
+    }
+
+    void aPreviousListThatCannotBeWrittenKeepsThePreviousDictionary()
+    {
         auto spellCheck = NewSpellCheck();
+        QVERIFY(spellCheck->LoadDictionary(FDicts + QStringLiteral("/en_US.dic")));
+        QVERIFY(spellCheck->SelectDictionary(0));
+        WriteTestFile(FUser + QStringLiteral("/dict"), "a file where the folder should be");
+        spellCheck->AddDictWord(QStringLiteral("Xyzzy"));
         QVERIFY(spellCheck->LoadDictionary(FDicts + QStringLiteral("/de_DE.dic")));
         QVERIFY_THROWS_EXCEPTION(ESpellCheckError, spellCheck->SelectDictionary(0));
-        QVERIFY(!spellCheck->Enabled());
-        QVERIFY(spellCheck->CheckWord(QStringLiteral("Gruse")));
-        spellCheck->CloseDictionary();
-        QVERIFY(QFileInfo(GermanList()).isDir());
+        QVERIFY(spellCheck->Active());
+        QCOMPARE(spellCheck->LangId(), 0x0409);
+        QVERIFY(spellCheck->CheckWord(QStringLiteral("Xyzzy")));
+        QVERIFY(!spellCheck->CheckWord(QStringLiteral("Housse")));
+        // The list counts as saved: the next selection goes ahead.
+        QVERIFY(spellCheck->SelectDictionary(0));
+        QCOMPARE(spellCheck->LangId(), 0x0407);
+    }
+
+    void personalWordsBeyondTheDictionarysCharacterSet_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("a typographic apostrophe") << u"l\u2019homme"_qs;
+        QTest::newRow("a ligature outside Latin-1") << u"\u0152uvre"_qs;
+        QTest::newRow("the euro sign") << u"\u20AC"_qs;
+    }
+    void personalWordsBeyondTheDictionarysCharacterSet()
+    {
+        QFETCH(QString, word);
+        {
+            auto spellCheck = NewGermanSpellCheck();
+            QVERIFY(!spellCheck->CheckWord(word));
+            spellCheck->AddDictWord(word);
+            QVERIFY(spellCheck->CheckWord(word));
+            QVERIFY(!spellCheck->CheckWord(QStringLiteral("Gruse")));
+        }
+        QCOMPARE(ReadTestFile(GermanList()), word.toUtf8() + "\r\n");
+        auto again = NewGermanSpellCheck();
+        QVERIFY(again->CheckWord(word));
     }
 
     void addDictWord_data()

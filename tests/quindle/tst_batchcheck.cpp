@@ -135,6 +135,15 @@ void TestBatchCheck::personalWordsAreKnown()
     QCOMPARE(result.ExitCode, int(ceMisspelled));
     QVERIFY2(!result.Out.contains(u"Hauss"_s), qPrintable(result.Out));
     QVERIFY(result.Out.contains(u"Misspelled or unknown words found: 2"_s));
+
+    // A list that is not UTF-8 stops the check and stays as it is.
+    const QByteArray latin1("Hauss\r\nGr\xFC\xDF" "e\r\n");
+    WriteTestFile(personal, latin1);
+    const TProgramRun refused = Check({u"-check"_s, u"-dict:"_s + FDic, FPo});
+    QCOMPARE(refused.ExitCode, int(ceError));
+    QVERIFY2(refused.Err.contains(personal + u"\" is not UTF-8 text"_s), qPrintable(refused.Err));
+    QCOMPARE(ReadTestFile(personal), latin1);
+    QFile::remove(personal);
 }
 
 void TestBatchCheck::failures_data()

@@ -20,13 +20,15 @@ QStringList Rows(const TListSelectDialog &dialog)
     return rows;
 }
 
-void ClickRow(TListSelectDialog &dialog, const QString &text)
+void DoubleClickRow(TListSelectDialog &dialog, const QString &text)
 {
     QListWidget *list = dialog.lbSelect();
     const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
     QVERIFY(items.size() == 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(items.front()).center());
+    // As a user double-clicks: a click, then the double-click.
+    const QPoint center = list->visualItemRect(items.front()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
 }
 
 } // namespace
@@ -40,9 +42,11 @@ private slots:
     void size();
     void emptyListIsNotShown();
     void rowsAreSortedAndKeepTheirTags();
-    void keyboardChoosesToo();
+    void arrowKeysMoveReturnChooses();
     void clickOutsideClosesWithoutChoice();
     void placedInsideTheWorkArea();
+    void besideAControlWithoutCoveringIt_data();
+    void besideAControlWithoutCoveringIt();
     void anchorsOfAControl();
 };
 
@@ -109,7 +113,7 @@ void TestListSelectDialog::rowsAreSortedAndKeepTheirTags()
     QCOMPARE(Rows(dialog), (QStringList{u"Hase"_s, u"Haus"_s, u"Hause"_s}));
 
     dialog.ShowList(QPoint(10, 10), 0);
-    ClickRow(dialog, u"Haus"_s);
+    DoubleClickRow(dialog, u"Haus"_s);
     QCOMPARE(chosen, QList<int>{2});
     QVERIFY(!dialog.isVisible());
     // A closed list keeps its rows until the next Clear.
@@ -119,9 +123,14 @@ void TestListSelectDialog::rowsAreSortedAndKeepTheirTags()
     dialog.Assign({u"b"_s, u"c"_s, u"a"_s}, 1);
     QCOMPARE(Rows(dialog), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
     QCOMPARE(dialog.lbSelect()->currentItem()->text(), u"b"_s);
+    // A tag leads to its row wherever the sorting put it.
+    dialog.SelectTag(0);
+    QCOMPARE(dialog.lbSelect()->currentItem()->text(), u"b"_s);
+    dialog.SelectTag(2);
+    QCOMPARE(dialog.lbSelect()->currentItem()->text(), u"a"_s);
 }
 
-void TestListSelectDialog::keyboardChoosesToo()
+void TestListSelectDialog::arrowKeysMoveReturnChooses()
 {
     TListSelectDialog dialog;
     QList<int> chosen;
@@ -129,13 +138,18 @@ void TestListSelectDialog::keyboardChoosesToo()
     dialog.Assign({u"eins"_s, u"zwei"_s, u"drei"_s}, 0);
 
     dialog.ShowList(QPoint(10, 10), 0);
+    QTest::keyClick(dialog.lbSelect(), Qt::Key_Down);
     QTest::keyClick(dialog.lbSelect(), Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
     QVERIFY(chosen.isEmpty());
 
     dialog.ShowList(QPoint(10, 10), 0);
     QTest::keyClick(dialog.lbSelect(), Qt::Key_Down);
-    QCOMPARE(chosen, QList<int>{1});
+    QTest::keyClick(dialog.lbSelect(), Qt::Key_Down);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(chosen.isEmpty());
+    QTest::keyClick(dialog.lbSelect(), Qt::Key_Return);
+    QCOMPARE(chosen, QList<int>{2});
     QVERIFY(!dialog.isVisible());
 }
 
@@ -173,6 +187,51 @@ void TestListSelectDialog::placedInsideTheWorkArea()
     // Below a field at the bottom of the screen the list moves up into the work area.
     dialog.ShowList(QPoint(area.left() + 40, area.bottom() - 10), 0);
     QCOMPARE(dialog.pos(), QPoint(area.left() + 40, area.bottom() + 1 - 57 - 30));
+}
+
+void TestListSelectDialog::besideAControlWithoutCoveringIt_data()
+{
+    QTest::addColumn<int>("fieldTop"); // pixels below the top of the work area
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("below");
+    QTest::addColumn<int>("height");
+    QTest::newRow("room below: below the field") << 100 << 3 << true << 57;
+    QTest::newRow("no room below: above the field") << -40 << 3 << false << 57;
+    QTest::newRow("room on neither side: the roomier side, the list cut to it")
+        << 60 << 200 << true << -1;
+}
+
+void TestListSelectDialog::besideAControlWithoutCoveringIt()
+{
+    QFETCH(int, fieldTop);
+    QFETCH(int, rows);
+    QFETCH(bool, below);
+    QFETCH(int, height);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(0, 0, 200, 24);
+    window.resize(200, 24);
+    window.move(area.left() + 40,
+                fieldTop < 0 ? area.bottom() + 1 + fieldTop : area.top() + fieldTop);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    TListSelectDialog dialog;
+    QStringList texts;
+    for (int i = 0; i < rows; ++i)
+        texts << u"Zeile %1"_s.arg(i);
+    dialog.Assign(texts, -1);
+    dialog.ShowListBeside(field, 2);
+    const QRect fieldRect(field->mapToGlobal(QPoint(0, 0)), field->size());
+    const QRect list = dialog.frameGeometry();
+    QVERIFY(!list.intersects(fieldRect));
+    QVERIFY(area.contains(list));
+    if (below)
+        QCOMPARE(list.top(), fieldRect.bottom() + 1 + 2);
+    else
+        QCOMPARE(list.bottom() + 1, fieldRect.top() - 2);
+    QCOMPARE(list.height(), height < 0 ? area.bottom() + 1 - list.top() : height);
 }
 
 void TestListSelectDialog::anchorsOfAControl()

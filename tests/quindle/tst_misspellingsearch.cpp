@@ -63,7 +63,11 @@ private slots:
     void candidates_data();
     void candidates();
     void entriesChecked();
-    void walkFollowsIterationOrder();
+    void walkOrder_data();
+    void walkOrder();
+    void wordPosition_data();
+    void wordPosition();
+    void recheckEntry();
     void percentOfShownEntry();
     void headerOnlyCatalogue();
     void emptyCatalogue();
@@ -71,7 +75,7 @@ private slots:
     void dictionaryAcceptingEverythingFindsNothing();
     void replaceWord_data();
     void replaceWord();
-    void replacingKeepsTheScan();
+    void replacingGoesOnAfterTheReplacedWord();
     void replaceWithoutCurrentEntry();
 };
 
@@ -141,13 +145,90 @@ void TestMisspellingSearch::entriesChecked()
     QCOMPARE(Walk(search, list), (QStringList{u"10:Fehlerr"_s, u"40:Unscharff"_s}));
 }
 
-void TestMisspellingSearch::walkFollowsIterationOrder()
+void TestMisspellingSearch::walkOrder_data()
 {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("walk");
+    QTest::addColumn<QList<int>>("percents");
+    QTest::newRow("by key") << int(woKey) << QStringList{u"9:Eins"_s, u"2:Drei"_s, u"5:Zwei"_s}
+                            << QList<int>{33, 67, 100};
+    QTest::newRow("in file order")
+        << int(woFile) << QStringList{u"2:Drei"_s, u"5:Zwei"_s, u"9:Eins"_s}
+        << QList<int>{33, 67, 100};
+}
+
+void TestMisspellingSearch::walkOrder()
+{
+    QFETCH(int, order);
+    QFETCH(QStringList, walk);
+    QFETCH(QList<int>, percents);
     TPoEntryList list;
-    Fill(list, {{"Zulu", u"Zwei"_s, 5}, {"Alpha", u"Eins"_s, 9}});
+    Fill(list, {{"", u"Language: de\n"_s, 1},
+                {"Mike", u"Drei"_s, 2},
+                {"Zulu", u"Zwei"_s, 5},
+                {"Alpha", u"Eins"_s, 9}});
     TFakeDictionary dictionary;
     TMisspellingSearch search(dictionary.Checker());
-    QCOMPARE(Walk(search, list), (QStringList{u"9:Eins"_s, u"5:Zwei"_s}));
+    QCOMPARE(search.WalkOrder(), woKey);
+    search.SetWalkOrder(TWalkOrder(order));
+    QCOMPARE(Walk(search, list), walk);
+    QList<int> seen;
+    for (bool ok = search.StartCheck(list); ok; ok = search.NextWord())
+        seen << search.EntryPercent();
+    QCOMPARE(seen, percents);
+}
+
+void TestMisspellingSearch::wordPosition_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QStringList>("known");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::newRow("after blanks and an opening bracket")
+        << u"  (Hauss)"_s << QStringList() << 3 << 5;
+    QTest::newRow("an accelerator mark counts in the length")
+        << u"Spei&chern"_s << QStringList() << 0 << 10;
+    QTest::newRow("in the second plural form")
+        << u"Datei\u0000Dateiien"_s << QStringList{u"Datei"_s} << 6 << 8;
+    QTest::newRow("after a line feed") << u"Eins\nZwei"_s << QStringList{u"Eins"_s} << 5 << 4;
+}
+
+void TestMisspellingSearch::wordPosition()
+{
+    QFETCH(QString, translation);
+    QFETCH(QStringList, known);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    TPoEntryList list;
+    Fill(list, {{"a", translation, 3}});
+    TFakeDictionary dictionary;
+    dictionary.Known = QSet<QString>(known.cbegin(), known.cend());
+    TMisspellingSearch search(dictionary.Checker());
+    QVERIFY(search.StartCheck(list));
+    QCOMPARE(search.WordStart(), start);
+    QCOMPARE(search.WordLength(), length);
+}
+
+void TestMisspellingSearch::recheckEntry()
+{
+    TPoEntryList list;
+    Fill(list, {{"a", u"Hauss Fensster"_s, 3}, {"b", u"Tirr"_s, 6}});
+    TFakeDictionary dictionary;
+    TMisspellingSearch search(dictionary.Checker());
+    QVERIFY(search.StartCheck(list));
+    QVERIFY(search.NextWord());
+    QCOMPARE(search.LastWord(), u"Fensster"_s);
+    search.TakeShownEntry();
+
+    // Another dictionary: the entry is scanned again from its start.
+    QVERIFY(search.RecheckEntry());
+    QCOMPARE(search.LastWord(), u"Hauss"_s);
+    QCOMPARE(search.TakeShownEntry()->IdLine, 3);
+    dictionary.Known = {u"Hauss"_s, u"Fensster"_s};
+    QVERIFY(search.RecheckEntry());
+    QCOMPARE(search.LastWord(), u"Tirr"_s);
+    QVERIFY(!search.NextWord());
+    QVERIFY(!search.RecheckEntry());
 }
 
 void TestMisspellingSearch::percentOfShownEntry()
@@ -262,20 +343,28 @@ void TestMisspellingSearch::replaceWord()
     QCOMPARE(text, result);
 }
 
-void TestMisspellingSearch::replacingKeepsTheScan()
+void TestMisspellingSearch::replacingGoesOnAfterTheReplacedWord()
 {
     TPoEntryList list;
-    Fill(list, {{"a", u"teh tehnical teh fin"_s, 5}});
+    Fill(list, {{"a", u" teh tehnical teh fin"_s, 5}, {"b", u"Ende"_s, 9}});
     TFakeDictionary dictionary;
-    dictionary.Known = {u"tehnical"_s};
+    dictionary.Known = {u"tehnical"_s, u"thee"_s};
     TMisspellingSearch search(dictionary.Checker());
     QVERIFY(search.StartCheck(list));
     QCOMPARE(search.LastWord(), u"teh"_s);
-    QVERIFY(search.ReplaceWord(u"the"_s));
-    QCOMPARE(search.CurEntry()->MsgStr, u"the tehnical the fin"_s);
+    QVERIFY(search.ReplaceWord(u"thee"_s));
+    QCOMPARE(search.CurEntry()->MsgStr, u" thee tehnical thee fin"_s);
+    // The later "teh" is gone: the scan goes on in the changed text.
     QVERIFY(search.NextWord());
-    QCOMPARE(search.LastWord(), u"teh"_s);
-    QCOMPARE(search.TransStr(), u"teh tehnical teh fin"_s);
+    QCOMPARE(search.LastWord(), u"fin"_s);
+    QCOMPARE(search.WordStart(), 20);
+    QCOMPARE(search.TransStr(), u"thee tehnical thee fin"_s);
+
+    // Deleting the last word moves on to the next entry.
+    QVERIFY(search.ReplaceWord(QString()));
+    QCOMPARE(search.CurEntry()->MsgStr, u" thee tehnical thee "_s);
+    QVERIFY(search.NextWord());
+    QCOMPARE(search.LastWord(), u"Ende"_s);
 }
 
 void TestMisspellingSearch::replaceWithoutCurrentEntry()

@@ -2,6 +2,7 @@
 #include "ListSelectDlg.h"
 #include "QuindleMain.h"
 
+#include <HistoryCombo.h>
 #include <HunspellLib.h>
 #include <IniFile.h>
 #include <QAbstractItemView>
@@ -12,7 +13,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <ScriptedDialogs.h>
 #include <TestFiles.h>
 #include <TestMain.h>
@@ -45,12 +48,21 @@ void ChooseFromList(QComboBox *box, int row)
     QCoreApplication::processEvents();
 }
 
-// Opens the box's list and closes it again without a choice.
-void OpenAndCloseList(QComboBox *box)
+// Opens the box's list and closes it again with Escape.
+void OpenAndEscapeList(QComboBox *box)
 {
     box->showPopup();
-    box->hidePopup();
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
     QCoreApplication::processEvents();
+}
+
+// The text selected in the translation box.
+QString SelectedTranslation(const QWidget *window)
+{
+    return Control<QPlainTextEdit>(window, "meTrans")->textCursor().selectedText();
 }
 
 } // namespace
@@ -69,11 +81,22 @@ private slots:
     void replaceWord();
     void saveWithBackup_data();
     void saveWithBackup();
-    void questionBeforeReload_data();
-    void questionBeforeReload();
-    void declinedSaveKeepsChangesInMemory();
-    void dictionaryChoices();
+    void questionBeforeLosingChanges_data();
+    void questionBeforeLosingChanges();
+    void escapeInAHistoryListIsNoChoice();
+    void closingWithAnOpenHistoryList_data();
+    void closingWithAnOpenHistoryList();
+    void historyBoxesShowTheirButtonWithOneEntry();
+    void newPersonalWordsAreWrittenAtOnce();
+    void dictionaryChangeKeepsTheEntryAndChecksItAgain();
     void catalogueChoiceTypedIsIgnored();
+    void walkOrderSetting_data();
+    void walkOrderSetting();
+    void sourceLineAndSelectedWord();
+    void keyboard_data();
+    void keyboard();
+    void suggestionPopupFromTheKeyboard();
+    void suggestionPopupNeverCoversTheWordField();
     void endOfCatalogue();
     void nothingToFind();
     void catalogueErrors_data();
@@ -136,7 +159,7 @@ void TestQuindleMain::WriteSettings(const QByteArray &text)
 std::unique_ptr<TfrmMain> TestQuindleMain::Open(const QStringList &parameters)
 {
     auto window = std::make_unique<TfrmMain>(parameters);
-    window->show();
+    ShowWindow(*window);
     return window;
 }
 
@@ -178,10 +201,15 @@ void TestQuindleMain::designPositionsAnchorsAndKeyboardOrder()
         const char *Name;
         QRect Rect;
     } anchored[] = {
-        {"edDictionary", QRect(10, 20, 531, 21)}, {"bbDictionary", QRect(547, 18, 24, 24)},
-        {"meTrans", QRect(10, 105, 561, 131)},    {"laEntry", QRect(10, 240, 0, 0)},
-        {"edWord", QRect(10, 270, 421, 24)},      {"btGetSuggestion", QRect(435, 270, 24, 24)},
-        {"btAdd", QRect(10, 305, 451, 26)},       {"btNext", QRect(340, 340, 121, 26)},
+        {"edDictionary", QRect(10, 20, 531, 21)},
+        {"bbDictionary", QRect(547, 18, 24, 24)},
+        {"meTrans", QRect(10, 105, 561, 107)},
+        {"edSource", QRect(10, 215, 561, 21)},
+        {"laEntry", QRect(10, 240, 0, 0)},
+        {"edWord", QRect(10, 270, 421, 24)},
+        {"btGetSuggestion", QRect(435, 270, 24, 24)},
+        {"btAdd", QRect(10, 305, 451, 26)},
+        {"btNext", QRect(340, 340, 121, 26)},
         {"bbExit", QRect(540, 335, 31, 31)},
     };
     for (const auto &control : anchored) {
@@ -205,6 +233,7 @@ void TestQuindleMain::designPositionsAnchorsAndKeyboardOrder()
         QCOMPARE(next->objectName(), QLatin1String(order[i]));
     }
     QCOMPARE(Control<QWidget>(window.get(), "meTrans")->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(Control<QWidget>(window.get(), "edSource")->focusPolicy(), Qt::ClickFocus);
     Close(window);
 }
 
@@ -217,9 +246,12 @@ void TestQuindleMain::replaceWord()
     QCOMPARE(Control<QPlainTextEdit>(window.get(), "meTrans")->toPlainText(),
              u"Hauss tehnical Hauss"_s);
     QVERIFY(Control<QPushButton>(window.get(), "bbSave")->isEnabled());
-    // The scan goes on in the text as it was shown.
-    Control<QPushButton>(window.get(), "btNext")->click();
+    // The walk moves on, in the changed text: the second "teh" is gone.
     QCOMPARE(edWord->text(), u"tehnical"_s);
+    QCOMPARE(SelectedTranslation(window.get()), u"tehnical"_s);
+    Control<QPushButton>(window.get(), "btNext")->click();
+    QCOMPARE(edWord->text(), u"Fensster"_s);
+    QVERIFY(FDialogs->Messages.isEmpty());
 
     FDialogs->QueueAnswer(dbNo);
     Close(window);
@@ -264,80 +296,197 @@ void TestQuindleMain::saveWithBackup()
              keepLayout.isEmpty() ? 1 : 0);
 }
 
-void TestQuindleMain::questionBeforeReload_data()
+void TestQuindleMain::questionBeforeLosingChanges_data()
 {
+    QTest::addColumn<QString>("action");
     QTest::addColumn<TDialogButton>("answer");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("yes saves the changes before the reload") << dbYes << true;
-    QTest::newRow("no discards them") << dbNo << false;
+    QTest::addColumn<bool>("kept"); // the changes stay on screen, the window stays open
+    QTest::newRow("yes saves the changes before the reload")
+        << u"reload"_s << dbYes << true << false;
+    QTest::newRow("no discards them") << u"reload"_s << dbNo << false << false;
+    QTest::newRow("cancel keeps them and does not reload")
+        << u"reload"_s << dbCancel << false << true;
+    QTest::newRow("cancel keeps them before another file from the history")
+        << u"history"_s << dbCancel << false << true;
+    QTest::newRow("cancel keeps them before another file from the file dialog")
+        << u"dialog"_s << dbCancel << false << true;
+    QTest::newRow("cancel keeps the window open") << u"close"_s << dbCancel << false << true;
+    QTest::newRow("yes saves before closing") << u"close"_s << dbYes << true << false;
 }
 
-void TestQuindleMain::questionBeforeReload()
+void TestQuindleMain::questionBeforeLosingChanges()
 {
+    QFETCH(QString, action);
     QFETCH(TDialogButton, answer);
     QFETCH(bool, saved);
+    QFETCH(bool, kept);
+    const QString other = FFolder->filePath(u"other.po"_s);
+    WriteTestFile(other, "msgid \"A\"\nmsgstr \"Fensster\"\n");
+    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() + "\n[Translations]\nHistory0=" +
+                  FPo.toUtf8() + "\nHistory1=" + other.toUtf8() + "\n");
     auto window = Open({FPo});
     Control<QLineEdit>(window.get(), "edWord")->setText(u"Haus"_s);
     Control<QPushButton>(window.get(), "btReplace")->click();
     FDialogs->QueueAnswer(answer);
-    Control<QPushButton>(window.get(), "bbReload")->click();
+    if (action == u"reload"_s) {
+        Control<QPushButton>(window.get(), "bbReload")->click();
+    } else if (action == u"history"_s) {
+        ChooseFromList(Control<TCloseUpComboBox>(window.get(), "edTranslation"), 1);
+    } else if (action == u"dialog"_s) {
+        FDialogs->QueueFileName(other);
+        Control<QPushButton>(window.get(), "bbTranslation")->click();
+    } else {
+        window->close();
+        QCOMPARE(window->isVisible(), kept);
+    }
 
     QCOMPARE(FDialogs->Messages.size(), 1);
     const auto &question = FDialogs->Messages.front();
     QCOMPARE(question.Text, u"Save changed po file?"_s);
+    QCOMPARE(question.Buttons, (TDialogButtons{dbYes, dbNo, dbCancel}));
     QCOMPARE(question.DefaultButton, dbYes);
     QCOMPARE(question.Position, TopLeftOnScreen(Control<QWidget>(window.get(), "bbReload")));
-    QCOMPARE(Control<QPlainTextEdit>(window.get(), "meTrans")->toPlainText(),
-             saved ? u"Haus tehnical Haus"_s : u"teh tehnical teh"_s);
     QCOMPARE(QFile::exists(FPo + u".bak"_s), saved);
-    Close(window);
-    QCOMPARE(FDialogs->Messages.size(), 1);
+    if (action == u"reload"_s && !kept)
+        QCOMPARE(Control<QPlainTextEdit>(window.get(), "meTrans")->toPlainText(),
+                 saved ? u"Haus tehnical Haus"_s : u"teh tehnical teh"_s);
+    if (kept) {
+        QCOMPARE(Control<QPlainTextEdit>(window.get(), "meTrans")->toPlainText(),
+                 u"Haus tehnical Haus"_s);
+        QVERIFY(Control<QPushButton>(window.get(), "bbSave")->isEnabled());
+        QCOMPARE(Control<QComboBox>(window.get(), "edTranslation")->currentText(), FPo);
+        // Closing asks once more.
+        FDialogs->QueueAnswer(dbNo);
+        Close(window);
+        QCOMPARE(FDialogs->Messages.size(), 2);
+    } else {
+        Close(window);
+        QCOMPARE(FDialogs->Messages.size(), 1);
+    }
 }
 
-void TestQuindleMain::declinedSaveKeepsChangesInMemory()
+void TestQuindleMain::escapeInAHistoryListIsNoChoice()
 {
+    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() + "\n[Translations]\nHistory0=" +
+                  FPo.toUtf8() + "\n[Dictionaries]\nHistory0=" + FDic.toUtf8() + "\n");
     auto window = Open({FPo});
+    Control<QLineEdit>(window.get(), "edWord")->setText(u"Haus"_s);
+    Control<QPushButton>(window.get(), "btReplace")->click();
+    for (const char *name : {"edTranslation", "edDictionary"}) {
+        auto *box = Control<TCloseUpComboBox>(window.get(), name);
+        OpenAndEscapeList(box);
+        QCOMPARE(box->ItemIndex(), -1);
+    }
+    QVERIFY(FDialogs->Messages.isEmpty());
+    QCOMPARE(Control<QPlainTextEdit>(window.get(), "meTrans")->toPlainText(),
+             u"Haus tehnical Haus"_s);
+    QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"tehnical"_s);
+    FDialogs->QueueAnswer(dbNo);
+    Close(window);
+}
+
+void TestQuindleMain::closingWithAnOpenHistoryList_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::newRow("the dictionary list") << QByteArray("edDictionary");
+    QTest::newRow("the catalogue list") << QByteArray("edTranslation");
+}
+
+void TestQuindleMain::closingWithAnOpenHistoryList()
+{
+    QFETCH(QByteArray, box);
+    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() + "\n[Translations]\nHistory0=" +
+                  FPo.toUtf8() + "\n[Dictionaries]\nHistory0=" + FDic.toUtf8() + "\n");
+    auto window = Open({FPo});
+    auto *list = Control<TCloseUpComboBox>(window.get(), box.constData());
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    window->close();
+    QVERIFY(!window->isVisible());
+    // The list closes, or is used, after the window has closed: nothing happens.
+    if (list->view()->isVisible()) {
+        const QRect row = list->view()->visualRect(list->view()->model()->index(0, 0));
+        QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, row.center());
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    window.reset();
+    QCOMPARE(TSettingsFile(FIni).ReadString(u"Config"_s, u"LastPo"_s, QString()), FPo);
+}
+
+void TestQuindleMain::historyBoxesShowTheirButtonWithOneEntry()
+{
+    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() +
+                  "\n[Dictionaries]\nHistory0=" + FDic.toUtf8() + "\n");
+    auto window = Open({FPo});
+    auto *edDictionary = Control<TCloseUpComboBox>(window.get(), "edDictionary");
+    auto *edTranslation = Control<TCloseUpComboBox>(window.get(), "edTranslation");
+    QVERIFY(IsDropDownStyle(edDictionary));
+    QVERIFY(!IsDropDownStyle(edTranslation));
+    FDialogs->QueueFileName(FPo);
+    Control<QPushButton>(window.get(), "bbTranslation")->click();
+    QCOMPARE(edTranslation->count(), 1);
+    QVERIFY(IsDropDownStyle(edTranslation));
+    Close(window);
+}
+
+void TestQuindleMain::newPersonalWordsAreWrittenAtOnce()
+{
+    const QString list =
+        qEnvironmentVariable("XDG_CONFIG_HOME") + u"/SpellCheck/de-de.Quindle.dic"_s;
+    auto window = Open({FPo});
+    Control<QPushButton>(window.get(), "btAdd")->click();
+    QCOMPARE(ReadTestFile(list), QByteArray("teh\r\n"));
+    // An unknown replacement goes into the list as well.
+    Control<QLineEdit>(window.get(), "edWord")->setText(u"tehnisch"_s);
+    Control<QPushButton>(window.get(), "btReplace")->click();
+    QCOMPARE(ReadTestFile(list), QByteArray("teh\r\ntehnisch\r\n"));
+    // The word found, replaced by itself, is no new word (Return pressed on it, say).
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    QCOMPARE(edWord->text(), u"Fensster"_s);
+    QTest::keyClick(edWord, Qt::Key_Return);
+    QCOMPARE(ReadTestFile(list), QByteArray("teh\r\ntehnisch\r\n"));
+    QCOMPARE(FDialogs->MessageTexts(), QStringList{u"No more words found!"_s});
+    FDialogs->QueueAnswer(dbNo);
+    Close(window);
+}
+
+void TestQuindleMain::dictionaryChangeKeepsTheEntryAndChecksItAgain()
+{
+    const QString austrian = FFolder->filePath(u"de_AT.dic"_s);
+    QVERIFY(QFile::copy(FDic, austrian));
+    QVERIFY(QFile::copy(FFolder->filePath(u"de_DE.aff"_s), FFolder->filePath(u"de_AT.aff"_s)));
+    WriteTestFile(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/SpellCheck/de-at.Quindle.dic"_s,
+                  "teh\r\n");
+    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() +
+                  "\n[Dictionaries]\nHistory0=" + FDic.toUtf8() + "\n");
+    auto window = Open({FPo});
+    const QString caption = window->windowTitle();
     auto *edWord = Control<QLineEdit>(window.get(), "edWord");
     auto *bbSave = Control<QPushButton>(window.get(), "bbSave");
-    edWord->setText(u"Haus"_s);
-    Control<QPushButton>(window.get(), "btReplace")->click();
+    auto *meTrans = Control<QPlainTextEdit>(window.get(), "meTrans");
+    QCOMPARE(edWord->text(), u"teh"_s);
 
-    FDialogs->QueueFileName(FDic);
-    FDialogs->QueueAnswer(dbNo);
+    // With the button: the shown entry stays and is checked again (the Austrian personal list
+    // knows "teh").
+    FDialogs->QueueFileName(austrian);
     Control<QPushButton>(window.get(), "bbDictionary")->click();
-    QVERIFY(!bbSave->isEnabled());
-    // The search stays where it was; the next replacement brings the save back.
-    Control<QPushButton>(window.get(), "btNext")->click();
+    QCOMPARE(meTrans->toPlainText(), u"teh tehnical teh"_s);
     QCOMPARE(edWord->text(), u"tehnical"_s);
-    edWord->setText(u"Fenster"_s);
+    QCOMPARE(window->windowTitle(), caption);
+
+    // With changes, from the box's list: no question, the catalogue is not read again.
+    edWord->setText(u"technisch"_s);
     Control<QPushButton>(window.get(), "btReplace")->click();
+    QCOMPARE(edWord->text(), u"Fensster"_s);
+    ChooseFromList(Control<TCloseUpComboBox>(window.get(), "edDictionary"), 1);
+    QVERIFY(FDialogs->Messages.isEmpty());
+    QCOMPARE(edWord->text(), u"Fensster"_s);
+    QCOMPARE(Control<QLabel>(window.get(), "laEntry")->text(), u"Line number: 7 (100%)"_s);
     QVERIFY(bbSave->isEnabled());
     bbSave->click();
-    QVERIFY(ReadTestFile(FPo).contains("msgstr \"Haus Fenster Haus\"\n"));
-    Close(window);
-}
-
-void TestQuindleMain::dictionaryChoices()
-{
-    auto window = Open({FPo});
-    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
-    auto *edDictionary = Control<TCloseUpComboBox>(window.get(), "edDictionary");
-    Control<QPushButton>(window.get(), "btNext")->click();
-    QCOMPARE(edWord->text(), u"tehnical"_s);
-
-    // Chosen with the button, the dictionary leaves the search where it was.
-    FDialogs->QueueFileName(FDic);
-    Control<QPushButton>(window.get(), "bbDictionary")->click();
-    QCOMPARE(FDialogs->FileRequests.front().Folder, FFolder->path() + u'/');
-    Control<QPushButton>(window.get(), "btNext")->click();
-    QCOMPARE(edWord->text(), u"teh"_s);
-
-    // Chosen in the box, it reloads the catalogue and starts over.
-    QCOMPARE(edDictionary->ItemIndex(), 0);
-    OpenAndCloseList(edDictionary);
-    QCOMPARE(edWord->text(), u"teh"_s);
-    Control<QPushButton>(window.get(), "btNext")->click();
-    QCOMPARE(edWord->text(), u"tehnical"_s);
+    QVERIFY(ReadTestFile(FPo).contains("msgstr \"teh technisch teh\"\n"));
     Close(window);
 }
 
@@ -354,7 +503,7 @@ void TestQuindleMain::catalogueChoiceTypedIsIgnored()
 
     QTest::keyClicks(edTranslation->lineEdit(), u"x"_s);
     QCOMPARE(edTranslation->ItemIndex(), -1);
-    OpenAndCloseList(edTranslation);
+    OpenAndEscapeList(edTranslation);
     QCOMPARE(edWord->text(), u"teh"_s);
 
     ChooseFromList(edTranslation, 0);
@@ -374,7 +523,7 @@ void TestQuindleMain::endOfCatalogue()
     btNext->click();
     QCOMPARE(FDialogs->MessageTexts(),
              (QStringList{u"No more words found!"_s, u"No more words found!"_s}));
-    QCOMPARE(FDialogs->Messages.front().Kind, dkError);
+    QCOMPARE(FDialogs->Messages.front().Kind, dkInformation);
     QCOMPARE(FDialogs->Messages.front().Position,
              BottomLeftOnScreen(Control<QWidget>(window.get(), "edWord")));
     QCOMPARE(Control<QLabel>(window.get(), "laEntry")->text(), u"Line number: 7 (100%)"_s);
@@ -390,6 +539,7 @@ void TestQuindleMain::nothingToFind()
     WriteTestFile(FPo, "msgid \"\"\nmsgstr \"Language: de\\n\"\n");
     auto window = Open({FPo});
     QCOMPARE(FDialogs->MessageTexts(), QStringList{u"No misspelled words found!"_s});
+    QCOMPARE(FDialogs->Messages.front().Kind, dkInformation);
     QCOMPARE(FDialogs->Messages.front().Position,
              BottomLeftOnScreen(Control<QWidget>(window.get(), "bbTranslation")));
     QCOMPARE(Control<QLabel>(window.get(), "laEntry")->text(), u"Line number: 1 (100%)"_s);
@@ -455,8 +605,11 @@ void TestQuindleMain::suggestions()
     QVERIFY(rows->count() >= 1);
     const QList<QListWidgetItem *> haus = rows->findItems(u"Haus"_s, Qt::MatchExactly);
     QCOMPARE(haus.size(), 1);
-    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
-                      rows->visualItemRect(haus.front()).center());
+    // A click selects, a double-click chooses.
+    const QPoint row = rows->visualItemRect(haus.front()).center();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, row);
+    QCOMPARE(edWord->text(), u"Hauss"_s);
+    QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, row);
     QCOMPARE(edWord->text(), u"Haus"_s);
     QVERIFY(!FPopup->isVisible());
     Close(window);
@@ -492,6 +645,202 @@ void TestQuindleMain::settingsAndHistories()
     QCOMPARE(settings.ReadString(u"Translations"_s, u"History1"_s, QString()), FPo);
     QCOMPARE(settings.ReadString(u"Dictionaries"_s, u"History1"_s, QString()), u"/x/en_US.dic"_s);
     QVERIFY(!settings.ValueExists(u"Dictionaries"_s, u"History5"_s));
+}
+
+void TestQuindleMain::walkOrderSetting_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("without a setting the walk follows the file")
+        << QByteArray() << u"Fensster"_s << u"Line number: 4 (50%)"_s << u"file"_s;
+    QTest::newRow("file") << QByteArray("file") << u"Fensster"_s << u"Line number: 4 (50%)"_s
+                          << u"file"_s;
+    QTest::newRow("key follows the msgids")
+        << QByteArray("key") << u"Hauss"_s << u"Line number: 7 (50%)"_s << u"key"_s;
+    QTest::newRow("an unknown value counts as file")
+        << QByteArray("random") << u"Fensster"_s << u"Line number: 4 (50%)"_s << u"file"_s;
+}
+
+void TestQuindleMain::walkOrderSetting()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(QString, first);
+    QFETCH(QString, status);
+    QFETCH(QString, stored);
+    WriteTestFile(FPo,
+                  "msgid \"\"\nmsgstr \"Language: de\\n\"\n\n"
+                  "msgid \"Zulu\"\nmsgstr \"Fensster\"\n\nmsgid \"Alpha\"\nmsgstr \"Hauss\"\n");
+    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() +
+                  (setting.isEmpty() ? QByteArray() : "\nWalkOrder=" + setting) + "\n");
+    auto window = Open({FPo});
+    QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), first);
+    QCOMPARE(Control<QLabel>(window.get(), "laEntry")->text(), status);
+    Close(window);
+    QCOMPARE(TSettingsFile(FIni).ReadString(u"Config"_s, u"WalkOrder"_s, QString()), stored);
+}
+
+void TestQuindleMain::sourceLineAndSelectedWord()
+{
+    WriteTestFile(FPo, "msgid \"Save\"\nmsgstr \"Speichern\"\n\n"
+                       "#, fuzzy, c-format\n"
+                       "msgctxt \"list\"\n"
+                       "msgid \"%d file\\nremoved\"\nmsgid_plural \"%d files\\nremoved\"\n"
+                       "msgstr[0] \"%d Datei entfernt\"\nmsgstr[1] \"%d Dateiien entfernt\"\n");
+    auto window = Open({FPo});
+    auto *edSource = Control<QLineEdit>(window.get(), "edSource");
+    QVERIFY(edSource->isReadOnly());
+    QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"Speichern"_s);
+    QCOMPARE(edSource->text(), u"Save"_s);
+    QCOMPARE(SelectedTranslation(window.get()), u"Speichern"_s);
+
+    Control<QPushButton>(window.get(), "btNext")->click();
+    QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"entfernt"_s);
+    QCOMPARE(edSource->text(),
+             u"%d file\u21B5removed | %d files\u21B5removed   [context: \"list\", fuzzy]"_s);
+    auto *meTrans = Control<QPlainTextEdit>(window.get(), "meTrans");
+    QCOMPARE(meTrans->textCursor().selectionStart(), 9);
+    Control<QPushButton>(window.get(), "btNext")->click();
+    // In the second plural form, which the box shows on a line of its own.
+    QCOMPARE(SelectedTranslation(window.get()), u"Dateiien"_s);
+    QCOMPARE(meTrans->textCursor().selectionStart(), 21);
+    Close(window);
+}
+
+void TestQuindleMain::keyboard_data()
+{
+    QTest::addColumn<QByteArray>("focus"); // the control that has the focus first
+    QTest::addColumn<QString>("typed");    // typed into the word field first
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("word"); // the word field afterwards
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QByteArray>("focused"); // the control that has the focus afterwards
+    QTest::addColumn<bool>("saved");
+
+    const QString shown = u"teh tehnical teh"_s;
+    const QString replaced = u"the tehnical the"_s;
+    QTest::newRow("Return in the word field replaces the word and moves on")
+        << QByteArray("edWord") << u"the"_s << u"Return"_s << u"tehnical"_s << replaced
+        << QByteArray("edWord") << false;
+    QTest::newRow("Return on a focused button presses it")
+        << QByteArray("btNext") << QString() << u"Return"_s << u"tehnical"_s << shown
+        << QByteArray("btNext") << false;
+    QTest::newRow("Alt+N: Next word") << QByteArray("edWord") << QString() << u"Alt+N"_s
+                                      << u"tehnical"_s << shown << QByteArray("edWord") << false;
+    QTest::newRow("Alt+R: Replace word")
+        << QByteArray("btNext") << u"the"_s << u"Alt+R"_s << u"tehnical"_s << replaced
+        << QByteArray("btNext") << false;
+    QTest::newRow("Alt+A: Add to dictionary and goto next")
+        << QByteArray("edWord") << QString() << u"Alt+A"_s << u"tehnical"_s << shown
+        << QByteArray("edWord") << false;
+    QTest::newRow("Ctrl+S saves") << QByteArray("edWord") << u"the"_s << u"Return, Ctrl+S"_s
+                                  << u"tehnical"_s << replaced << QByteArray("edWord") << true;
+    QTest::newRow("Alt+M leads to the word field")
+        << QByteArray("btNext") << QString() << u"Alt+M"_s << u"teh"_s << shown
+        << QByteArray("edWord") << false;
+    QTest::newRow("Alt+D leads to the dictionary box")
+        << QByteArray("edWord") << QString() << u"Alt+D"_s << u"teh"_s << shown
+        << QByteArray("edDictionary") << false;
+    QTest::newRow("Alt+P leads to the po file box")
+        << QByteArray("edWord") << QString() << u"Alt+P"_s << u"teh"_s << shown
+        << QByteArray("edTranslation") << false;
+    QTest::newRow("Alt+T leads to the translation")
+        << QByteArray("edWord") << QString() << u"Alt+T"_s << u"teh"_s << shown
+        << QByteArray("meTrans") << false;
+    QTest::newRow("F5 reloads the catalogue") << QByteArray("edWord") << QString() << u"Alt+N, F5"_s
+                                              << u"teh"_s << shown << QByteArray("edWord") << false;
+}
+
+void TestQuindleMain::keyboard()
+{
+    QFETCH(QByteArray, focus);
+    QFETCH(QString, typed);
+    QFETCH(QString, keys);
+    QFETCH(QString, word);
+    QFETCH(QString, translation);
+    QFETCH(QByteArray, focused);
+    QFETCH(bool, saved);
+    auto window = Open({FPo});
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    if (!typed.isEmpty())
+        edWord->setText(typed);
+    QWidget *first = Control<QWidget>(window.get(), focus.constData());
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    const QKeySequence sequence = QKeySequence::fromString(keys);
+    for (int i = 0; i < sequence.count(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), sequence[i].key(),
+                        sequence[i].keyboardModifiers());
+    // A button pressed with its key clicks after a short animation.
+    QTest::qWait(250);
+
+    QCOMPARE(edWord->text(), word);
+    QCOMPARE(Control<QPlainTextEdit>(window.get(), "meTrans")->toPlainText(), translation);
+    QWidget *expected = Control<QWidget>(window.get(), focused.constData());
+    QWidget *actual = QApplication::focusWidget();
+    QVERIFY2(actual == expected || expected->isAncestorOf(actual),
+             qPrintable(actual ? actual->objectName() : u"none"_s));
+    QCOMPARE(ReadTestFile(FPo).contains("msgstr \"the tehnical the\""), saved);
+    QVERIFY2(FDialogs->Messages.isEmpty(), qPrintable(FDialogs->MessageTexts().join(u'|')));
+    FDialogs->QueueAnswer(dbNo);
+    Close(window);
+}
+
+void TestQuindleMain::suggestionPopupFromTheKeyboard()
+{
+    WriteTestFile(FPo, "msgid \"a\"\nmsgstr \"Stase\"\n");
+    auto window = Open({FPo});
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    edWord->setFocus();
+    QTest::keyClick(edWord, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(FPopup->isVisible());
+    QListWidget *rows = FPopup->lbSelect();
+    // The engine's best suggestion is selected; the rows stay sorted.
+    QCOMPARE(rows->currentItem()->text(), u"Straße"_s);
+    QStringList texts;
+    for (int i = 0; i < rows->count(); ++i)
+        texts << rows->item(i)->text();
+    QCOMPARE(texts, (QStringList{u"Straße"_s}));
+
+    // Arrow keys move without choosing, Escape closes without a choice.
+    QTest::keyClick(rows, Qt::Key_Up);
+    QVERIFY(FPopup->isVisible());
+    QTest::keyClick(rows, Qt::Key_Escape);
+    QVERIFY(!FPopup->isVisible());
+    QCOMPARE(edWord->text(), u"Stase"_s);
+
+    Control<QPushButton>(window.get(), "btGetSuggestion")->click();
+    QTest::keyClick(rows, Qt::Key_Return);
+    QVERIFY(!FPopup->isVisible());
+    QCOMPARE(edWord->text(), u"Straße"_s);
+    Close(window);
+}
+
+void TestQuindleMain::suggestionPopupNeverCoversTheWordField()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    WriteTestFile(FPo, "msgid \"a\"\nmsgstr \"Hauss\"\n");
+    auto window = Open({FPo});
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    // The word field ends a few pixels above the bottom of the work area.
+    window->move(area.left() + 50, area.bottom() - 250);
+    Control<QPushButton>(window.get(), "btGetSuggestion")->click();
+    QVERIFY(FPopup->isVisible());
+    const QRect field(TopLeftOnScreen(edWord), edWord->size());
+    const QRect popup = FPopup->frameGeometry();
+    QVERIFY2(
+        !popup.intersects(field),
+        qPrintable(
+            u"%1,%2 %3x%4"_s.arg(popup.x()).arg(popup.y()).arg(popup.width()).arg(popup.height())));
+    // No room below: the list stands above the field.
+    QCOMPARE(popup.bottom() + 1, field.top() - 2);
+    QVERIFY(area.contains(popup));
+    Close(window);
 }
 
 void TestQuindleMain::helpAndAbout()

@@ -136,8 +136,6 @@ private slots:
         QFETCH(int, fault);
         QFETCH(QString, out);
         QFETCH(QString, named);
-        if (fault == fScriptGone)
-            QSKIP("the window reads a script that has gone as one without messages");
         if (const QString reason = Prepare(TFault(fault)); !reason.isEmpty())
             QSKIP(qPrintable(reason));
         const TFolderSnapshot before(FDir->path());

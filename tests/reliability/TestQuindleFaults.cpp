@@ -3,6 +3,7 @@
 // the changes that could not be saved, and every file that was there before is left as it was.
 #include "FileSystemFaults.h"
 #include "HunspellLib.h"
+#include "IniFile.h"
 #include "ProgramFolders.h"
 #include "QuindleMain.h"
 #include "ScriptedDialogs.h"
@@ -10,6 +11,7 @@
 #include "TestMain.h"
 #include "WindowTest.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -226,18 +228,79 @@ private slots:
         const TFolderSnapshot before(GetAppDataFolder());
         WriteTestFile(PoFile(), Catalogue);
         auto window = Open({PoFile()});
-        Control<QPushButton>(window.get(), "btAdd")->click(); // "teh" goes into the list
-        QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), "tehnical");
         FDialogs->Clear();
-        Close(window);
-
+        // "teh" goes into the list, which is written at once; the walk goes on all the same.
+        Control<QPushButton>(window.get(), "btAdd")->click();
+        QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), "tehnical");
         QCOMPARE(FDialogs->Messages.size(), 1);
         const QString message = FDialogs->Messages[0].Text;
         QVERIFY2(message.contains(named), qPrintable(message));
         qInfo().noquote() << "The user reads:" << message;
+        Close(window);
+        QCOMPARE(FDialogs->Messages.size(), 1);
         QStringList changes = before.Changes();
         changes.removeAll("Quindle.ini: changed"); // the settings are written as usual
         QCOMPARE(changes, QStringList());
+    }
+
+    void dictionaryChangeNeverLeavesCheckingOff_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("changed"); // the new dictionary took over
+        QTest::newRow("A new personal list that is not UTF-8") << "latin1" << false;
+        QTest::newRow("A new personal list that is a folder") << "folder" << false;
+        QTest::newRow("A previous personal list that cannot be written") << "read-only" << true;
+    }
+
+    void dictionaryChangeNeverLeavesCheckingOff()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, changed);
+        const QString austrian = Path("dict/de_AT.dic");
+        QVERIFY(QFile::copy(DicFile(), austrian));
+        QVERIFY(QFile::copy(Path("dict/de_DE.aff"), Path("dict/de_AT.aff")));
+        const QString newList = ListFolder() + "/de-at.Quindle.dic";
+        const QByteArray latin1("Gr\xFC\xDF" "e\r\n");
+        QDir().mkpath(ListFolder());
+        if (fault == "latin1")
+            WriteTestFile(newList, latin1);
+        else if (fault == "folder")
+            QDir().mkpath(newList);
+        else
+            WriteTestFile(ListFolder() + "/de-de.Quindle.dic", PreviousWords);
+        WriteTestFile(PoFile(), Catalogue);
+        auto window = Open({PoFile()});
+        if (fault == "read-only")
+            if (const QString reason = FFaults->MakeReadOnly(ListFolder()); !reason.isEmpty()) {
+                Close(window);
+                QSKIP(qPrintable(reason));
+            }
+        const TFolderSnapshot before(GetAppDataFolder());
+        FDialogs->Clear();
+        FDialogs->QueueFileName(austrian);
+        Control<QPushButton>(window.get(), "bbDictionary")->click();
+
+        QCOMPARE(FDialogs->Messages.size(), 1);
+        qInfo().noquote() << "The user reads:" << FDialogs->Messages[0].Text;
+        QVERIFY(FDialogs->Messages[0].Text.contains(changed ? ListFolder() + "/de-de.Quindle.dic"
+                                                            : newList));
+        auto *edDictionary = Control<QComboBox>(window.get(), "edDictionary");
+        QCOMPARE(edDictionary->currentText(), changed ? austrian : DicFile());
+        // A dictionary goes on checking: the walk still stops at unknown words.
+        QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), "teh");
+        Control<QPushButton>(window.get(), "btNext")->click();
+        QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), "tehnical");
+        QCOMPARE(FDialogs->Messages.size(), 1);
+        FDialogs->Clear();
+        Close(window);
+        QStringList changes = before.Changes();
+        changes.removeAll("Quindle.ini: changed");
+        QCOMPARE(changes, QStringList());
+        if (fault == "latin1")
+            QCOMPARE(ReadTestFile(newList), latin1);
+        const TSettingsFile settings(SettingsFileName(InitProgramFolders(true).AppPath));
+        QCOMPARE(settings.ReadString("Config", "LastDic", QString()),
+                 changed ? austrian : DicFile());
     }
 
     void windowSurvivesBadSettings_data()

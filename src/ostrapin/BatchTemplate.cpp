@@ -1,0 +1,64 @@
+#include "BatchTemplate.h"
+
+#include "CodePage.h"
+#include "Format.h"
+#include "Gettext.h"
+#include "OstrapinOptions.h"
+#include "ResourceStrings.h"
+#include "ScriptTemplate.h"
+#include "UserError.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace
+{
+
+TBatchExitCode Fail(QTextStream &err, const QString &message, TBatchExitCode code = beFailed)
+{
+    err << "ostrapin: " << message << Qt::endl;
+    return code;
+}
+
+} // namespace
+
+TBatchExitCode RunBatchTemplate(const TOstrapinOptions &options, QTextStream &out, QTextStream &err)
+{
+    if (options.Script.isEmpty())
+        return Fail(err, _("No script given. \"ostrapin --help\" shows how to call the program."),
+                    beUsage);
+    if (options.Extract)
+        return Fail(err, _("Give either -extract or -template."), beUsage);
+    const QFileInfo script(options.Script);
+    if (!script.exists())
+        return Fail(err, Format(_("File not found: %s"), script.absoluteFilePath()));
+    const QString source = options.HasSource ? options.Source : QStringLiteral("en");
+
+    try {
+        // The catalogue is UTF-8 whatever the script's code page; the code pages name the
+        // script's only.
+        const QString scriptCodePage =
+            options.HasInCodePage ? options.InCodePage : options.CodePage;
+        const TScriptReadOptions reading =
+            ScriptReadOptionsFor(TCodePage::System(), scriptCodePage, !options.NoInclude);
+        const TTemplateResult result = MakeScriptCatalogue(
+            script.absoluteFilePath(), source, options.HasPrefix ? options.Prefix : QString(),
+            options.OutName, reading);
+        for (const QString &note : result.Notes)
+            Fail(err, note);
+        if (result.Count == 0) {
+            Fail(err, result.StatusText);
+            return Fail(err,
+                        Format(_("No key in the [CustomMessages] section of \"%s\" begins with "
+                                 "\"%s.\": give the language of the texts with -source:xx."),
+                               script.absoluteFilePath(), source),
+                        beNothingFound);
+        }
+        out << result.StatusText << Qt::endl;
+        return beSuccess;
+    } catch (const EUserError &error) {
+        for (const QString &line : error.message().split(u'\n'))
+            Fail(err, line);
+        return beFailed;
+    }
+}
