@@ -25,6 +25,11 @@ struct TBlockParts {
     TGroup Comments;
     std::vector<TGroup> Keywords;
     TGroup Rest;
+    /// Comments, then each keyword once with its strings, then comments and empty lines: the
+    /// groups can be kept or replaced one by one.
+    bool Regular = true;
+    /// The end of the last line that is not empty.
+    qsizetype ContentEnd = 0;
 };
 
 QByteArray KeywordOf(QByteArrayView line)
@@ -45,16 +50,23 @@ TBlockParts SplitBlock(QByteArrayView block)
         const qsizetype begin = reader.Pos();
         const QByteArrayView line = TrimBytes(reader.ReadLine());
         const qsizetype end = reader.Pos();
+        if (!line.isEmpty())
+            parts.ContentEnd = end;
         const bool keywordLine = !line.isEmpty() && line[0] != '#' && line[0] != '"';
         const bool stringLine = !line.isEmpty() && line[0] == '"';
         if (!restStarted && keywordLine) {
             inKeywords = true;
-            parts.Keywords.push_back({KeywordOf(line), begin, end});
+            const QByteArray keyword = KeywordOf(line);
+            for (const TBlockParts::TGroup &group : parts.Keywords)
+                parts.Regular = parts.Regular && group.Keyword != keyword;
+            parts.Keywords.push_back({keyword, begin, end});
         } else if (!restStarted && inKeywords && stringLine) {
             parts.Keywords.back().End = end;
         } else if (!inKeywords && !restStarted && !line.isEmpty()) {
+            parts.Regular = parts.Regular && !stringLine;
             parts.Comments.End = end;
         } else {
+            parts.Regular = parts.Regular && (line.isEmpty() || line[0] == '#');
             if (!restStarted)
                 parts.Rest.Begin = begin;
             restStarted = true;
@@ -149,24 +161,27 @@ void TPoEntryList::WriteChangedBlock(TPoWriter &writer, qsizetype block)
         lines.WriteRaw(text.sliced(g.Begin, g.End - g.Begin));
     };
     try {
-        if (SameComments(entry, original))
+        if (!parts.Regular)
+            entry.WriteToStream(lines); // entries run together, keywords repeated
+        else if (SameComments(entry, original))
             keep(parts.Comments);
         else if (entry.IsObsolete())
             entry.WriteToStream(lines);
         else
             entry.WriteCommentLines(lines);
-        if (!entry.IsObsolete())
+        if (parts.Regular && !entry.IsObsolete())
             WriteChangedKeywords(lines, entry, original, text, parts);
         lines.Flush();
     } catch (const EPoUnencodable &error) {
         throw EPoError(UnencodableMessage(error.Character, entry));
     }
     QByteArray written = buffer.data();
-    if (parts.Rest.Begin == text.size() && !text.endsWith('\n') &&
-        written.endsWith(FLayout.LineEnd))
+    // What follows the entry's own lines: empty lines (and, in a regular block, comments).
+    const qsizetype tail = parts.Regular ? parts.Rest.Begin : parts.ContentEnd;
+    if (tail == text.size() && !text.endsWith('\n') && written.endsWith(FLayout.LineEnd))
         written.chop(FLayout.LineEnd.size());
     writer.WriteRaw(written);
-    writer.WriteRaw(text.sliced(parts.Rest.Begin, parts.Rest.End - parts.Rest.Begin));
+    writer.WriteRaw(text.sliced(tail));
 }
 
 void TPoEntryList::SaveToDeviceKeepingLayout(QIODevice &device)

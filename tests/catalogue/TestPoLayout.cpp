@@ -40,6 +40,7 @@ private slots:
     void changedTranslationChangesOnlyItsLines();
     void headerChangeChangesOnlyItsLine();
     void addedAndDeletedEntries();
+    void entriesRunTogetherAreWrittenWhole();
     void gettextReadsChangedFile();
 };
 
@@ -121,6 +122,16 @@ void TestPoLayout::addedAndDeletedEntries()
                                "Datei\"\nmsgstr[1] \"%d Dateien\"\n\n")
                         .size());
     QCOMPARE(list.SaveToTextKeepingLayout(), expected);
+}
+
+void TestPoLayout::entriesRunTogetherAreWrittenWhole()
+{
+    // Without an empty line between them, two entries are one: its keyword lines repeat, so
+    // a changed translation rewrites the whole block.
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText("# c\nmsgid \"a\"\nmsgstr \"b\"\nmsgid \"c\"\nmsgstr \"d\"\n\n\n"), 0);
+    list.FindEntry(u"ac")->MsgStr = QStringLiteral("x");
+    QCOMPARE(list.SaveToTextKeepingLayout(), "# c\nmsgid \"ac\"\nmsgstr \"x\"\n\n\n");
 }
 
 void TestPoLayout::gettextReadsChangedFile()
