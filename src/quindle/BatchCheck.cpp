@@ -79,8 +79,12 @@ TCheckOptions TCheckOptions::Read(const QStringList &parameters)
             options.DictFile = word;
         else if (IsSwitchOption(word, QString::fromLatin1(CheckSwitch)))
             options.Check = true;
+        else if (!word.startsWith(u':') && ReadOptionValue(word, QStringLiteral("rules")))
+            options.Rules = word;
         else if (IsSwitchOption(word, QStringLiteral("suggest")))
             options.Suggest = true;
+        else if (IsSwitchOption(word, QStringLiteral("keep-source-words")))
+            options.KeepSourceWords = true;
     }
     return options;
 }
@@ -92,6 +96,10 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, QTextStream &out, QTe
                            "-dict:/usr/share/hunspell/de_DE.dic."));
     if (options.PoFile.isEmpty())
         return Fail(err, _("No po file given. \"quindle --help\" shows how to call the program."));
+    TWordRules rules = wrProgram;
+    if (!ReadWordRules(options.Rules, rules))
+        return Fail(err, Format(_("Unknown word rules \"%s\": use -rules:program or -rules:plain."),
+                                options.Rules));
     if (!HunspellLoaded) {
         Fail(err, _("Error loading Hunspell library!"));
         return Fail(err, Format(_("Quindle looks for its spelling engine %s beside the program "
@@ -109,8 +117,15 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, QTextStream &out, QTe
 
     TMisspellingSearch search(
         [&spellCheck](const QString &word) { return spellCheck.CheckWord(word); });
+    search.SetWordRules(rules);
+    search.SetSkipSourceWords(!options.KeepSourceWords);
     // The search walks the catalogue in key order; a report reads best in file order.
-    QList<QPair<int, QString>> findings;
+    struct TFinding {
+        int Line;
+        int Column;
+        QString Text;
+    };
+    QList<TFinding> findings;
     for (bool ok = search.StartCheck(list); ok; ok = search.NextWord()) {
         QString finding = search.LastWord();
         if (options.Suggest) {
@@ -118,12 +133,14 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, QTextStream &out, QTe
             if (spellCheck.GetSuggestions(search.LastWord(), &suggestions) > 0)
                 finding += QStringLiteral(" -> ") + suggestions.join(QStringLiteral(", "));
         }
-        findings.append({search.CurEntry()->IdLine, finding});
+        findings.append({search.CurEntry()->IdLine, search.WordColumn(), finding});
     }
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[line, finding] : std::as_const(findings))
-        out << options.PoFile << ':' << line << ": " << finding << '\n';
+    std::stable_sort(findings.begin(), findings.end(), [](const TFinding &a, const TFinding &b) {
+        return std::pair(a.Line, a.Column) < std::pair(b.Line, b.Column);
+    });
+    for (const TFinding &finding : std::as_const(findings))
+        out << options.PoFile << ':' << finding.Line << ':' << finding.Column << ": "
+            << finding.Text << '\n';
     const int found = int(findings.size());
     if (found == 0)
         out << _("No misspelled words found!") << Qt::endl;
@@ -143,9 +160,12 @@ QString UsageText()
     return _("Usage:\n"
              "  quindle [FILE.po]\n"
              "      Opens the window and checks FILE.po with the dictionary used last.\n"
-             "  quindle -check -dict:FILE.dic [-suggest] FILE.po\n"
+             "  quindle -check -dict:FILE.dic [-suggest] [-rules:plain] [-keep-source-words]\n"
+             "          FILE.po\n"
              "      Lists the words of the translations in FILE.po that the dictionary does\n"
-             "      not know, one line FILE.po:LINE: word each, without a window.\n"
+             "      not know, one line FILE.po:LINE:COL: word each, without a window. LINE is\n"
+             "      the line of the entry's msgid, COL the word's column in the msgstr text\n"
+             "      (counted in characters from 1; line feeds count as one).\n"
              "  quindle -replace:OLD=NEW [-replace:OLD2=NEW2 ...] [-dict:FILE.dic] FILE.po\n"
              "      Replaces OLD by NEW wherever it is a whole word of a translation, saves\n"
              "      FILE.po as it was but for the changed entries (the old file stays as\n"
@@ -158,6 +178,13 @@ QString UsageText()
              "Options (names may be shortened, letter case does not matter):\n"
              "  -dict:FILE.dic  Hunspell dictionary (FILE.aff beside it)\n"
              "  -suggest        adds the dictionary's suggestions to every word\n"
+             "  -rules:program  words as program texts hold them (the default): placeholders,\n"
+             "                  markup, addresses, paths, file names, options, key names and\n"
+             "                  identifiers are left out, accelerator marks removed\n"
+             "  -rules:plain    cuts words at blanks and hyphens only and leaves out numbers,\n"
+             "                  words that begin with %, and single letters\n"
+             "  -keep-source-words  also checks the words that stand in the msgid as they\n"
+             "                  are (names and terms), which program rules leave out\n"
              "  -lang:xx        language of the program's texts\n"
              "  --help          shows this text\n"
              "  --version       shows the program's version\n"

@@ -8,12 +8,17 @@ class QTextStream;
 /// The name of the batch switch: "-check" checks without a window.
 inline constexpr char CheckSwitch[] = "check";
 
-/// The command line of the batch check: "quindle -check -dict:FILE.dic [-suggest] FILE.po".
-/// Option names may be shortened and written in any letter case.
+/// The command line of the batch check: "quindle -check -dict:FILE.dic [-suggest]
+/// [-rules:plain] [-keep-source-words] FILE.po". Option names may be shortened and written in
+/// any letter case.
 struct TCheckOptions {
     bool Check = false;
     QString DictFile;
     bool Suggest = false;
+    /// The value of -rules: "program" (the default) or "plain", as given.
+    QString Rules;
+    /// Checks the words of a translation that stand in its msgid too.
+    bool KeepSourceWords = false;
     /// The first parameter that is not an option, as given.
     QString PoFile;
 
@@ -25,8 +30,9 @@ struct TCheckOptions {
 enum TCheckExitCode { ceClean = 0, ceMisspelled = 1, ceError = 2 };
 
 /// Spell-checks the translations of options.PoFile with the dictionary options.DictFile and
-/// the personal word list, without a window: one line "FILE.po:LINE: word" per misspelled
+/// the personal word list, without a window: one line "FILE.po:LINE:COL: word" per misspelled
 /// word (with " -> " and the suggestions when asked) and a summary go to out, failures to err.
+/// LINE is the line of the entry's msgid, COL the word's 1-based column in the msgstr text.
 TCheckExitCode RunBatchCheck(const TCheckOptions &options, QTextStream &out, QTextStream &err);
 
 /// The usage of both modes, for --help.

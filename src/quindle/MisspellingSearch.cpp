@@ -70,7 +70,49 @@ QLocale WithoutGroupSeparators(const QLocale &user)
     return locale;
 }
 
+bool IsNumber(QStringView word, const QLocale &userFormat, const QLocale &enu)
+{
+    return MayBeNumber(word) &&
+           (IsInteger(word) || IsFloat(word, userFormat) || IsFloat(word, enu));
+}
+
+// The plain walk's word that starts at text[start]: the text up to the next blank or
+// hyphen, trimmed. end is the index of that separator.
+struct TPlainWord {
+    QStringView Word;
+    qsizetype End;
+};
+
+TPlainWord CutPlainWord(QStringView text, qsizetype start)
+{
+    qsizetype end = start;
+    while (end < text.size() && text[end] != u' ' && text[end] != u'-')
+        ++end;
+    QStringView word = text.sliced(start, end - start);
+    word = TrimRightChars(TrimLeftChars(word, Blanks), Blanks);
+    return {TrimRightChars(TrimLeftChars(word, LeadingPunctuation), TrailingPunctuation), end};
+}
+
 } // namespace
+
+QString WordRulesName(TWordRules rules)
+{
+    return rules == wrPlain ? QStringLiteral("plain") : QStringLiteral("program");
+}
+
+bool ReadWordRules(const QString &name, TWordRules &rules)
+{
+    for (TWordRules candidate : {wrProgram, wrPlain}) {
+        if (name.compare(WordRulesName(candidate), Qt::CaseInsensitive) == 0) {
+            rules = candidate;
+            return true;
+        }
+    }
+    if (!name.isEmpty())
+        return false;
+    rules = wrProgram;
+    return true;
+}
 
 TMisspellingSearch::TMisspellingSearch(TCheckWordFunc checkWord, const QLocale &userLocale)
     : FCheckWord(std::move(checkWord)), FUserFormat(WithoutGroupSeparators(userLocale)),
@@ -86,7 +128,19 @@ void TMisspellingSearch::Forget()
     FShownEntry = nullptr;
     FTransStr.clear();
     FWordPos = 0;
+    FCandidates.clear();
+    FNextCandidate = 0;
     FFileOrder.clear();
+}
+
+void TMisspellingSearch::IgnoreAll(const QString &word)
+{
+    FIgnoredWords.insert(word);
+}
+
+void TMisspellingSearch::ForgetCheckedWords()
+{
+    FCheckedWords.clear();
 }
 
 bool TMisspellingSearch::StartCheck(TPoEntryList &list)
@@ -138,6 +192,28 @@ void TMisspellingSearch::ShowEntry(TPoEntry *entry)
     FShownEntry = entry;
     TakeText(entry->MsgStr);
     FWordPos = 1;
+    TakeCandidates(0);
+}
+
+// The words of the scan text under the program rules from the index from on: the words that
+// begin there or later, and the parts of a word that begins before it.
+void TMisspellingSearch::TakeCandidates(qsizetype from)
+{
+    FCandidates.clear();
+    FNextCandidate = 0;
+    if (FWordRules != wrProgram || FCurEntry == nullptr)
+        return;
+    for (TWordCandidate &candidate :
+         ProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords)) {
+        if (candidate.Start >= from) {
+            FCandidates.append(std::move(candidate));
+            continue;
+        }
+        for (const TWordCandidate &part : std::as_const(candidate.Parts)) {
+            if (part.Start >= from)
+                FCandidates.append(part);
+        }
+    }
 }
 
 void TMisspellingSearch::TakeText(const QString &msgStr)
@@ -176,45 +252,104 @@ bool TMisspellingSearch::NextEntry()
 
 bool TMisspellingSearch::IsMisspelled(const QString &word) const
 {
-    if (MayBeNumber(word) &&
-        (IsInteger(word) || IsFloat(word, FUserFormat) || IsFloat(word, FsEnu)))
+    if (IsNumber(word, FUserFormat, FsEnu))
         return false;
-    return !FCheckWord(word);
+    auto known = FCheckedWords.constFind(word);
+    if (known == FCheckedWords.cend())
+        known = FCheckedWords.insert(word, FCheckWord(word));
+    return !*known;
+}
+
+bool TMisspellingSearch::IsWord(const QString &text) const
+{
+    const QString word = Trim(text);
+    if (word.size() < 2 || word.front() == u'%' || IsNumber(word, FUserFormat, FsEnu))
+        return false;
+    if (FWordRules == wrPlain) {
+        const TPlainWord plain = CutPlainWord(word, 0);
+        return plain.End == word.size() && plain.Word.size() == word.size() && !word.contains(u'&');
+    }
+    // Letters, and hyphens, apostrophes and dots between them: not markup that the walk
+    // leaves in a word ("b>Datei</b", which it reports so that it gets mended).
+    const bool letters = std::all_of(word.cbegin(), word.cend(), [](QChar c) {
+        return c.isLetter() || c.isMark() || QStringView(u"-'.\u2019\u2010\u2011").contains(c);
+    });
+    const QList<TWordCandidate> words = ProgramWords(word, {}, false);
+    return letters && words.size() == 1 && words.front().Word == word;
 }
 
 bool TMisspellingSearch::IsSkipped(const QString &word) const
 {
-    return word.size() < 2 || word.front() == u'%' || !IsMisspelled(word);
+    return word.size() < 2 || word.front() == u'%' ||
+           (!FIgnoredWords.isEmpty() && FIgnoredWords.contains(word)) || !IsMisspelled(word);
+}
+
+bool TMisspellingSearch::HasMoreWords() const
+{
+    if (FWordRules == wrProgram)
+        return FNextCandidate < FCandidates.size();
+    // WordPos is 0 before anything was shown.
+    return FWordPos > 0 && FTransStr.size() >= FWordPos;
 }
 
 void TMisspellingSearch::CutWord()
 {
-    const qsizetype start = FWordPos - 1;
-    qsizetype end = start;
-    while (end < FTransStr.size() && FTransStr[end] != u' ' && FTransStr[end] != u'-')
-        ++end;
-    QStringView word = QStringView(FTransStr).sliced(start, end - start);
-    word = TrimRightChars(TrimLeftChars(word, Blanks), Blanks);
-    word = TrimRightChars(TrimLeftChars(word, LeadingPunctuation), TrailingPunctuation);
-    FWordStart = FTrimOffset + (word.data() - FTransStr.constData());
-    FWordLength = word.size();
-    FLastWord = word.toString();
+    const TPlainWord plain = CutPlainWord(FTransStr, FWordPos - 1);
+    FWordStart = FTrimOffset + (plain.Word.data() - FTransStr.constData());
+    FWordLength = plain.Word.size();
+    FLastWord = plain.Word.toString();
     if (FLastWord.contains(u'&'))
         FLastWord.remove(u'&');
-    // end is the 0-based index of the separator; the next word starts after it.
-    FWordPos = int(end) + 2;
+    // End is the 0-based index of the separator; the next word starts after it.
+    FWordPos = int(plain.End) + 2;
+}
+
+// Takes the next word of the shown entry; true when the search stops at it. A compound word
+// that the dictionary rejects is followed by its parts.
+bool TMisspellingSearch::TakeCandidate()
+{
+    const TWordCandidate &candidate = std::as_const(FCandidates)[FNextCandidate++];
+    FLastWord = candidate.Word;
+    FWordStart = FTrimOffset + candidate.Start;
+    FWordLength = candidate.Length;
+    if (IsSkipped(FLastWord))
+        return false;
+    // "bzw" is not a word, "bzw." is.
+    if (candidate.FullStop && !IsMisspelled(FLastWord + u'.'))
+        return false;
+    if (candidate.Parts.isEmpty())
+        return true;
+    // The insertion moves the candidate: its parts are taken first.
+    const QList<TWordCandidate> parts = candidate.Parts;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        FCandidates.insert(FNextCandidate + i, parts[i]);
+    return false;
 }
 
 bool TMisspellingSearch::NextWord()
 {
-    bool ok = true;
-    do {
-        // WordPos is 0 before anything was shown.
-        ok = (FWordPos > 0 && FTransStr.size() >= FWordPos) || NextEntry();
-        if (ok)
+    for (;;) {
+        if (!HasMoreWords() && !NextEntry())
+            return false;
+        if (FWordRules == wrPlain) {
             CutWord();
-    } while (ok && IsSkipped(FLastWord));
-    return ok;
+            if (!IsSkipped(FLastWord))
+                return true;
+        } else if (HasMoreWords() && TakeCandidate()) {
+            // An entry without words under the program rules has nothing to take.
+            return true;
+        }
+    }
+}
+
+int TMisspellingSearch::WordColumn() const
+{
+    const qsizetype start = std::clamp<qsizetype>(FWordStart - FTrimOffset, 0, FTransStr.size());
+    const QStringView before = QStringView(FTransStr).first(start);
+    qsizetype characters = before.size();
+    for (QChar c : before)
+        characters -= c.isLowSurrogate();
+    return int(FTrimOffset + characters) + 1;
 }
 
 bool TMisspellingSearch::RecheckEntry()
@@ -232,7 +367,10 @@ bool TMisspellingSearch::ReplaceWord(const QString &newText)
     // The text up to the next word and the rest are replaced apart, so that the scan can go on
     // where the rest begins. The cut lies after a separator, so no occurrence spans it.
     QString &msgStr = FCurEntry->MsgStr;
-    const qsizetype cut = std::min(FTrimOffset + FWordPos - 1, msgStr.size());
+    // Under the program rules the scan goes on after the word itself.
+    const qsizetype cut = std::min(
+        FWordRules == wrProgram ? FWordStart + FWordLength : FTrimOffset + FWordPos - 1,
+        msgStr.size());
     QString scanned = msgStr.first(cut);
     QString rest = msgStr.sliced(cut);
     ReplaceWholeWord(scanned, FLastWord, newText);
@@ -240,6 +378,7 @@ bool TMisspellingSearch::ReplaceWord(const QString &newText)
     msgStr = scanned + rest;
     TakeText(msgStr);
     FWordPos = int(std::max<qsizetype>(1, scanned.size() - FTrimOffset + 1));
+    TakeCandidates(scanned.size() - FTrimOffset);
     return true;
 }
 

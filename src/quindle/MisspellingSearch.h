@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ProgramWords.h"
+
+#include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -11,6 +15,16 @@ class TPoEntryList;
 /// Answers whether the dictionary accepts a word.
 using TCheckWordFunc = std::function<bool(const QString &word)>;
 
+/// How a translation is cut into words: wrProgram knows placeholders, markup, accelerator
+/// marks and names from program code (ProgramWords); wrPlain cuts at blanks and hyphens only.
+enum TWordRules { wrProgram, wrPlain };
+
+/// The name of the rules in settings and on the command line: "program" or "plain".
+QString WordRulesName(TWordRules rules);
+/// Reads a name of WordRulesName, in any letter case; an empty name means wrProgram. False,
+/// and rules unchanged, for any other name.
+bool ReadWordRules(const QString &name, TWordRules &rules);
+
 /// The order in which the search visits the entries.
 enum TWalkOrder {
     /// The order of the entries in their file.
@@ -20,10 +34,11 @@ enum TWalkOrder {
 };
 
 /// Walks the translations of a catalogue entry by entry and word by word and stops at each
-/// word that is not a number, not a placeholder, longer than one character and rejected by
-/// the dictionary. The walk follows the catalogue's iteration order unless told otherwise.
-/// Only ReplaceWord changes the catalogue: the current entry's translation, in which the scan
-/// then goes on after the replaced word.
+/// word that is not a number, not a placeholder, longer than one character, not ignored and
+/// rejected by the dictionary. The walk follows the catalogue's iteration order unless told
+/// otherwise. Only ReplaceWord changes the catalogue: the current entry's translation, in which
+/// the scan then goes on after the replaced word. The dictionary is asked about each distinct
+/// word once; call ForgetCheckedWords when its answers change.
 class TMisspellingSearch
 {
 public:
@@ -33,6 +48,16 @@ public:
     /// Forgets the entries of the catalogue; call it before the catalogue is loaded anew.
     void Forget();
 
+    /// The rules of the next entry shown; wrProgram by default.
+    void SetWordRules(TWordRules rules) { FWordRules = rules; }
+    TWordRules WordRules() const { return FWordRules; }
+    /// With wrProgram, leave out words that stand in the entry's msgid as they are (default).
+    void SetSkipSourceWords(bool skip) { FSkipSourceWords = skip; }
+    bool SkipSourceWords() const { return FSkipSourceWords; }
+    /// Skips the word for the rest of the search object's life.
+    void IgnoreAll(const QString &word);
+    /// Forgets the dictionary's answers: after a word was added or another dictionary chosen.
+    void ForgetCheckedWords();
     /// The order of the walks started from now on; woKey unless set.
     void SetWalkOrder(TWalkOrder order) { FWalkOrder = order; }
     TWalkOrder WalkOrder() const { return FWalkOrder; }
@@ -47,6 +72,9 @@ public:
 
     static bool IsCheckable(const TPoEntry &entry);
     bool IsMisspelled(const QString &word) const;
+    /// True when text, trimmed, is one word under the current rules, as the walk would ask the
+    /// dictionary about it: "b>Datei</b" is one under wrPlain only, "E-Mail" under wrProgram.
+    bool IsWord(const QString &text) const;
 
     /// Replaces the whole-word occurrences of LastWord in the current entry's translation by
     /// newText (ignoring letter case); the scan goes on in the changed translation after the
@@ -68,6 +96,8 @@ public:
     /// length counts an accelerator mark that LastWord leaves out).
     qsizetype WordStart() const { return FWordStart; }
     qsizetype WordLength() const { return FWordLength; }
+    /// 1-based column of LastWord in the current entry's MsgStr, in characters.
+    int WordColumn() const;
     /// Position of the current entry in the iteration order, 0 for the first.
     int EntryCnt() const { return FEntryCnt; }
 
@@ -78,7 +108,10 @@ private:
     void ShowEntry(TPoEntry *entry);
     void TakeText(const QString &msgStr);
     bool IsSkipped(const QString &word) const;
+    bool HasMoreWords() const;
     void CutWord();
+    bool TakeCandidate();
+    void TakeCandidates(qsizetype from);
 
     TCheckWordFunc FCheckWord;
     QLocale FUserFormat;
@@ -99,4 +132,11 @@ private:
     /// The entries in file order, for a walk in that order.
     std::vector<TPoEntry *> FFileOrder;
     std::size_t FFileOrderPos = 0;
+    TWordRules FWordRules = wrProgram;
+    bool FSkipSourceWords = true;
+    /// The words of the shown entry under wrProgram, and the next to take.
+    QList<TWordCandidate> FCandidates;
+    qsizetype FNextCandidate = 0;
+    QSet<QString> FIgnoredWords;
+    mutable QHash<QString, bool> FCheckedWords;
 };

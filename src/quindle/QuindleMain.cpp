@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <SpellChecker.h>
+#include <TextHelpers.h>
 #include <TranslateComponent.h>
 #include <WindowSettings.h>
 
@@ -116,6 +117,13 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     const QString walkOrder = settings.ReadString(ConfigSection, WalkOrderKey, WalkOrderFile);
     Search.SetWalkOrder(walkOrder.compare(WalkOrderKeys, Qt::CaseInsensitive) == 0 ? woKey
                                                                                    : woFile);
+    // An unknown name leaves the program rules.
+    TWordRules rules = wrProgram;
+    ReadWordRules(settings.ReadString(ConfigSection, QStringLiteral("WordRules"), QString()),
+                  rules);
+    Search.SetWordRules(rules);
+    Search.SetSkipSourceWords(
+        settings.ReadBool(ConfigSection, QStringLiteral("SkipSourceWords"), true));
     const struct {
         TCloseUpComboBox *Box;
         const QString &Section;
@@ -208,6 +216,10 @@ void TfrmMain::FormClose()
         settings.WriteString(ConfigSection, QStringLiteral("LastPo"), PoFile);
         settings.WriteString(ConfigSection, QStringLiteral("LastDic"), DicFile);
         settings.WriteInteger(ConfigSection, QStringLiteral("KeepLayout"), KeepLayout ? 1 : 0);
+        settings.WriteString(ConfigSection, QStringLiteral("WordRules"),
+                             WordRulesName(Search.WordRules()));
+        settings.WriteBool(ConfigSection, QStringLiteral("SkipSourceWords"),
+                           Search.SkipSourceWords());
         SaveComboHistory(settings, TranslationsSection, edTranslation, false, 0);
         SaveComboHistory(settings, DictionariesSection, edDictionary, false, 0);
         settings.WriteString(ConfigSection, WalkOrderKey,
@@ -311,7 +323,17 @@ void TfrmMain::bbSaveClick()
 
 void TfrmMain::btAddClick()
 {
-    AddPersonalWord(edWord->text());
+    const QString word = edWord->text();
+    // Markup or two words in the personal list would hide misspellings for good.
+    if (!Search.IsWord(word)) {
+        ErrorDialogAt(BottomLeftOnScreen(edWord),
+                      Format(_("\"%s\" is not a single word under the current word rules, so it "
+                               "was not added to the dictionary. Edit the word field to hold "
+                               "one word, or press \"Next word\"."),
+                             Trim(word)));
+        return;
+    }
+    AddPersonalWord(word);
     if (!NextWord())
         ShowNoMoreWords();
 }
@@ -324,6 +346,13 @@ void TfrmMain::btReplaceClick()
 
 void TfrmMain::btNextClick()
 {
+    if (!NextWord())
+        ShowNoMoreWords();
+}
+
+void TfrmMain::btIgnoreAllClick()
+{
+    Search.IgnoreAll(Search.LastWord());
     if (!NextWord())
         ShowNoMoreWords();
 }
@@ -471,6 +500,7 @@ bool TfrmMain::LoadDictFile()
         return false;
     }
     const bool ok = LoadAndSelectDictionary(*SpellCheck, DicFile);
+    Search.ForgetCheckedWords();
     if (!ok)
         ShowStatus(_("Error reading dictionary file!"), true);
     return ok;
@@ -488,9 +518,10 @@ bool TfrmMain::ReplaceWord(const QString &newText)
         bbSave->setEnabled(true);
         Changed = true;
     }
-    // A replacement the dictionary does not know goes into the personal list; the word found,
-    // left as it was, is no replacement.
-    if (newText != Search.LastWord() && Search.IsMisspelled(newText))
+    // A replacement the dictionary does not know goes into the personal list when it is a
+    // word (a replacement by two words or by markup is not); the word found, left as it was,
+    // is no replacement.
+    if (newText != Search.LastWord() && Search.IsWord(newText) && Search.IsMisspelled(newText))
         AddPersonalWord(newText);
     return true;
 }
@@ -498,6 +529,7 @@ bool TfrmMain::ReplaceWord(const QString &newText)
 void TfrmMain::AddPersonalWord(const QString &word)
 {
     SpellCheck->AddDictWord(word);
+    Search.ForgetCheckedWords();
     // Written at once, so that no word is lost however the program ends; the word is known
     // for this session also when the list cannot be written.
     try {
@@ -572,6 +604,6 @@ void TfrmMain::ShowSearchState()
 
 void TfrmMain::EnableSearchButtons(bool enabled)
 {
-    for (QPushButton *button : {btAdd, btReplace, btNext, btGetSuggestion})
+    for (QPushButton *button : {btAdd, btReplace, btNext, btIgnoreAll, btGetSuggestion})
         button->setEnabled(enabled);
 }

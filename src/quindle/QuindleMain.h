@@ -50,6 +50,7 @@ private:
     void btAddClick();
     void btReplaceClick();
     void btNextClick();
+    void btIgnoreAllClick();
     void btGetSuggestionClick();
     void SuggestionSelected(int AIndex);
     void btnHelpClick();
@@ -116,6 +117,7 @@ private:
     QPushButton *btAdd = nullptr;
     QPushButton *btReplace = nullptr;
     QPushButton *btNext = nullptr;
+    QPushButton *btIgnoreAll = nullptr;
     QPushButton *bbReload = nullptr;
     QPushButton *bbSave = nullptr;
     QPushButton *btnHelp = nullptr;

@@ -93,6 +93,8 @@ void TfrmMain::CreateControls()
                        N_("Add word to dictionary"));
     btReplace = TextButton(this, "btReplace", N_("&Replace word"), N_("Replace this word"));
     btNext = TextButton(this, "btNext", N_("&Next word"), N_("Find next misspelled word"));
+    btIgnoreAll = TextButton(this, "btIgnoreAll", N_("&Ignore all"),
+                             N_("Skip this word everywhere until Quindle is closed"));
     bbReload = ImageButton(this, "bbReload", QStyle::SP_BrowserReload, N_("Reload po file"));
     bbSave = ImageButton(this, "bbSave", QStyle::SP_DialogSaveButton, N_("Save po file"));
     btnHelp = ImageButton(this, "btnHelp", QStyle::SP_MessageBoxQuestion, N_("Help"));
@@ -123,6 +125,8 @@ void TfrmMain::CreateControls()
     layout->addWidget(btAdd, QRect(10, 255, 351, 26), bottomWide);
     layout->addWidget(btReplace, QRect(10, 290, 226, 26), bottomWide);
     layout->addWidget(btNext, QRect(240, 290, 121, 26), bottomRight);
+    // In the free room above the image buttons, so that the other controls keep their places.
+    layout->addWidget(btIgnoreAll, QRect(370, 188, 101, 24), bottomRight);
     layout->addWidget(bbReload, QRect(370, 215, 101, 31), bottomRight);
     layout->addWidget(bbSave, QRect(370, 250, 101, 31), bottomRight);
     layout->addWidget(btnHelp, QRect(370, 285, 31, 31), bottomRight);
@@ -131,7 +135,8 @@ void TfrmMain::CreateControls()
 
     const QList<QWidget *> keyboardOrder = {
         edDictionary, bbDictionary, edTranslation, bbTranslation, edWord, btGetSuggestion, btAdd,
-        btReplace,    btNext,       bbSave,        bbReload,      bbInfo, bbExit,          btnHelp};
+        btReplace,    btNext,       btIgnoreAll,   bbSave,        bbReload, bbInfo,        bbExit,
+        btnHelp};
     for (qsizetype i = 1; i < keyboardOrder.size(); ++i)
         setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
 
@@ -150,6 +155,7 @@ void TfrmMain::CreateControls()
     connect(btAdd, &QPushButton::clicked, this, [this] { Run(&TfrmMain::btAddClick); });
     connect(btReplace, &QPushButton::clicked, this, [this] { Run(&TfrmMain::btReplaceClick); });
     connect(btNext, &QPushButton::clicked, this, [this] { Run(&TfrmMain::btNextClick); });
+    connect(btIgnoreAll, &QPushButton::clicked, this, [this] { Run(&TfrmMain::btIgnoreAllClick); });
     connect(btGetSuggestion, &QPushButton::clicked, this,
             [this] { Run(&TfrmMain::btGetSuggestionClick); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { Run(&TfrmMain::btnHelpClick); });

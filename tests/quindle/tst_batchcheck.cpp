@@ -51,6 +51,8 @@ private slots:
     void reportsMisspelledWords();
     void suggestions();
     void personalWordsAreKnown();
+    void wordRules_data();
+    void wordRules();
     void failures_data();
     void failures();
     void engineLibraryMissing();
@@ -80,15 +82,20 @@ void TestBatchCheck::options_data()
     QTest::addColumn<QString>("dict");
     QTest::addColumn<bool>("suggest");
     QTest::addColumn<QString>("poFile");
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("keep");
 
-    QTest::newRow("full names") << QStringList{u"-check"_s, u"-dict:a.dic"_s, u"-suggest"_s,
-                                               u"x.po"_s}
-                                << true << u"a.dic"_s << true << u"x.po"_s;
+    QTest::newRow("full names")
+        << QStringList{u"-check"_s,       u"-dict:a.dic"_s,        u"-suggest"_s,
+                       u"-rules:plain"_s, u"-keep-source-words"_s, u"x.po"_s}
+        << true << u"a.dic"_s << true << u"x.po"_s << u"plain"_s << true;
     QTest::newRow("shortened, any case, the frame's options around")
-        << QStringList{u"-lang:de"_s, u"-C"_s, u"-D:b.dic"_s, u"-portable"_s, u"y.po"_s, u"z.po"_s}
-        << true << u"b.dic"_s << false << u"y.po"_s;
+        << QStringList{u"-lang:de"_s, u"-C"_s, u"-D:b.dic"_s, u"-portable"_s,
+                       u"-R:Plain"_s, u"-K"_s, u"y.po"_s,     u"z.po"_s}
+        << true << u"b.dic"_s << false << u"y.po"_s << u"Plain"_s << true;
     QTest::newRow("no check; an empty option name is not ours")
-        << QStringList{u"-:de"_s, u"-"_s, u"x.po"_s} << false << QString() << false << u"x.po"_s;
+        << QStringList{u"-:de"_s, u"-"_s, u"x.po"_s} << false << QString() << false << u"x.po"_s
+        << QString() << false;
 }
 
 void TestBatchCheck::options()
@@ -99,15 +106,16 @@ void TestBatchCheck::options()
     QTEST(options.DictFile, "dict");
     QTEST(options.Suggest, "suggest");
     QTEST(options.PoFile, "poFile");
+    QTEST(options.Rules, "rules");
+    QTEST(options.KeepSourceWords, "keep");
 }
 
 void TestBatchCheck::reportsMisspelledWords()
 {
     const TProgramRun result = Check({u"-check"_s, u"-dict:"_s + FDic, FPo});
     QCOMPARE(result.ExitCode, int(ceMisspelled));
-    QCOMPARE(result.Out, FPo + u":5: Fensster\n"_s + FPo +
-                             u":5: Hauss\n"_s + FPo +
-                             u":15: Apfell\nMisspelled or unknown words found: 3\n"_s);
+    QCOMPARE(result.Out, FPo + u":5:1: Fensster\n"_s + FPo + u":5:16: Hauss\n"_s + FPo +
+                             u":15:1: Apfell\nMisspelled or unknown words found: 3\n"_s);
     QCOMPARE(result.Err, QString());
 
     WriteTestFile(FFolder.filePath(u"clean.po"_s), "msgid \"House\"\nmsgstr \"Haus\"\n");
@@ -121,8 +129,8 @@ void TestBatchCheck::suggestions()
 {
     const TProgramRun result = Check({u"-check"_s, u"-suggest"_s, u"-dict:"_s + FDic, FPo});
     QCOMPARE(result.ExitCode, int(ceMisspelled));
-    QVERIFY2(result.Out.contains(FPo + u":5: Fensster -> Fenster\n"_s), qPrintable(result.Out));
-    QVERIFY2(result.Out.contains(FPo + u":5: Hauss -> Haus\n"_s), qPrintable(result.Out));
+    QVERIFY2(result.Out.contains(FPo + u":5:1: Fensster -> Fenster\n"_s), qPrintable(result.Out));
+    QVERIFY2(result.Out.contains(FPo + u":5:16: Hauss -> Haus\n"_s), qPrintable(result.Out));
 }
 
 void TestBatchCheck::personalWordsAreKnown()
@@ -144,6 +152,40 @@ void TestBatchCheck::personalWordsAreKnown()
     QVERIFY2(refused.Err.contains(personal + u"\" is not UTF-8 text"_s), qPrintable(refused.Err));
     QCOMPARE(ReadTestFile(personal), latin1);
     QFile::remove(personal);
+}
+
+void TestBatchCheck::wordRules_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("out");
+
+    // Line 1: markup, an accelerator mark (the plain rules count its column) and a name that
+    // stands in the msgid.
+    QTest::newRow("program rules by default")
+        << QStringList{} << u"%1:1:14: Fensster\nMisspelled or unknown words found: 1\n"_s;
+    QTest::newRow("program rules by name, keeping the words of the msgid")
+        << QStringList{u"-RULES:program"_s, u"-keep-source-words"_s}
+        << u"%1:1:14: Fensster\n%1:1:23: Notewise\nMisspelled or unknown words found: 2\n"_s;
+    QTest::newRow("plain rules") << QStringList{u"-rules:plain"_s}
+                                 << u"%1:1:2: b>Haus</b\n%1:1:13: Fensster\n%1:1:23: Notewise\n"
+                                    u"Misspelled or unknown words found: 3\n"_s;
+}
+
+void TestBatchCheck::wordRules()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, out);
+    const QString po = FFolder.filePath(u"rules.po"_s);
+    WriteTestFile(po, "msgid \"House window in Notewise\"\n"
+                      "msgstr \"<b>Haus</b> &Fensster Notewise\"\n");
+    const TProgramRun result =
+        Check(QStringList{u"-check"_s, u"-dict:"_s + FDic} + options + QStringList{po});
+    QCOMPARE(result.ExitCode, int(ceMisspelled));
+    QCOMPARE(result.Out, out.arg(po));
+
+    const TProgramRun unknown = Check({u"-check"_s, u"-dict:"_s + FDic, u"-rules:loose"_s, po});
+    QCOMPARE(unknown.ExitCode, int(ceError));
+    QVERIFY2(unknown.Err.contains(u"Unknown word rules \"loose\""_s), qPrintable(unknown.Err));
 }
 
 void TestBatchCheck::failures_data()

@@ -62,6 +62,12 @@ class TestMisspellingSearch : public QObject
 private slots:
     void candidates_data();
     void candidates();
+    void wordColumn_data();
+    void wordColumn();
+    void isWord_data();
+    void isWord();
+    void ignoreAll();
+    void dictionaryIsAskedOncePerWord();
     void entriesChecked();
     void walkOrder_data();
     void walkOrder();
@@ -125,11 +131,101 @@ void TestMisspellingSearch::candidates()
     Fill(list, {{"Source", translation, 7}});
     TFakeDictionary dictionary;
     TMisspellingSearch search(dictionary.Checker(), QLocale(locale));
+    search.SetWordRules(wrPlain);
     QStringList found;
     for (bool ok = search.StartCheck(list); ok; ok = search.NextWord())
         found << search.LastWord();
     QCOMPARE(found, words);
-    QCOMPARE(dictionary.Checks, words.size());
+    QCOMPARE(dictionary.Checks, QSet<QString>(words.begin(), words.end()).size());
+}
+
+void TestMisspellingSearch::wordColumn_data()
+{
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QStringList>("found");
+
+    // Columns count characters of the msgstr from 1: blanks before the text, line feeds and
+    // the two halves of a character beyond U+FFFF count once.
+    const QString text = u"  Die <b>Dtei</b>\n\U0001D518 Fensster"_s;
+    QTest::newRow("program rules")
+        << false << text
+        << QStringList{u"3:Die"_s, u"10:Dtei"_s, u"19:\U0001D518"_s, u"21:Fensster"_s};
+    QTest::newRow("plain rules") << true << text
+                                 << QStringList{u"3:Die"_s, u"8:b>Dtei</b"_s, u"19:\U0001D518"_s,
+                                                u"21:Fensster"_s};
+}
+
+void TestMisspellingSearch::wordColumn()
+{
+    QFETCH(bool, plain);
+    QFETCH(QString, translation);
+    TPoEntryList list;
+    Fill(list, {{"Source", translation, 3}});
+    TFakeDictionary dictionary;
+    TMisspellingSearch search(dictionary.Checker());
+    search.SetWordRules(plain ? wrPlain : wrProgram);
+    QStringList found;
+    for (bool ok = search.StartCheck(list); ok; ok = search.NextWord())
+        found << QString::number(search.WordColumn()) + u':' + search.LastWord();
+    QTEST(found, "found");
+}
+
+void TestMisspellingSearch::isWord_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("program");
+    QTest::addColumn<bool>("plain");
+
+    QTest::newRow("a word") << u" Anzeige "_s << true << true;
+    QTest::newRow("markup") << u"b>Anzeige</b"_s << false << true;
+    QTest::newRow("a compound") << u"E-Mail"_s << true << false;
+    QTest::newRow("two words") << u"zwei Wörter"_s << false << false;
+    QTest::newRow("an accelerator mark") << u"Spei&chern"_s << false << false;
+    QTest::newRow("typographic quotes") << u"„ja“"_s << false << true;
+    QTest::newRow("quotes") << u"\"ja\""_s << false << false;
+    QTest::newRow("a placeholder") << u"%s"_s << false << false;
+    QTest::newRow("a number") << u"42"_s << false << false;
+    QTest::newRow("a single letter") << u"x"_s << false << false;
+    QTest::newRow("a file name") << u"setup.exe"_s << false << true;
+}
+
+void TestMisspellingSearch::isWord()
+{
+    QFETCH(QString, text);
+    TMisspellingSearch search([](const QString &) { return false; });
+    QTEST(search.IsWord(text), "program");
+    search.SetWordRules(wrPlain);
+    QTEST(search.IsWord(text), "plain");
+}
+
+void TestMisspellingSearch::ignoreAll()
+{
+    TPoEntryList list;
+    Fill(list, {{"a", u"Fensster Hauss"_s, 5}, {"b", u"Fensster Apfell"_s, 9}});
+    TFakeDictionary dictionary;
+    TMisspellingSearch search(dictionary.Checker());
+    QVERIFY(search.StartCheck(list));
+    QCOMPARE(search.LastWord(), u"Fensster"_s);
+    search.IgnoreAll(search.LastWord());
+    QCOMPARE(Walk(search, list), (QStringList{u"5:Hauss"_s, u"9:Apfell"_s}));
+}
+
+void TestMisspellingSearch::dictionaryIsAskedOncePerWord()
+{
+    TPoEntryList list;
+    Fill(list, {{"a", u"Haus Fensster Haus"_s, 5}, {"b", u"Fensster, Haus."_s, 9}});
+    TFakeDictionary dictionary;
+    dictionary.Known = {u"Haus"_s};
+    TMisspellingSearch search(dictionary.Checker());
+    QCOMPARE(Walk(search, list), (QStringList{u"5:Fensster"_s, u"9:Fensster"_s}));
+    QCOMPARE(dictionary.Checks, 2);
+
+    // A word added to the dictionary is asked about again.
+    dictionary.Known.insert(u"Fensster"_s);
+    search.ForgetCheckedWords();
+    QCOMPARE(Walk(search, list), QStringList());
+    QCOMPARE(dictionary.Checks, 4);
 }
 
 void TestMisspellingSearch::entriesChecked()
@@ -137,6 +233,7 @@ void TestMisspellingSearch::entriesChecked()
     TPoEntryList list;
     Fill(list, {{"", u"Project-Id-Version: Wrongg\n"_s, 2},
                 {"Alpha", u"Fehlerr"_s, 10},
+                {"Alpha2", u"%s <br/>"_s, 15},
                 {"Beta", u""_s, 20},
                 {"Gamma", u"gAMMA"_s, 30},
                 {"Delta", u"Unscharff"_s, 40, true}});
@@ -225,6 +322,7 @@ void TestMisspellingSearch::recheckEntry()
     QCOMPARE(search.LastWord(), u"Hauss"_s);
     QCOMPARE(search.TakeShownEntry()->IdLine, 3);
     dictionary.Known = {u"Hauss"_s, u"Fensster"_s};
+    search.ForgetCheckedWords();
     QVERIFY(search.RecheckEntry());
     QCOMPARE(search.LastWord(), u"Tirr"_s);
     QVERIFY(!search.NextWord());

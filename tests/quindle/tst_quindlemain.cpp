@@ -104,6 +104,9 @@ private slots:
     void noDictionaryEndsTheProgram();
     void suggestions();
     void settingsAndHistories();
+    void wordRulesSettings();
+    void ignoreAll();
+    void addRefusesWhatIsNoWord();
     void helpAndAbout();
 
 private:
@@ -211,6 +214,7 @@ void TestQuindleMain::designPositionsAnchorsAndKeyboardOrder()
         {"btAdd", QRect(10, 305, 451, 26)},
         {"btNext", QRect(340, 340, 121, 26)},
         {"bbExit", QRect(540, 335, 31, 31)},
+        {"btIgnoreAll", QRect(470, 238, 101, 24)},
     };
     for (const auto &control : anchored) {
         const QRect actual = Control<QWidget>(window.get(), control.Name)->geometry();
@@ -222,8 +226,8 @@ void TestQuindleMain::designPositionsAnchorsAndKeyboardOrder()
 
     const char *const order[] = {
         "edDictionary",    "bbDictionary", "edTranslation", "bbTranslation", "edWord",
-        "btGetSuggestion", "btAdd",        "btReplace",     "btNext",        "bbSave",
-        "bbReload",        "bbInfo",       "bbExit",        "btnHelp"};
+        "btGetSuggestion", "btAdd",        "btReplace",     "btNext",        "btIgnoreAll",
+        "bbSave",          "bbReload",     "bbInfo",        "bbExit",        "btnHelp"};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QWidget *previous = Control<QWidget>(window.get(), order[i - 1]);
         QWidget *next = previous->nextInFocusChain();
@@ -645,6 +649,74 @@ void TestQuindleMain::settingsAndHistories()
     QCOMPARE(settings.ReadString(u"Translations"_s, u"History1"_s, QString()), FPo);
     QCOMPARE(settings.ReadString(u"Dictionaries"_s, u"History1"_s, QString()), u"/x/en_US.dic"_s);
     QVERIFY(!settings.ValueExists(u"Dictionaries"_s, u"History5"_s));
+    QCOMPARE(settings.ReadString(u"Config"_s, u"WordRules"_s, QString()), u"program"_s);
+    QCOMPARE(settings.ReadInteger(u"Config"_s, u"SkipSourceWords"_s, 0), 1);
+}
+
+void TestQuindleMain::wordRulesSettings()
+{
+    WriteTestFile(FPo, "msgid \"House Strasse\"\nmsgstr \"<b>Haus</b> Strasse\"\n");
+    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() + "\nWordRules=PLAIN\nSkipSourceWords=0\n");
+    auto window = Open({FPo});
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    QCOMPARE(edWord->text(), u"b>Haus</b"_s);
+    Control<QPushButton>(window.get(), "btNext")->click();
+    QCOMPARE(edWord->text(), u"Strasse"_s);
+    Close(window);
+    const TSettingsFile settings(FIni);
+    QCOMPARE(settings.ReadString(u"Config"_s, u"WordRules"_s, QString()), u"plain"_s);
+    QCOMPARE(settings.ReadInteger(u"Config"_s, u"SkipSourceWords"_s, 1), 0);
+
+    // Program rules leave out the markup and the word that stands in the msgid.
+    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() + "\nWordRules=program\n");
+    window = Open({FPo});
+    QCOMPARE(FDialogs->MessageTexts(), QStringList{u"No misspelled words found!"_s});
+    Close(window);
+}
+
+void TestQuindleMain::ignoreAll()
+{
+    auto window = Open({FPo});
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    auto *btIgnoreAll = Control<QPushButton>(window.get(), "btIgnoreAll");
+    QVERIFY(btIgnoreAll->isEnabled());
+    QCOMPARE(edWord->text(), u"teh"_s);
+    btIgnoreAll->click();
+    QCOMPARE(edWord->text(), u"tehnical"_s);
+    Control<QPushButton>(window.get(), "btNext")->click();
+    QCOMPARE(edWord->text(), u"Fensster"_s);
+    // Ignored for the rest of the session, also after a reload, and never stored.
+    Control<QPushButton>(window.get(), "bbReload")->click();
+    QCOMPARE(edWord->text(), u"tehnical"_s);
+    Close(window);
+    QVERIFY(!QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                           u"/SpellCheck/de-de.Quindle.dic"_s));
+}
+
+void TestQuindleMain::addRefusesWhatIsNoWord()
+{
+    auto window = Open({FPo});
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    edWord->setText(u"<b>teh</b>"_s);
+    Control<QPushButton>(window.get(), "btAdd")->click();
+    QCOMPARE(FDialogs->Messages.size(), 1);
+    QCOMPARE(FDialogs->Messages.front().Kind, dkError);
+    QVERIFY2(FDialogs->Messages.front().Text.startsWith(
+                 u"\"<b>teh</b>\" is not a single word under the current word rules"_s),
+             qPrintable(FDialogs->Messages.front().Text));
+    // The search stays at the word.
+    QCOMPARE(edWord->text(), u"<b>teh</b>"_s);
+
+    edWord->setText(u"teh"_s);
+    Control<QPushButton>(window.get(), "btAdd")->click();
+    // The word added is known at once: the next stop is the next other word.
+    QCOMPARE(edWord->text(), u"tehnical"_s);
+    Control<QPushButton>(window.get(), "btNext")->click();
+    QCOMPARE(edWord->text(), u"Fensster"_s);
+    Close(window);
+    QCOMPARE(
+        ReadTestFile(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/SpellCheck/de-de.Quindle.dic"_s),
+        QByteArray("teh\r\n"));
 }
 
 void TestQuindleMain::walkOrderSetting_data()

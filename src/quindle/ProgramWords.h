@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+/// A word of a translation as the spell check asks the dictionary about it.
+struct TWordCandidate {
+    /// Index of the word's first character in the text it was cut from.
+    qsizetype Start = 0;
+    /// Characters the word covers in the text, accelerator marks included.
+    qsizetype Length = 0;
+    /// The word without accelerator marks.
+    QString Word;
+    /// The parts of a word with inner hyphens, apostrophes or slashes (E-Mail: E and Mail),
+    /// checked when the dictionary rejects the whole word.
+    QList<TWordCandidate> Parts;
+    /// A full stop followed the word: the dictionary may know it as an abbreviation (bzw.).
+    bool FullStop = false;
+
+    bool operator==(const TWordCandidate &) const = default;
+};
+
+/// Cuts program text into the words a spell check asks about. Words end at white space of any
+/// kind and at placeholders (printf, Qt, Inno Setup, braces, shell variables), tags and
+/// entities; URLs, e-mail addresses, paths, file names, command-line options, key names and
+/// identifiers are no words; accelerator marks are removed and punctuation at either end is
+/// stripped. source is the entry's source text: it tells an accelerator "_" from an
+/// identifier's, and with skipSourceWords a word that stands in it as it is is left out.
+/// Numbers and one-letter words are returned; the search skips them.
+QList<TWordCandidate> ProgramWords(QStringView text, QStringView source, bool skipSourceWords);
