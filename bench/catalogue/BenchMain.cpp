@@ -47,15 +47,21 @@ int RunMeasurement(const QString &mode, const QString &in, const QString &out,
     TPoEntryList list;
     QElapsedTimer timer;
     timer.start();
-    if (mode != QLatin1StringView("save") && list.LoadFromFile(in) != 0)
+    const bool saveOnly =
+        mode == QLatin1StringView("save") || mode == QLatin1StringView("savelayout");
+    if (!saveOnly && list.LoadFromFile(in) != 0)
         return 1;
-    if (mode == QLatin1StringView("save")) {
+    if (saveOnly) {
         if (list.LoadFromFile(in) != 0)
             return 1;
+        // A changed entry, as after a save in an editor: the header's revision date.
+        list.SetHeader(hiRevisionDate, QStringLiteral("2025-01-01 12:00+0100"));
         timer.restart();
     }
     if (mode == QLatin1StringView("save") || mode == QLatin1StringView("loadsave"))
         list.SaveToFile(out, true);
+    if (mode == QLatin1StringView("savelayout"))
+        list.SaveToFileKeepingLayout(out);
     if (mode == QLatin1StringView("walk")) {
         qint64 walked = 0;
         for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry))
@@ -148,6 +154,7 @@ int main(int argc, char **argv)
         };
         PrintRow("load", entries, mib, ours("load"));
         PrintRow("save (file order)", entries, mib, ours("save"));
+        PrintRow("save (keep layout)", entries, mib, ours("savelayout"));
         const TMeasurement loadSave = ours("loadsave");
         PrintRow("load+save", entries, mib, loadSave);
         PrintRow("load+walk (key order)", entries, mib, ours("walk"));

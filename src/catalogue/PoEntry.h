@@ -4,6 +4,10 @@
 #include <QStringList>
 
 class TPoWriter;
+class TPoEntry;
+
+/// The message for a character of entry that the catalogue's charset cannot hold.
+QString UnencodableMessage(char32_t character, const TPoEntry &entry);
 
 /// One entry of a PO catalogue. Line breaks inside MsgId and MsgStr are single line feeds;
 /// plural parts are joined by NUL characters.
@@ -21,6 +25,8 @@ public:
     void Clear();
     /// Writes the entry's block (with its closing empty line) as PO text.
     void WriteToStream(TPoWriter &str) const;
+    /// Writes the comment lines and the flag line of the entry's block.
+    void WriteCommentLines(TPoWriter &str) const;
 
     /// An obsolete block: a synthetic "##n" key and the "#~" lines it came from.
     bool IsObsolete() const;
@@ -51,6 +57,8 @@ public:
     bool HasMsgCtxt = false;
 
 private:
+    void WriteBlock(TPoWriter &str) const;
+
     friend class TPoKeyIndex;
     /// Position in the index's key order; -1 while the entry waits to be sorted in.
     qint32 FOrderPos = -1;

@@ -3,7 +3,7 @@
 #include "Format.h"
 #include "Gettext.h"
 
-TPoEntryList::TPoEntryList() : list(QLocale())
+TPoEntryList::TPoEntryList() : list(QLocale()), FCharset(std::make_shared<TPoCharset>())
 {
 }
 
@@ -12,9 +12,15 @@ TPoEntryList::~TPoEntryList() = default;
 void TPoEntryList::Clear()
 {
     list.Clear();
+    FLayout = TLayout();
 }
 
 void TPoEntryList::AddEntry(TPoEntry &entry)
+{
+    StoreEntry(entry);
+}
+
+TPoEntry *TPoEntryList::StoreEntry(TPoEntry &entry)
 {
     if (entry.IdEntry < 0)
         entry.IdEntry = TotalEntries() + 1;
@@ -33,7 +39,9 @@ void TPoEntryList::AddEntry(TPoEntry &entry)
     }
     auto copy = std::make_unique<TPoEntry>();
     copy->Assign(entry);
+    TPoEntry *stored = copy.get();
     list.Insert(std::move(copy));
+    return stored;
 }
 
 TPoEntry *TPoEntryList::FindEntry(QStringView MsgId) const
@@ -46,6 +54,10 @@ bool TPoEntryList::DeleteEntry(QStringView MsgId)
     TPoEntry *entry = list.Find(MsgId);
     if (!entry)
         return false;
+    std::vector<TPoEntry *> &blocks = FLayout.Entries;
+    if (entry->IdEntry >= 0 && entry->IdEntry < qint32(blocks.size()) &&
+        blocks[entry->IdEntry] == entry)
+        blocks[entry->IdEntry] = nullptr;
     list.Remove(entry);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PoCharset.h"
 #include "PoEntry.h"
 #include "PoError.h"
 #include "PoHeader.h"
@@ -7,6 +8,8 @@
 #include "PoWriter.h"
 
 #include <QByteArray>
+#include <memory>
+#include <vector>
 
 class QIODevice;
 
@@ -54,26 +57,57 @@ public:
     /// Rewrites pe.MsgStr (the header text) with the values of the header fields.
     void UpdateHeader(TPoEntry &pe);
 
-    /// Replaces the contents with the catalogue in a UTF-8 file. Returns 0 when the whole file
-    /// was read, else the number of the line at which reading stopped (a syntax error or a
-    /// line that is not UTF-8); the entries of the blocks before it stay, and syntaxError, if
-    /// given, receives the reason. Throws when the file cannot be read or a msgid repeats.
+    /// Replaces the contents with the catalogue in a file, decoded from the charset that its
+    /// header names (UTF-8 without one). Returns 0 when the whole file was read, else the
+    /// number of the line at which reading stopped (a syntax error or bytes not valid in the
+    /// charset); the entries of the blocks before it stay, and syntaxError, if given,
+    /// receives the reason. Throws when the file cannot be read, its charset is not supported
+    /// or a key repeats. The catalogue keeps the file's bytes for SaveToFileKeepingLayout.
     int LoadFromFile(const QString &fileName, QString *syntaxError = nullptr);
     int LoadFromDevice(QIODevice &device, QString *syntaxError = nullptr);
     int LoadFromText(const QByteArray &utf8, QString *syntaxError = nullptr);
 
-    /// Writes the catalogue as UTF-8 with CR LF line ends, replacing the file: the header
-    /// entry, the other entries in file order (OrgOrder) or in walk order, the obsolete
-    /// entries last.
+    /// Writes the catalogue with CR LF line ends in the charset it was read in (UTF-8 without
+    /// byte-order mark when it was not read), replacing the file: the header entry, the other
+    /// entries in file order (OrgOrder) or in walk order, the obsolete entries last. A
+    /// character that the charset cannot hold fails the save before the file is touched.
     void SaveToFile(const QString &fileName, bool OrgOrder);
     /// The same to a device, in the form given (GNU gettext's own: TPoWriteForm::Gettext()).
     void SaveToDevice(QIODevice &device, bool OrgOrder, const TPoWriteForm &form = {});
     QByteArray SaveToText(bool OrgOrder, const TPoWriteForm &form = {});
 
+    /// Writes the catalogue as it was read, changing only what changed: every block whose
+    /// entry holds what was read comes back byte for byte; in a changed entry the parts that
+    /// changed (comments, context, msgid, each translation) are written in GNU gettext's form,
+    /// in the file's line end and charset, the others as they were. Deleted entries leave out
+    /// their block; added ones follow at the end. A catalogue that was not read from a file
+    /// is written in gettext's form.
+    void SaveToFileKeepingLayout(const QString &fileName);
+    void SaveToDeviceKeepingLayout(QIODevice &device);
+    QByteArray SaveToTextKeepingLayout();
+    /// The charset the catalogue was read in.
+    const TPoCharset &Charset() const { return *FCharset; }
+
 private:
+    /// What a load keeps of the file for the layout-keeping save: the bytes, and for every
+    /// block its offset, its entry and a fingerprint of what the entry held when read.
+    struct TLayout {
+        QByteArray Text;
+        std::vector<qint64> BlockStarts; // one more than blocks: the end of the text
+        std::vector<TPoEntry *> Entries; // nullptr once the entry is deleted
+        std::vector<size_t> Prints;
+        QByteArray LineEnd = "\n";
+        bool FinalLineEnd = true;
+    };
+
+    TPoEntry *StoreEntry(TPoEntry &entry);
     void WriteEntries(TPoWriter &writer, bool OrgOrder);
+    void WriteChangedBlock(TPoWriter &writer, qsizetype block);
+    TPoWriteForm FileForm(bool orgLayout) const;
 
     TPoKeyIndex list;
     TPoHeader FHeader;
     bool HdChanged = false;
+    std::shared_ptr<const TPoCharset> FCharset;
+    TLayout FLayout;
 };

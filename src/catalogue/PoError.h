@@ -21,3 +21,15 @@ public:
 
     int LineNumber;
 };
+
+/// A character that the catalogue's charset cannot hold, met while writing.
+class EPoUnencodable : public EPoError
+{
+public:
+    EPoUnencodable(char32_t character, QString message)
+        : EPoError(std::move(message)), Character(character)
+    {
+    }
+
+    char32_t Character;
+};

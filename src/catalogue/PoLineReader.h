@@ -1,26 +1,21 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 
-class QIODevice;
-
-/// Reads a device line by line in large blocks. A line ends with a line feed; the last line
-/// needs none. Throws EPoError when the device fails.
+/// Reads PO text in memory line by line. A line ends with a line feed; the last line needs
+/// none.
 class TPoLineReader
 {
 public:
-    explicit TPoLineReader(QIODevice &device);
+    explicit TPoLineReader(QByteArrayView text) : FText(text) {}
 
-    bool AtEnd();
-    /// The next line without its line feed; valid until the next call.
+    bool AtEnd() const { return FPos >= FText.size(); }
+    /// The offset of the next line in the text.
+    qsizetype Pos() const { return FPos; }
+    /// The next line without its line feed.
     QByteArrayView ReadLine();
 
 private:
-    bool Fill();
-
-    QIODevice &FDevice;
-    QByteArray FBuffer;
+    QByteArrayView FText;
     qsizetype FPos = 0;
-    bool FDeviceAtEnd = false;
 };

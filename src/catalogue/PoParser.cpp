@@ -2,6 +2,7 @@
 
 #include "Format.h"
 #include "Gettext.h"
+#include "PoCharset.h"
 #include "PoLineReader.h"
 #include "Utf8Bytes.h"
 
@@ -37,12 +38,12 @@ int HexDigit(char c)
 }
 
 /// Bytes that escapes give above 7F: gettext takes them as bytes of the file's charset. A run
-/// of them that is valid UTF-8 is that text; otherwise each byte stands for the Latin-1
+/// of them that is valid in it (UTF-8 when no charset is given) is that text; otherwise each byte stands for the Latin-1
 /// character of its code.
 class TEscapedBytes
 {
 public:
-    explicit TEscapedBytes(QByteArray &out) : FOut(out) {}
+    TEscapedBytes(QByteArray &out, const TPoCharset *charset) : FOut(out), FCharset(charset) {}
     ~TEscapedBytes() { Flush(); }
 
     void Append(int code)
@@ -59,8 +60,9 @@ public:
     {
         if (FRun.isEmpty())
             return;
-        if (IsValidUtf8(FRun))
-            FOut.append(FRun);
+        FDecoded.resize(0);
+        if (FCharset ? FCharset->ToUtf8(FRun, FDecoded) : IsValidUtf8(FRun))
+            FOut.append(FCharset ? FDecoded : FRun);
         else
             for (char byte : std::as_const(FRun))
                 AppendUtf8(FOut, char16_t(quint8(byte)));
@@ -69,17 +71,19 @@ public:
 
 private:
     QByteArray &FOut;
+    const TPoCharset *FCharset;
     QByteArray FRun;
+    QByteArray FDecoded;
 };
 
 /// Appends text with its escapes resolved as gettext resolves them: \n, \t, \r, \a, \b,
 /// \f, \v; up to three octal digits (\0 is NUL, \033 is ESC); \x and any number of
 /// hexadecimal digits. A number gives the byte of its lowest eight bits. A backslash before any
 /// other character gives that character. The last character never starts an escape.
-void AppendUnescaped(QByteArray &out, QByteArrayView text)
+void AppendUnescaped(QByteArray &out, QByteArrayView text, const TPoCharset *charset)
 {
     const qsizetype n = text.size();
-    TEscapedBytes bytes(out);
+    TEscapedBytes bytes(out, charset);
     auto appendText = [&](QByteArrayView plain) {
         if (plain.isEmpty())
             return;
@@ -168,8 +172,15 @@ TPoEntry *TPoParser::AddLine(QByteArrayView line)
 
 void TPoParser::ProcessLine(QByteArrayView line)
 {
-    if (!IsValidUtf8(line))
-        throw EPoError(_("The line is not valid UTF-8 text."));
+    if (FCharset && !FCharset->IsUtf8()) {
+        FDecoded.resize(0);
+        if (!FCharset->ToUtf8(line, FDecoded))
+            throw EPoError(Format(_("Invalid byte sequence for the charset %s."),
+                                  QString::fromLatin1(FCharset->Name())));
+        line = FDecoded;
+    } else if (!IsValidUtf8(line)) {
+        throw EPoError(Format(_("Invalid byte sequence for the charset %s."), "UTF-8"));
+    }
     if (line[0] != '#') {
         AddString(line);
         return;
@@ -241,7 +252,8 @@ void TPoParser::AddString(QByteArrayView line)
         throw EPoError(Format(_("Illegal line: %s"), QString::fromUtf8(line)));
     const QByteArrayView text =
         line.size() < 2 ? QByteArrayView() : line.sliced(1, line.size() - 2);
-    AppendUnescaped(IsMsgCtxt ? FMsgCtxt : IsMsgId ? FMsgId : FMsgStr, text);
+    AppendUnescaped(IsMsgCtxt ? FMsgCtxt : IsMsgId ? FMsgId : FMsgStr, text,
+                    FCharset && !FCharset->IsUtf8() ? FCharset : nullptr);
 }
 
 TPoEntry *TPoParser::FinishEntry()
@@ -263,10 +275,15 @@ TPoEntry *TPoParser::ReadNextEntry(TPoLineReader &file)
     for (;;) {
         if (file.AtEnd())
             return AddLine(QByteArrayView());
+        const qsizetype lineStart = file.Pos();
         QByteArrayView line = file.ReadLine();
-        if (line.startsWith("\xEF\xBB\xBF"))
+        if ((!FCharset || FCharset->IsUtf8()) && line.startsWith("\xEF\xBB\xBF"))
             line = line.sliced(3);
-        if (TPoEntry *finished = AddLine(line))
+        const bool opensBlock = !entryhasdata;
+        TPoEntry *finished = AddLine(line);
+        if (opensBlock && entryhasdata)
+            FBlockStart = lineStart;
+        if (finished)
             return finished;
     }
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+class TPoCharset;
 class TPoLineReader;
 
 /// Reads PO text line by line and hands back an entry whenever a block of lines ends.
@@ -26,6 +27,11 @@ public:
     TPoEntry *ReadNextEntry(TPoLineReader &file);
     /// The number of lines fed so far.
     int CurrentLineNumber() const { return LineNumber; }
+    /// Lines are in this charset from now on (nullptr: UTF-8); the parser does not own it.
+    void SetCharset(const TPoCharset *charset) { FCharset = charset; }
+    /// The offset, in the text that ReadNextEntry reads, of the first line of the block that
+    /// it returned last.
+    qsizetype BlockStart() const { return FBlockStart; }
 
 private:
     void ProcessLine(QByteArrayView line);
@@ -40,6 +46,9 @@ private:
     bool IsMsgCtxt = false;
     TPoEntry entry;
     bool entryhasdata = false;
+    const TPoCharset *FCharset = nullptr;
+    qsizetype FBlockStart = 0;
+    QByteArray FDecoded;
     // The texts of the open block, kept as UTF-8 until the block ends.
     QByteArray FMsgCtxt;
     QByteArray FMsgId;

@@ -2,10 +2,10 @@
 #include "Format.h"
 #include "Gettext.h"
 #include "PoEntryList.h"
+#include "PoFingerprint.h"
 #include "PoLineReader.h"
 #include "PoParser.h"
 
-#include <QBuffer>
 #include <QFile>
 
 int TPoEntryList::LoadFromFile(const QString &fileName, QString *syntaxError)
@@ -18,21 +18,29 @@ int TPoEntryList::LoadFromFile(const QString &fileName, QString *syntaxError)
     return LoadFromDevice(file, syntaxError);
 }
 
-int TPoEntryList::LoadFromText(const QByteArray &utf8, QString *syntaxError)
-{
-    QBuffer buffer;
-    buffer.setData(utf8);
-    buffer.open(QIODevice::ReadOnly);
-    return LoadFromDevice(buffer, syntaxError);
-}
-
 int TPoEntryList::LoadFromDevice(QIODevice &device, QString *syntaxError)
 {
     Clear();
-    TPoLineReader reader(device);
+    const QByteArray text = device.readAll();
+    if (auto *file = qobject_cast<QFileDevice *>(&device);
+        file && file->error() != QFileDevice::NoError)
+        throw EPoError(Format(_("Error when reading the catalogue: %s"), file->errorString()));
+    return LoadFromText(text, syntaxError);
+}
+
+int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
+{
+    Clear();
+    FCharset = std::make_shared<TPoCharset>(HeaderCharsetName(text));
+    TLayout layout;
+    layout.Text = text;
+    const qsizetype lf = text.indexOf('\n');
+    layout.LineEnd = lf > 0 && text[lf - 1] == '\r' ? "\r\n" : "\n";
+    layout.FinalLineEnd = text.isEmpty() || text.endsWith('\n');
+    TPoLineReader reader(text);
     TPoParser parser;
-    int block = 0;
-    for (;;) {
+    parser.SetCharset(FCharset.get());
+    for (int block = 0;; ++block) {
         TPoEntry *entry;
         try {
             entry = parser.ReadNextEntry(reader);
@@ -41,9 +49,15 @@ int TPoEntryList::LoadFromDevice(QIODevice &device, QString *syntaxError)
                 *syntaxError = error.message();
             return parser.CurrentLineNumber();
         }
-        if (!entry)
+        if (!entry) {
+            layout.BlockStarts.push_back(text.size());
+            FLayout = std::move(layout);
             return 0;
-        entry->IdEntry = block++;
-        AddEntry(*entry);
+        }
+        entry->IdEntry = block;
+        TPoEntry *stored = StoreEntry(*entry);
+        layout.BlockStarts.push_back(parser.BlockStart());
+        layout.Entries.push_back(stored);
+        layout.Prints.push_back(Fingerprint(*stored));
     }
 }

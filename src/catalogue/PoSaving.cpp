@@ -11,6 +11,24 @@
 
 void TPoEntry::WriteToStream(TPoWriter &str) const
 {
+    try {
+        WriteBlock(str);
+    } catch (const EPoUnencodable &error) {
+        throw EPoError(UnencodableMessage(error.Character, *this));
+    }
+}
+
+QString UnencodableMessage(char32_t character, const TPoEntry &entry)
+{
+    const QString code = QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper();
+    const QString name = entry.IsObsolete() ? entry.HistCommentList.join(u' ') : entry.MsgId;
+    return Format(_("The character \"%s\" (%s) of the entry \"%s\" cannot be written in the "
+                    "charset of the catalogue. Replace it; the file was not changed."),
+                  QString::fromUcs4(&character, 1), code, name.left(80));
+}
+
+void TPoEntry::WriteCommentLines(TPoWriter &str) const
+{
     // The flag line goes before the previous-text lines ("#|"): gettext reads those as part
     // of the msgid that follows them.
     const std::span<const QString> autoComments(AutoCommentList.constData(),
@@ -18,7 +36,6 @@ void TPoEntry::WriteToStream(TPoWriter &str) const
     const auto previous =
         std::find_if(autoComments.begin(), autoComments.end(),
                      [](const QString &line) { return line.startsWith(QLatin1StringView("#|")); });
-    str.BeginEntry();
     str.WriteComments({UserCommentList.constData(), size_t(UserCommentList.size())});
     str.WriteComments({autoComments.begin(), previous});
     if (Fuzzy || !Flags.isEmpty()) {
@@ -28,6 +45,12 @@ void TPoEntry::WriteToStream(TPoWriter &str) const
         str.WriteLine(flagLine + Flags);
     }
     str.WriteComments({previous, autoComments.end()});
+}
+
+void TPoEntry::WriteBlock(TPoWriter &str) const
+{
+    str.BeginEntry();
+    WriteCommentLines(str);
     if (IsObsolete()) {
         str.WriteComments({HistCommentList.constData(), size_t(HistCommentList.size())});
     } else {
@@ -115,7 +138,10 @@ void TPoEntryList::WriteEntries(TPoWriter &writer, bool OrgOrder)
 
 void TPoEntryList::SaveToDevice(QIODevice &device, bool OrgOrder, const TPoWriteForm &form)
 {
-    TPoWriter writer(device, form);
+    TPoWriteForm inCharset = form;
+    if (!inCharset.Charset)
+        inCharset.Charset = FCharset.get();
+    TPoWriter writer(device, inCharset);
     WriteEntries(writer, OrgOrder);
     writer.Flush();
 }
@@ -130,10 +156,20 @@ QByteArray TPoEntryList::SaveToText(bool OrgOrder, const TPoWriteForm &form)
 
 void TPoEntryList::SaveToFile(const QString &fileName, bool OrgOrder)
 {
+    // A character that a legacy charset cannot hold must fail the save before the file is
+    // replaced: such a catalogue is written in memory first.
+    QByteArray text;
+    if (!FCharset->IsUtf8())
+        text = SaveToText(OrgOrder);
     QFile file(fileName);
     // Unbuffered: the writer buffers, and a full disk shows in the count that write returns.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw EPoError(
             Format(_("Cannot create the catalogue \"%s\": %s"), fileName, file.errorString()));
+    if (!FCharset->IsUtf8()) {
+        if (file.write(text) != text.size())
+            throw EPoError(_("Error when writing to stream."));
+        return;
+    }
     SaveToDevice(file, OrgOrder);
 }

@@ -1,6 +1,8 @@
 #include "PoWriter.h"
 
+#include "Format.h"
 #include "Gettext.h"
+#include "PoCharset.h"
 #include "PoError.h"
 #include "PoGettextForm.h"
 #include "TextHelpers.h"
@@ -134,8 +136,22 @@ void TPoWriter::WriteAscii(QByteArrayView text)
     FlushWhenFull();
 }
 
+void TPoWriter::WriteRaw(QByteArrayView bytes)
+{
+    WriteAscii(bytes);
+}
+
 void TPoWriter::WriteText(QStringView text)
 {
+    if (FForm.Charset && !FForm.Charset->IsUtf8()) {
+        if (const char32_t bad = FForm.Charset->FromText(text, FBuffer))
+            throw EPoUnencodable(bad, Format(_("The character \"%s\" cannot be written in the "
+                                               "charset %s."),
+                                             QString::fromUcs4(&bad, 1),
+                                             QString::fromLatin1(FForm.Charset->Name())));
+        FlushWhenFull();
+        return;
+    }
     const qsizetype used = FBuffer.size();
     FBuffer.resize(used + FEncoder.requiredSpace(text.size()));
     char *end = FEncoder.appendToBuffer(FBuffer.data() + used, text);

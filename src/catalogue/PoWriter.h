@@ -7,6 +7,7 @@
 #include <span>
 
 class QIODevice;
+class TPoCharset;
 
 /// Limit, in characters of the unescaped text, of the pieces that a quoted text is cut into.
 inline constexpr qsizetype PoSplitLimit = 70;
@@ -28,9 +29,11 @@ struct TPoWriteForm {
     /// Texts wrapped as GNU gettext's tools wrap them (GettextKeywordLines) instead of cut
     /// into pieces of PoSplitLimit characters.
     bool GettextWrap = false;
+    /// The charset of the bytes; nullptr: UTF-8.
+    const TPoCharset *Charset = nullptr;
 
     /// Line feeds and gettext's wrapping: the form of gettext's own tools.
-    static TPoWriteForm Gettext() { return {"\n", true}; }
+    static TPoWriteForm Gettext() { return {"\n", true, nullptr}; }
 };
 
 /// The length of the next piece of text when it is cut into quoted lines: just after a line
@@ -40,7 +43,8 @@ qsizetype FindSplitPos(QStringView text, qsizetype limit);
 
 /// Writes PO text as UTF-8 to a device, through a buffer of its own, in the form it is given
 /// (CR LF line ends and pieces of PoSplitLimit characters unless told otherwise). Throws
-/// EPoError when the device takes fewer bytes than it is given.
+/// EPoError when the device takes fewer bytes than it is given, EPoUnencodable for a character
+/// that the charset cannot hold.
 class TPoWriter
 {
 public:
@@ -48,6 +52,8 @@ public:
 
     const TPoWriteForm &Form() const { return FForm; }
     void WriteText(QStringView text);
+    /// Bytes as they are, such as lines kept from the file that was read.
+    void WriteRaw(QByteArrayView bytes);
     /// text and the line end.
     void WriteLine(QStringView text = {});
     /// The keyword, a blank and text as quoted pieces, one per line; with emptyFirst the

@@ -12,7 +12,8 @@ QString TPoFileLoad::Message(const QString &poFile) const
     case loNotFound:
         return Format(_("File not found: %s"), poFile);
     case loSyntaxError:
-        return Format(_("Error in line %u of po file!"), Line);
+        return Format(_("Error in line %u of po file!"), Line) +
+               (Reason.isEmpty() ? QString() : u' ' + Reason);
     case loLoaded:
         break;
     }
@@ -26,7 +27,7 @@ TPoFileLoad LoadPoCatalogue(const QString &poFile, TPoEntryList &list)
         result.Outcome = TPoFileLoad::loNotFound;
         return result;
     }
-    result.Line = list.LoadFromFile(poFile);
+    result.Line = list.LoadFromFile(poFile, &result.Reason);
     if (result.Line != 0)
         result.Outcome = TPoFileLoad::loSyntaxError;
     return result;

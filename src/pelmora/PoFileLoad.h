@@ -10,9 +10,12 @@ struct TPoFileLoad {
     TOutcome Outcome = loLoaded;
     /// The line at which reading stopped, for loSyntaxError.
     int Line = 0;
+    /// Why reading stopped there, for loSyntaxError.
+    QString Reason;
 
     bool Loaded() const { return Outcome == loLoaded; }
-    /// "File not found: %s" or "Error in line %u of po file!", translated; empty when loaded.
+    /// "File not found: %s" or "Error in line %u of po file!" and the reason, translated;
+    /// empty when loaded.
     QString Message(const QString &poFile) const;
 };
 

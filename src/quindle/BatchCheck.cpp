@@ -167,6 +167,14 @@ QString UsageText()
              "      not know, one line FILE.po:LINE:COL: word each, without a window. LINE is\n"
              "      the line of the entry's msgid, COL the word's column in the msgstr text\n"
              "      (counted in characters from 1; line feeds count as one).\n"
+             "  quindle -replace:OLD=NEW [-replace:OLD2=NEW2 ...] [-dict:FILE.dic] FILE.po\n"
+             "      Replaces OLD by NEW wherever it is a whole word of a translation, saves\n"
+             "      FILE.po as it was but for the changed entries (the old file stays as\n"
+             "      FILE.po.bak) and lists every changed entry as FILE.po:LINE: OLD -> NEW.\n"
+             "      An = inside OLD or NEW is written \\=. With -dict, a NEW that the\n"
+             "      dictionary does not know goes into the personal word list. Exit code: 0\n"
+             "      when something was replaced, 3 when no OLD was found (nothing written),\n"
+             "      1 on errors, 2 for an incomplete command line.\n"
              "\n"
              "Options (names may be shortened, letter case does not matter):\n"
              "  -dict:FILE.dic  Hunspell dictionary (FILE.aff beside it)\n"
@@ -183,11 +191,14 @@ QString UsageText()
              "  --version       shows the program's version\n"
              "\n"
              "The personal word list of the dictionary's language counts as known words.\n"
-             "Exit code: 0 when no unknown word was found, 1 when there were some, 2 when the\n"
-             "check could not run.\n") +
+             "Exit code of the check: 0 when no unknown word was found, 1 when there were\n"
+             "some, 2 when the check could not run.\n") +
            _("\n"
              "Settings of the window (~/.config/Vanterel/Quindle.ini, section [Config]):\n"
              "  WalkOrder=file  the check goes through the entries in the order of the file\n"
              "                  (default)\n"
-             "  WalkOrder=key   ... in the order of their source texts (msgid)\n");
+             "  WalkOrder=key   ... in the order of their source texts (msgid)\n"
+             "  KeepLayout=1    saving changes only the changed entries of the file (default)\n"
+             "  KeepLayout=0    saving writes the whole catalogue in the order of the file,\n"
+             "                  with CR LF line ends\n");
 }

@@ -20,7 +20,7 @@ QString SystemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-void WriteTemporaryFile(TPoEntryList &list, const QString &tmpName)
+void WriteTemporaryFile(TPoEntryList &list, const QString &tmpName, bool keepLayout)
 {
     QFile file(tmpName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -28,7 +28,10 @@ void WriteTemporaryFile(TPoEntryList &list, const QString &tmpName)
             Format(_("Cannot create the temporary file \"%s\": %s"), tmpName, file.errorString()));
     QString problem;
     try {
-        list.SaveToDevice(file, true);
+        if (keepLayout)
+            list.SaveToDeviceKeepingLayout(file);
+        else
+            list.SaveToDevice(file, true);
         if (!file.flush())
             problem = file.errorString();
         else if (::fsync(file.handle()) != 0)
@@ -76,11 +79,11 @@ void SyncFolder(const QString &fileName)
 
 } // namespace
 
-void SavePoFileWithBackup(TPoEntryList &list, const QString &poFile)
+void SavePoFileWithBackup(TPoEntryList &list, const QString &poFile, bool keepLayout)
 {
     const QString tmpName = poFile + QStringLiteral(".tmp");
     const QString bakName = poFile + QStringLiteral(".bak");
-    WriteTemporaryFile(list, tmpName);
+    WriteTemporaryFile(list, tmpName, keepLayout);
     if (QFileInfo::exists(poFile)) {
         QFile::setPermissions(tmpName, QFile::permissions(poFile));
         MakeBackup(poFile, bakName, tmpName);

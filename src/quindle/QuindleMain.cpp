@@ -113,6 +113,7 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     if (PoFile.isEmpty())
         PoFile = settings.ReadString(ConfigSection, QStringLiteral("LastPo"), QString());
     DicFile = settings.ReadString(ConfigSection, QStringLiteral("LastDic"), QString());
+    KeepLayout = settings.ReadInteger(ConfigSection, QStringLiteral("KeepLayout"), 1) != 0;
     const QString walkOrder = settings.ReadString(ConfigSection, WalkOrderKey, WalkOrderFile);
     Search.SetWalkOrder(walkOrder.compare(WalkOrderKeys, Qt::CaseInsensitive) == 0 ? woKey
                                                                                    : woFile);
@@ -214,6 +215,7 @@ void TfrmMain::FormClose()
     WriteWindowSettings(IniName, *this, [this](TSettingsFile &settings) {
         settings.WriteString(ConfigSection, QStringLiteral("LastPo"), PoFile);
         settings.WriteString(ConfigSection, QStringLiteral("LastDic"), DicFile);
+        settings.WriteInteger(ConfigSection, QStringLiteral("KeepLayout"), KeepLayout ? 1 : 0);
         settings.WriteString(ConfigSection, QStringLiteral("WordRules"),
                              WordRulesName(Search.WordRules()));
         settings.WriteBool(ConfigSection, QStringLiteral("SkipSourceWords"),
@@ -447,7 +449,7 @@ void TfrmMain::SavePoFile()
 {
     if (LoadedPoFile.isEmpty())
         return;
-    SavePoFileWithBackup(*PoList, LoadedPoFile);
+    SavePoFileWithBackup(*PoList, LoadedPoFile, KeepLayout);
     bbSave->setEnabled(false);
     Changed = false;
 }
@@ -475,9 +477,10 @@ bool TfrmMain::LoadPoFile()
     }
     LoadedPoFile = PoFile;
     try {
-        const int line = PoList->LoadFromFile(PoFile);
+        QString reason;
+        const int line = PoList->LoadFromFile(PoFile, &reason);
         if (line > 0) {
-            ShowStatus(Format(_("Error in line %u of po file!"), line), true);
+            ShowStatus(Format(_("Error in line %u of po file!"), line) + u' ' + reason, true);
             return false;
         }
     } catch (const EUserError &error) {

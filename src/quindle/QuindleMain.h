@@ -94,6 +94,9 @@ private:
     std::unique_ptr<TSpellCheck> SpellCheck;
     QStringList SuggList;
     bool Changed = false;
+    /// Saving keeps the file as it was read but for the changed entries ("Config"/"KeepLayout"
+    /// 1, the default); 0 writes the whole catalogue in file order with CR LF line ends.
+    bool KeepLayout = true;
     TMisspellingSearch Search;
     bool FShown = false;
     bool FClosed = false;

@@ -1,4 +1,5 @@
 #include "BatchCheck.h"
+#include "BatchReplace.h"
 #include "ListSelectDlg.h"
 #include "QuindleMain.h"
 
@@ -15,7 +16,10 @@
 int main(int argc, char **argv)
 {
     const QStringList parameters = CommandLineParameters(argc, argv);
-    const TRunMode mode = RunModeOf(parameters, QString::fromLatin1(CheckSwitch));
+    const bool replace = TReplaceOptions::Asked(parameters);
+    TRunMode mode = RunModeOf(parameters, QString::fromLatin1(CheckSwitch));
+    if (replace && mode == rmWindow)
+        mode = rmBatch;
     if (mode != rmWindow) {
         // Help, version and the batch check need no display.
         QCoreApplication application(argc, argv);
@@ -24,6 +28,8 @@ int main(int argc, char **argv)
         QTextStream err(stderr);
         if (mode == rmBatch) {
             HunspellLoaded = LoadHunspellLibrary();
+            if (replace)
+                return RunBatchReplace(TReplaceOptions::Read(parameters), out, err);
             return RunBatchCheck(TCheckOptions::Read(parameters), CatalogueUntilExit(), out, err);
         }
         WriteProgramInfo(mode, _("Spell checking of PO translations"), UsageText(), out);

@@ -161,13 +161,13 @@ void TestPoParser::stopsAtBadLine_data()
         << 4 << "Illegal line: \"k";
     QTest::newRow("A line that is not UTF-8 stops the load at that line")
         << first + "msgid \"k\"\nmsgstr \"gro\xdf\"\n"
-        << 5 << "The line is not valid UTF-8 text.";
+        << 5 << "Invalid byte sequence for the charset UTF-8.";
     QTest::newRow("A comment that is not UTF-8 stops the load too")
         << first + "# Latin-1: \xe4\nmsgid \"k\"\nmsgstr \"\"\n"
-        << 4 << "The line is not valid UTF-8 text.";
+        << 4 << "Invalid byte sequence for the charset UTF-8.";
     QTest::newRow("An overlong UTF-8 form is not valid UTF-8")
         << first + "msgid \"\xc0\xaf\"\nmsgstr \"\"\n"
-        << 4 << "The line is not valid UTF-8 text.";
+        << 4 << "Invalid byte sequence for the charset UTF-8.";
 }
 
 void TestPoParser::stopsAtBadLine()

@@ -1,42 +1,42 @@
 // The PO reader on arbitrary bytes. Whatever catalogue it builds (from a whole file or from
 // the blocks before a syntax error) is written, read back and written again: the second
 // reading must give the same catalogue (CatalogueContents) and the second writing the same
-// bytes.
+// bytes. A file read whole comes back byte for byte from the layout-keeping save, and after
+// one changed translation that save reads back as the changed catalogue.
 #include "CatalogueContents.h"
 #include "FuzzCheck.h"
 #include "PoEntryList.h"
 
 #include <QByteArray>
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 namespace
 {
 
-QString WithoutCarriageReturns(QString text)
+/// The first entry with keyword lines, or nullptr.
+TPoEntry *FirstMessage(const TPoEntryList &list)
 {
-    return text.remove(u'\r');
+    for (TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry))
+        if (!entry->MsgId.isEmpty() && !entry->IsObsolete())
+            return entry;
+    return nullptr;
 }
 
-bool HasCarriageReturns(const TPoEntryList &list)
+void CheckLayoutSave(TPoEntryList &original, const QByteArray &text)
 {
-    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry))
-        if (entry->MsgId.contains(u'\r') || entry->MsgStr.contains(u'\r'))
-            return true;
-    return false;
-}
-
-/// Whether two entries would share a msgid once carriage returns are gone; the writer cannot
-/// keep both then.
-bool HasMsgIdsEqualWithoutCarriageReturns(const TPoEntryList &list)
-{
-    QStringList ids;
-    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry))
-        if (!entry->IsObsolete())
-            ids << WithoutCarriageReturns(entry->MsgId);
-    ids.sort();
-    return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
+    FUZZ_CHECK(original.SaveToTextKeepingLayout() == text,
+               text << original.SaveToTextKeepingLayout());
+    TPoEntry *entry = FirstMessage(original);
+    if (!entry)
+        return;
+    entry->MsgStr = QStringLiteral("Ge\u00e4ndert ") + entry->MsgStr.left(3);
+    const QByteArray written = original.SaveToTextKeepingLayout();
+    TPoEntryList reread;
+    QString reason;
+    FUZZ_CHECK(reread.LoadFromText(written, &reason) == 0, reason << written);
+    FUZZ_CHECK(CatalogueContents(reread) == CatalogueContents(original),
+               CatalogueContents(original) << CatalogueContents(reread) << written);
 }
 
 } // namespace
@@ -45,29 +45,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray text(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     TPoEntryList original;
+    int line = 0;
     try {
         QString reason;
-        original.LoadFromText(text, &reason);
+        line = original.LoadFromText(text, &reason);
     } catch (const EPoError &) {
-        return 0; // a msgid that repeats: the load stops with a message
+        return 0; // a key that repeats or a charset that is not supported
     }
-    if (HasMsgIdsEqualWithoutCarriageReturns(original))
-        return 0;
 
     for (bool orgOrder : {true, false}) {
-        const QByteArray written = original.SaveToText(orgOrder);
+        QByteArray written;
+        try {
+            written = original.SaveToText(orgOrder);
+        } catch (const EPoError &) {
+            return 0; // a character that the file's charset cannot hold
+        }
         TPoEntryList reread;
         QString reason;
-        const int line = reread.LoadFromText(written, &reason);
-        FUZZ_CHECK(line == 0, "written catalogue rejected at line" << line << reason << written);
+        const int rereadLine = reread.LoadFromText(written, &reason);
+        FUZZ_CHECK(rereadLine == 0, "written catalogue rejected at line" << rereadLine << reason
+                                                                         << written);
         if (orgOrder)
             FUZZ_CHECK(CatalogueContents(reread) == CatalogueContents(original),
                        CatalogueContents(original) << CatalogueContents(reread) << written);
-        // Ten or more obsolete entries come out in another order once renumbered ("##10"
-        // sorts before "##2"); a text that loses a carriage return may lose a piece with it.
-        if (reread.FindEntry(u"##10") == nullptr && !HasCarriageReturns(original))
+        // Obsolete entries are renumbered when read: in key order "##10" sorts before "##2".
+        if (orgOrder || reread.FindEntry(u"##10") == nullptr)
             FUZZ_CHECK(reread.SaveToText(orgOrder) == written,
                        written << reread.SaveToText(orgOrder));
     }
+    if (line == 0)
+        CheckLayoutSave(original, text);
     return 0;
 }

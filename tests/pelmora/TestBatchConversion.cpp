@@ -92,7 +92,7 @@ private slots:
             << u"pelmora: File not found: %1/de/Missing.po\n"_qs;
         QTest::newRow("a syntax error")
             << QStringList{"-convert", "de/Setup.po"} << po + "\nmsgid \"x\"\nmsgstr y\n"
-            << 1 << u"pelmora: %1/de/Setup.po: Error in line 61 of po file!\n"_qs;
+            << 1 << u"pelmora: %1/de/Setup.po: Error in line 61 of po file! Illegal line: y\n"_qs;
         QTest::newRow("a duplicate msgid")
             << QStringList{"-convert", "de/Setup.po"}
             << po + "\nmsgid \"On the web\"\nmsgstr \"Im Netz\"\n"

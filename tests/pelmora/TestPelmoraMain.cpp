@@ -387,7 +387,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("a syntax error")
             << Catalogue + "\nmsgfoo \"x\"\nmsgid \"y\"\nmsgstr \"z\"\n"
-            << u"Error in line 11 of po file!"_qs << int(dkError);
+            << u"Error in line 11 of po file! Illegal line: msgfoo \"x\""_qs << int(dkError);
         QTest::newRow("a duplicate msgid")
             << Catalogue + "\n" + Catalogue
             << u"This list of translations cannot handle MsgId duplicates. Please remove the "

@@ -21,6 +21,7 @@ class TestPoFileSave : public QObject
 
 private slots:
     void init();
+    void savesWithBackup_data();
     void savesWithBackup();
     void keepsThePermissions();
     void temporaryFileThatCannotBeCreated();
@@ -49,17 +50,28 @@ void TestPoFileSave::LoadAndCorrect()
     FList.FindEntry(u"Open")->MsgStr = QStringLiteral("Öffnen");
 }
 
+void TestPoFileSave::savesWithBackup_data()
+{
+    QTest::addColumn<bool>("keepLayout");
+    QTest::newRow("Keeping the layout") << true;
+    QTest::newRow("In file order with CR LF line ends") << false;
+}
+
 void TestPoFileSave::savesWithBackup()
 {
+    QFETCH(bool, keepLayout);
     WriteTestFile(FPoFile + QStringLiteral(".bak"), "an older backup");
-    SavePoFileWithBackup(FList, FPoFile);
-    QVERIFY(ReadTestFile(FPoFile).contains("msgstr \"Öffnen\""));
+    SavePoFileWithBackup(FList, FPoFile, keepLayout);
+    if (keepLayout)
+        QCOMPARE(ReadTestFile(FPoFile), QByteArray(Original).replace("Offnen", "Öffnen"));
+    else
+        QVERIFY(ReadTestFile(FPoFile).contains("msgstr \"Öffnen\""));
     QCOMPARE(ReadTestFile(FPoFile + QStringLiteral(".bak")), Original);
     QVERIFY(!QFile::exists(FPoFile + QStringLiteral(".tmp")));
 
     // Saving again keeps the previous save as the backup.
     const QByteArray firstSave = ReadTestFile(FPoFile);
-    SavePoFileWithBackup(FList, FPoFile);
+    SavePoFileWithBackup(FList, FPoFile, keepLayout);
     QCOMPARE(ReadTestFile(FPoFile + QStringLiteral(".bak")), firstSave);
 }
 
@@ -67,7 +79,7 @@ void TestPoFileSave::keepsThePermissions()
 {
     const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(FPoFile, permissions));
-    SavePoFileWithBackup(FList, FPoFile);
+    SavePoFileWithBackup(FList, FPoFile, false);
     // Owner, group and others; the "user" flags repeat the owner's.
     QCOMPARE(QFile::permissions(FPoFile) & 0x7077, permissions);
 }
@@ -76,7 +88,7 @@ void TestPoFileSave::temporaryFileThatCannotBeCreated()
 {
     QVERIFY(QDir().mkdir(FPoFile + QStringLiteral(".tmp")));
     try {
-        SavePoFileWithBackup(FList, FPoFile);
+        SavePoFileWithBackup(FList, FPoFile, false);
         QFAIL("the save did not fail");
     } catch (const EUserError &error) {
         QVERIFY2(error.message().contains(FPoFile + QStringLiteral(".tmp")),
@@ -91,7 +103,7 @@ void TestPoFileSave::oldBackupThatCannotBeDeleted()
     const QString backup = FPoFile + QStringLiteral(".bak");
     QVERIFY(QDir().mkpath(backup + QStringLiteral("/inside")));
     try {
-        SavePoFileWithBackup(FList, FPoFile);
+        SavePoFileWithBackup(FList, FPoFile, false);
         QFAIL("the save did not fail");
     } catch (const EUserError &error) {
         // The message says where the changes are.

@@ -79,6 +79,7 @@ private slots:
     void startsWithTheCommandLineFile();
     void designPositionsAnchorsAndKeyboardOrder();
     void replaceWord();
+    void saveWithBackup_data();
     void saveWithBackup();
     void questionBeforeLosingChanges_data();
     void questionBeforeLosingChanges();
@@ -266,19 +267,37 @@ void TestQuindleMain::replaceWord()
         QByteArray("Hauss\r\n"));
 }
 
+void TestQuindleMain::saveWithBackup_data()
+{
+    QTest::addColumn<QByteArray>("keepLayout");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("By default only the changed line changes")
+        << QByteArray() << QByteArray(Catalogue).replace("teh tehnical teh", "Haus tehnical Haus");
+    QTest::newRow("KeepLayout=0 writes the whole catalogue with CR LF")
+        << QByteArray("KeepLayout=0\n")
+        << QByteArray("msgid \"\"\r\nmsgstr \"\"\r\n\"Language: de\\n\"\r\n\r\nmsgid \"Beta\"\r\n"
+                      "msgstr \"Haus tehnical Haus\"\r\n\r\nmsgid \"Gamma\"\r\n"
+                      "msgstr \"Fensster\"\r\n\r\n");
+}
+
 void TestQuindleMain::saveWithBackup()
 {
+    QFETCH(QByteArray, keepLayout);
+    WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() + "\n" + keepLayout);
     WriteTestFile(FPo + u".bak"_s, "older backup");
     auto window = Open({FPo});
     Control<QLineEdit>(window.get(), "edWord")->setText(u"Haus"_s);
     Control<QPushButton>(window.get(), "btReplace")->click();
     Control<QPushButton>(window.get(), "bbSave")->click();
     QVERIFY(!Control<QPushButton>(window.get(), "bbSave")->isEnabled());
-    QVERIFY(ReadTestFile(FPo).contains("msgstr \"Haus tehnical Haus\"\r\n"));
+    QTEST(ReadTestFile(FPo), "saved");
     QCOMPARE(ReadTestFile(FPo + u".bak"_s), Catalogue);
     QVERIFY(!QFile::exists(FPo + u".tmp"_s));
     Close(window);
     QVERIFY(FDialogs->Messages.isEmpty());
+    // The setting is written back at close.
+    QCOMPARE(TSettingsFile(FIni).ReadInteger(u"Config"_s, u"KeepLayout"_s, -1),
+             keepLayout.isEmpty() ? 1 : 0);
 }
 
 void TestQuindleMain::questionBeforeLosingChanges_data()
@@ -471,7 +490,7 @@ void TestQuindleMain::dictionaryChangeKeepsTheEntryAndChecksItAgain()
     QCOMPARE(Control<QLabel>(window.get(), "laEntry")->text(), u"Line number: 7 (100%)"_s);
     QVERIFY(bbSave->isEnabled());
     bbSave->click();
-    QVERIFY(ReadTestFile(FPo).contains("msgstr \"teh technisch teh\"\r\n"));
+    QVERIFY(ReadTestFile(FPo).contains("msgstr \"teh technisch teh\"\n"));
     Close(window);
 }
 
@@ -539,7 +558,8 @@ void TestQuindleMain::catalogueErrors_data()
     QTest::addColumn<QString>("status");
     QTest::newRow("a missing file") << QByteArray() << u"File not found: %1"_s;
     QTest::newRow("a syntax error")
-        << QByteArray("msgid \"a\"\nmsgstr \"b\"\nmsgid \n") << u"Error in line 3 of po file!"_s;
+        << QByteArray("msgid \"a\"\nmsgstr \"b\"\nmsgid \n")
+        << u"Error in line 3 of po file! Illegal line: "_s;
     QTest::newRow("a duplicate msgid")
         << QByteArray("msgid \"a\"\nmsgstr \"b\"\n\nmsgid \"a\"\nmsgstr \"c\"\n")
         << u"Error reading po file: %1"_s;

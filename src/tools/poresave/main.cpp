@@ -1,6 +1,6 @@
-// poresave IN OUT [--key-order]: loads a PO catalogue and writes it back, in the order of the
-// file or, with --key-order, in the order of the catalogue's index. Shows what the writer
-// makes of a catalogue and whether it reads back the same.
+// poresave IN OUT [--key-order | --keep-layout]: loads a PO catalogue and writes it back, in the
+// order of the file, in the order of the catalogue's index (--key-order) or as it was read
+// (--keep-layout). Shows what the writer makes of a catalogue and whether it reads back the same.
 #include "Format.h"
 #include "Gettext.h"
 #include "PoCatalogueUntilExit.h"
@@ -19,19 +19,23 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     QStringList files;
     bool keyOrder = false;
+    bool keepLayout = false;
     bool usage = false;
     for (const QString &argument : app.arguments().mid(1)) {
         if (argument == QLatin1StringView("--key-order"))
             keyOrder = true;
+        else if (argument == QLatin1StringView("--keep-layout"))
+            keepLayout = true;
         else if (argument.startsWith(QLatin1Char('-')))
             usage = true;
         else
             files << argument;
     }
-    if (usage || files.size() != 2) {
-        err << _("Usage: poresave IN OUT [--key-order]\n"
+    if (usage || files.size() != 2 || (keyOrder && keepLayout)) {
+        err << _("Usage: poresave IN OUT [--key-order | --keep-layout]\n"
                  "Loads the catalogue IN and writes it to OUT, in the order of IN or, with\n"
-                 "--key-order, in the order of the first lines of the msgids.")
+                 "--key-order, in the order of the first lines of the msgids. With\n"
+                 "--keep-layout, OUT is IN as it was read, but for the entries that changed.")
             << Qt::endl;
         return 2;
     }
@@ -44,7 +48,10 @@ int main(int argc, char **argv)
                 << reason << Qt::endl;
             return 1;
         }
-        list.SaveToFile(files[1], !keyOrder);
+        if (keepLayout)
+            list.SaveToFileKeepingLayout(files[1]);
+        else
+            list.SaveToFile(files[1], !keyOrder);
         out << Format(_("%d entries of \"%s\" written to \"%s\"."), list.TotalEntries(), files[0],
                       files[1])
             << Qt::endl;

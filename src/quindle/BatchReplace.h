@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+/// The name of the batch replacement's option: "-replace:OLD=NEW".
+inline constexpr char ReplaceOption[] = "replace";
+
+/// The command line of the batch replacement:
+/// "quindle -replace:OLD=NEW [-replace:OLD2=NEW2 ...] [-dict:FILE.dic] FILE.po".
+struct TReplaceOptions {
+    /// OLD and NEW of every -replace, in order; "\=" inside them stands for "=".
+    QList<QPair<QString, QString>> Pairs;
+    QString DictFile;
+    QString PoFile;
+    /// A -replace without "=" or with an empty OLD.
+    bool Malformed = false;
+
+    static TReplaceOptions Read(const QStringList &parameters);
+    /// Whether the parameters ask for the batch replacement.
+    static bool Asked(const QStringList &parameters);
+};
+
+/// Exit codes of the batch replacement.
+enum TReplaceExitCode { reReplaced = 0, reError = 1, reIncomplete = 2, reNotFound = 3 };
+
+/// Replaces the whole-word occurrences of every OLD by its NEW in the translations of
+/// options.PoFile (as the window's Replace does, plural forms included; never in msgids or
+/// comments) and saves the catalogue with a backup, keeping its layout. Prints
+/// "FILE.po:LINE: OLD -> NEW" for every entry changed and a count; nothing is written when no
+/// OLD occurs. With a dictionary, a NEW that it does not know goes into the personal list.
+TReplaceExitCode RunBatchReplace(const TReplaceOptions &options, QTextStream &out,
+                                 QTextStream &err);

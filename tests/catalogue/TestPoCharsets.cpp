@@ -1,0 +1,130 @@
+#include "PoEntryList.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace
+{
+
+QByteArray Catalogue(const QByteArray &charset, const QByteArray &translation)
+{
+    return "# " + translation + "\nmsgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=" +
+           charset + "\\n\"\n\nmsgid \"k\"\nmsgstr \"" + translation + "\"\n";
+}
+
+} // namespace
+
+class TestPoCharsets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsAndWritesCharset_data();
+    void readsAndWritesCharset();
+    void stopsAtInvalidBytes();
+    void refusesUnknownCharset();
+    void refusesUnencodableCharacter();
+};
+
+void TestPoCharsets::readsAndWritesCharset_data()
+{
+    QTest::addColumn<QByteArray>("charset");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ISO-8859-15 with its euro sign")
+        << QByteArray("ISO-8859-15") << QByteArray("Gr\xfc\xdf" "e \xa4") << u"Grüße €"_qs;
+    QTest::newRow("A Latin-1 alias in lower case")
+        << QByteArray("latin1") << QByteArray("Gr\xfc\xdf" "e") << u"Grüße"_qs;
+    QTest::newRow("windows-1251 as CP1251")
+        << QByteArray("CP1251") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2") << u"Привет"_qs;
+    QTest::newRow("KOI8-R") << QByteArray("KOI8-R") << QByteArray("\xf0\xd2\xc9\xd7\xc5\xd4")
+                            << u"Привет"_qs;
+    QTest::newRow("EUC-JP") << QByteArray("EUC-JP") << QByteArray("\xc6\xfc\xcb\xdc\\n")
+                            << u"日本\n"_qs;
+    QTest::newRow("Shift_JIS: a backslash as second byte is no escape")
+        << QByteArray("Shift_JIS") << QByteArray("\x95\\n") << u"表n"_qs;
+    QTest::newRow("GB18030 and an escaped byte of the charset")
+        << QByteArray("GB18030") << QByteArray("\xd6\xd0\\xce\\xc4") << u"中文"_qs;
+}
+
+void TestPoCharsets::readsAndWritesCharset()
+{
+    QFETCH(QByteArray, charset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QByteArray po = Catalogue(charset, bytes);
+    TPoEntryList list;
+    QString reason;
+    QCOMPARE(list.LoadFromText(po, &reason), 0);
+    QCOMPARE(reason, QString());
+    QCOMPARE(list.FindEntry(u"k")->MsgStr, text);
+    // The comments are in the charset too; escapes there are text.
+    QVERIFY(list.FindEntry(u"")->UserCommentList.front().sliced(2).startsWith(text.first(1)));
+    // Written back in the same charset: the file order form reads back the same, the
+    // layout-keeping save gives the same bytes.
+    QCOMPARE(list.SaveToTextKeepingLayout(), po);
+    TPoEntryList reread;
+    QCOMPARE(reread.LoadFromText(list.SaveToText(true)), 0);
+    QCOMPARE(reread.FindEntry(u"k")->MsgStr, text);
+    QVERIFY(list.SaveToText(true).contains(bytes.startsWith("\xd6") ? "\xd6\xd0\xce\xc4" : bytes));
+}
+
+void TestPoCharsets::stopsAtInvalidBytes()
+{
+    TPoEntryList list;
+    QString reason;
+    // The comment line that holds the bytes stops the load.
+    QCOMPARE(list.LoadFromText(Catalogue("EUC-JP", "\xc6"), &reason), 1);
+    QCOMPARE(reason, "Invalid byte sequence for the charset EUC-JP.");
+    QCOMPARE(list.LoadFromText(Catalogue("CHARSET", "\xc6"), &reason), 1);
+    QCOMPARE(reason, "Invalid byte sequence for the charset UTF-8.");
+}
+
+void TestPoCharsets::refusesUnknownCharset()
+{
+    TPoEntryList list;
+    for (const QByteArray &charset : {QByteArray("NO-SUCH-CHARSET"), QByteArray("UTF-16")}) {
+        try {
+            list.LoadFromText(Catalogue(charset, "x"));
+            QFAIL("an unusable charset was accepted");
+        } catch (const EPoError &error) {
+            QCOMPARE(error.message(), "The charset " + charset + " of the catalogue is not "
+                                                                 "supported.");
+        }
+    }
+}
+
+void TestPoCharsets::refusesUnencodableCharacter()
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("de.po"));
+    const QByteArray po = Catalogue("ISO-8859-1", "Gr\xfc\xdf" "e");
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(po);
+    file.close();
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromFile(fileName), 0);
+    list.FindEntry(u"k")->MsgStr = u"Grüße €"_qs;
+    const QString message = "The character \"€\" (U+20AC) of the entry \"k\" cannot be written in "
+                            "the charset of the catalogue. Replace it; the file was not changed.";
+    for (bool keepLayout : {false, true}) {
+        try {
+            if (keepLayout)
+                list.SaveToFileKeepingLayout(fileName);
+            else
+                list.SaveToFile(fileName, true);
+            QFAIL("an unencodable character was written");
+        } catch (const EPoError &error) {
+            QCOMPARE(error.message(), message);
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), po);
+        file.close();
+    }
+}
+
+VANTEREL_TEST_MAIN(TestPoCharsets)
+#include "TestPoCharsets.moc"
