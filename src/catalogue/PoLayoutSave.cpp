@@ -96,7 +96,11 @@ void WriteChangedKeywords(TPoWriter &lines, const TPoEntry &entry, const TPoEntr
         return nullptr;
     };
     auto keep = [&](const TBlockParts::TGroup *g) {
-        lines.WriteRaw(text.sliced(g->Begin, g->End - g->Begin));
+        const QByteArrayView kept = text.sliced(g->Begin, g->End - g->Begin);
+        lines.WriteRaw(kept);
+        // The last line of a file without a final line end may be followed by new lines now.
+        if (!kept.endsWith('\n'))
+            lines.WriteLine();
     };
     const TBlockParts::TGroup *ctxt = group("msgctxt");
     if (ctxt && entry.HasMsgCtxt && original.HasMsgCtxt && entry.MsgCtxt == original.MsgCtxt)

@@ -42,6 +42,7 @@ private slots:
     void addedAndDeletedEntries();
     void entriesRunTogetherAreWrittenWhole();
     void byteOrderMarkStaysBeforeChangedFirstEntry();
+    void translationAddedAfterLastLineWithoutLineEnd();
     void gettextReadsChangedFile();
 };
 
@@ -144,6 +145,14 @@ void TestPoLayout::byteOrderMarkStaysBeforeChangedFirstEntry()
     QCOMPARE(list.SaveToTextKeepingLayout(), text);
     list.FindEntry(u"a")->MsgStr = QStringLiteral("c");
     QCOMPARE(list.SaveToTextKeepingLayout(), QByteArray(text).replace("\"b\"", "\"c\""));
+}
+
+void TestPoLayout::translationAddedAfterLastLineWithoutLineEnd()
+{
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText("msgid \"a\""), 0);
+    list.FindEntry(u"a")->MsgStr = QStringLiteral("b");
+    QCOMPARE(list.SaveToTextKeepingLayout(), "msgid \"a\"\nmsgstr \"b\"");
 }
 
 void TestPoLayout::gettextReadsChangedFile()
