@@ -153,7 +153,9 @@ QByteArray HeaderCharsetName(QByteArrayView text)
         if (line.startsWith('#') || line.startsWith("\xEF\xBB\xBF#"))
             continue;
         if (!keywordSeen) {
-            emptyMsgId = line == "msgid \"\"" || line == "\xEF\xBB\xBFmsgid \"\"";
+            // The reader takes strings before any keyword for the header's translation.
+            emptyMsgId = line == "msgid \"\"" || line == "\xEF\xBB\xBFmsgid \"\"" ||
+                         line.startsWith('"') || line.startsWith("\xEF\xBB\xBF\"");
             keywordsStart = line.data() - text.data();
         }
         keywordSeen = true;

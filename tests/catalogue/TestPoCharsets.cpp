@@ -105,6 +105,10 @@ void TestPoCharsets::charsetInHeaderCommentIsIgnored()
                                "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"),
              0);
     QCOMPARE(list.LoadFromText("# charset=no-such-charset\nmsgid \"\"\nmsgstr \"\"\n"), 0);
+    // Strings before any keyword are read as the header's translation, so their charset
+    // counts: a catalogue written from them must open again.
+    QVERIFY_THROWS_EXCEPTION(EPoError, list.LoadFromText("\"Content-Type: text/plain; "
+                                                         "charset=no-such-charset\\n\"\n"));
 }
 
 void TestPoCharsets::refusesUnencodableCharacter()
