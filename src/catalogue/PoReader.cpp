@@ -21,7 +21,13 @@ int TPoEntryList::LoadFromFile(const QString &fileName, QString *syntaxError)
 int TPoEntryList::LoadFromDevice(QIODevice &device, QString *syntaxError)
 {
     Clear();
-    const QByteArray text = device.readAll();
+    // readAll grows its buffer by doubling and copying; a file of known size is read at once.
+    QByteArray text;
+    if (const qint64 size = device.isSequential() ? 0 : device.size() - device.pos(); size > 0) {
+        text = QByteArray(size, Qt::Uninitialized);
+        text.resize(qMax<qint64>(device.read(text.data(), size), 0));
+    }
+    text += device.readAll(); // a sequential device, or a file that grew meanwhile
     if (auto *file = qobject_cast<QFileDevice *>(&device);
         file && file->error() != QFileDevice::NoError)
         throw EPoError(Format(_("Error when reading the catalogue: %s"), file->errorString()));
