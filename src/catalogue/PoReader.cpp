@@ -2,7 +2,6 @@
 #include "Format.h"
 #include "Gettext.h"
 #include "PoEntryList.h"
-#include "PoFingerprint.h"
 #include "PoLineReader.h"
 #include "PoParser.h"
 
@@ -64,6 +63,6 @@ int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
         TPoEntry *stored = StoreEntry(*entry);
         layout.BlockStarts.push_back(parser.BlockStart());
         layout.Entries.push_back(stored);
-        layout.Prints.push_back(Fingerprint(*stored));
+        layout.Prints.push_back(parser.EntryFingerprint());
     }
 }
