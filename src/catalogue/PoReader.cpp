@@ -42,6 +42,9 @@ int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
     const qsizetype lf = text.indexOf('\n');
     layout.LineEnd = lf > 0 && text[lf - 1] == '\r' ? "\r\n" : "\n";
     layout.FinalLineEnd = text.isEmpty() || text.endsWith('\n');
+    // Room for blocks of 64 bytes or more: growing the array would copy it; room that stays
+    // unused is never touched and costs no memory.
+    layout.Blocks.reserve(size_t(text.size() / 64 + 2));
     TPoLineReader reader(text);
     TPoParser parser;
     parser.SetCharset(FCharset.get());
@@ -55,14 +58,13 @@ int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
             return parser.CurrentLineNumber();
         }
         if (!entry) {
-            layout.BlockStarts.push_back(text.size());
+            layout.Blocks.push_back({text.size(), nullptr});
             FLayout = std::move(layout);
             return 0;
         }
         entry->IdEntry = block;
         TPoEntry *stored = StoreEntry(*entry);
-        layout.BlockStarts.push_back(parser.BlockStart());
-        layout.Entries.push_back(stored);
-        layout.Prints.push_back(parser.EntryFingerprint());
+        stored->FReadPrint = parser.EntryFingerprint();
+        layout.Blocks.push_back({parser.BlockStart(), stored});
     }
 }
