@@ -135,6 +135,7 @@ QByteArray HeaderCharsetName(QByteArrayView text)
     // The header is the first block; its msgstr holds "charset=NAME" in ASCII in every
     // charset that a catalogue can be written in.
     qsizetype blockEnd = 0;
+    qsizetype keywordsStart = 0; // comments before the keywords may mention a charset too
     bool keywordSeen = false;
     bool emptyMsgId = false;
     for (qsizetype p = 0; p < text.size();) {
@@ -151,14 +152,16 @@ QByteArray HeaderCharsetName(QByteArrayView text)
         }
         if (line.startsWith('#') || line.startsWith("\xEF\xBB\xBF#"))
             continue;
-        if (!keywordSeen)
+        if (!keywordSeen) {
             emptyMsgId = line == "msgid \"\"" || line == "\xEF\xBB\xBFmsgid \"\"";
+            keywordsStart = line.data() - text.data();
+        }
         keywordSeen = true;
     }
     if (!emptyMsgId)
         return "UTF-8";
     const QByteArray header = text.first(qMin(blockEnd, text.size())).toByteArray().toLower();
-    const qsizetype at = header.indexOf("charset=");
+    const qsizetype at = header.indexOf("charset=", keywordsStart);
     if (at < 0)
         return "UTF-8";
     qsizetype end = at + 8;

@@ -286,12 +286,17 @@ TPoEntry *TPoParser::ReadNextEntry(TPoLineReader &file)
             return AddLine(QByteArrayView());
         const qsizetype lineStart = file.Pos();
         QByteArrayView line = file.ReadLine();
-        if ((!FCharset || FCharset->IsUtf8()) && line.startsWith("\xEF\xBB\xBF"))
+        // A byte-order mark stays outside the block, so that a block rewritten by the
+        // layout-keeping save neither loses it nor takes its line for a keyword.
+        qsizetype markSize = 0;
+        if ((!FCharset || FCharset->IsUtf8()) && line.startsWith("\xEF\xBB\xBF")) {
             line = line.sliced(3);
+            markSize = 3;
+        }
         const bool opensBlock = !entryhasdata;
         TPoEntry *finished = AddLine(line);
         if (opensBlock && entryhasdata)
-            FBlockStart = lineStart;
+            FBlockStart = lineStart + markSize;
         if (finished)
             return finished;
     }

@@ -119,7 +119,8 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, Q
         [&spellCheck](const QString &word) { return spellCheck.CheckWord(word); });
     search.SetWordRules(rules);
     search.SetSkipSourceWords(!options.KeepSourceWords);
-    // The search walks the catalogue in key order; a report reads best in file order.
+    // A report reads best in file order; walking in it spares the sort by key.
+    search.SetWalkOrder(woFile);
     struct TFinding {
         int Line;
         int Column;

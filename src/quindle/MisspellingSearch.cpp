@@ -149,8 +149,9 @@ bool TMisspellingSearch::StartCheck(TPoEntryList &list)
     FPoList = &list;
     FEntryCnt = 0;
     if (FWalkOrder == woFile) {
-        for (TPoEntry *entry = list.FindFirst(); entry != nullptr; entry = list.FindNext(entry))
-            FFileOrder.push_back(entry);
+        // The stored entries as they are: putting them into key order first would cost a sort
+        // by search key that the sort by position undoes.
+        FFileOrder = list.Entries();
         std::stable_sort(
             FFileOrder.begin(), FFileOrder.end(),
             [](const TPoEntry *a, const TPoEntry *b) { return a->IdEntry < b->IdEntry; });

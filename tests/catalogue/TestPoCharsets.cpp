@@ -24,6 +24,7 @@ private slots:
     void readsAndWritesCharset();
     void stopsAtInvalidBytes();
     void refusesUnknownCharset();
+    void charsetInHeaderCommentIsIgnored();
     void refusesUnencodableCharacter();
 };
 
@@ -94,6 +95,16 @@ void TestPoCharsets::refusesUnknownCharset()
                                                                  "supported.");
         }
     }
+}
+
+void TestPoCharsets::charsetInHeaderCommentIsIgnored()
+{
+    // Only the header's msgstr declares the charset; a comment above it is text.
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText("# was charset=no-such-charset\nmsgid \"\"\nmsgstr \"\"\n"
+                               "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"),
+             0);
+    QCOMPARE(list.LoadFromText("# charset=no-such-charset\nmsgid \"\"\nmsgstr \"\"\n"), 0);
 }
 
 void TestPoCharsets::refusesUnencodableCharacter()

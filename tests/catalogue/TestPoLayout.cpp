@@ -41,6 +41,7 @@ private slots:
     void headerChangeChangesOnlyItsLine();
     void addedAndDeletedEntries();
     void entriesRunTogetherAreWrittenWhole();
+    void byteOrderMarkStaysBeforeChangedFirstEntry();
     void gettextReadsChangedFile();
 };
 
@@ -132,6 +133,17 @@ void TestPoLayout::entriesRunTogetherAreWrittenWhole()
     QCOMPARE(list.LoadFromText("# c\nmsgid \"a\"\nmsgstr \"b\"\nmsgid \"c\"\nmsgstr \"d\"\n\n\n"), 0);
     list.FindEntry(u"ac")->MsgStr = QStringLiteral("x");
     QCOMPARE(list.SaveToTextKeepingLayout(), "# c\nmsgid \"ac\"\nmsgstr \"x\"\n\n\n");
+}
+
+void TestPoLayout::byteOrderMarkStaysBeforeChangedFirstEntry()
+{
+    // The mark opens the first block's comment line; rewriting that entry keeps both.
+    const QByteArray text = "\xEF\xBB\xBF# note\nmsgid \"a\"\nmsgstr \"b\"\n";
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(text), 0);
+    QCOMPARE(list.SaveToTextKeepingLayout(), text);
+    list.FindEntry(u"a")->MsgStr = QStringLiteral("c");
+    QCOMPARE(list.SaveToTextKeepingLayout(), QByteArray(text).replace("\"b\"", "\"c\""));
 }
 
 void TestPoLayout::gettextReadsChangedFile()
