@@ -60,6 +60,11 @@ private:
     void WriteBlock(TPoWriter &str) const;
 
     friend class TPoKeyIndex;
+    friend class TPoEntryList;
     /// Position in the index's key order; -1 while the entry waits to be sorted in.
     qint32 FOrderPos = -1;
+    /// For an entry of a loaded catalogue: the fingerprint of what it held when read. Kept
+    /// here rather than in the catalogue's list of blocks, where it would cost 8 bytes an
+    /// entry more: the entry's allocation has room for it.
+    size_t FReadPrint = 0;
 };

@@ -54,10 +54,10 @@ bool TPoEntryList::DeleteEntry(QStringView MsgId)
     TPoEntry *entry = list.Find(MsgId);
     if (!entry)
         return false;
-    std::vector<TPoEntry *> &blocks = FLayout.Entries;
+    std::vector<TBlock> &blocks = FLayout.Blocks;
     if (entry->IdEntry >= 0 && entry->IdEntry < qint32(blocks.size()) &&
-        blocks[entry->IdEntry] == entry)
-        blocks[entry->IdEntry] = nullptr;
+        blocks[entry->IdEntry].Entry == entry)
+        blocks[entry->IdEntry].Entry = nullptr;
     list.Remove(entry);
     return true;
 }

@@ -90,12 +90,14 @@ public:
 
 private:
     /// What a load keeps of the file for the layout-keeping save: the bytes, and for every
-    /// block its offset, its entry and a fingerprint of what the entry held when read.
+    /// block its offset and its entry (which keeps a fingerprint of what it held when read).
+    struct TBlock {
+        qint64 Start;
+        TPoEntry *Entry; // nullptr once the entry is deleted
+    };
     struct TLayout {
         QByteArray Text;
-        std::vector<qint64> BlockStarts; // one more than blocks: the end of the text
-        std::vector<TPoEntry *> Entries; // nullptr once the entry is deleted
-        std::vector<size_t> Prints;
+        std::vector<TBlock> Blocks; // one more than blocks: the end of the text, no entry
         QByteArray LineEnd = "\n";
         bool FinalLineEnd = true;
     };

@@ -4,12 +4,22 @@
 
 #include <QHashFunctions>
 
+size_t TPoFingerprint::Result(QByteArrayView msgCtxt, bool hasMsgCtxt, QByteArrayView msgId,
+                              QByteArrayView msgStr, QByteArrayView flags, bool fuzzy) const
+{
+    return qHashMulti(0, msgCtxt, hasMsgCtxt, msgId, msgStr, flags, fuzzy, FLists[User],
+                      FCounts[User], FLists[Auto], FCounts[Auto], FLists[Hist], FCounts[Hist]);
+}
+
 size_t Fingerprint(const TPoEntry &entry)
 {
-    size_t hash = qHashMulti(0, entry.MsgCtxt, entry.HasMsgCtxt, entry.MsgId, entry.MsgStr,
-                             entry.Flags, entry.Fuzzy);
-    for (const QStringList *lines :
-         {&entry.UserCommentList, &entry.AutoCommentList, &entry.HistCommentList})
-        hash = qHashMulti(hash, lines->size(), qHashRange(lines->begin(), lines->end()));
-    return hash;
+    TPoFingerprint print;
+    for (const QString &line : entry.UserCommentList)
+        print.AddComment(TPoFingerprint::User, line.toUtf8());
+    for (const QString &line : entry.AutoCommentList)
+        print.AddComment(TPoFingerprint::Auto, line.toUtf8());
+    for (const QString &line : entry.HistCommentList)
+        print.AddComment(TPoFingerprint::Hist, line.toUtf8());
+    return print.Result(entry.MsgCtxt.toUtf8(), entry.HasMsgCtxt, entry.MsgId.toUtf8(),
+                        entry.MsgStr.toUtf8(), entry.Flags.toUtf8(), entry.Fuzzy);
 }

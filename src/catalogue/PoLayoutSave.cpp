@@ -144,10 +144,10 @@ TPoWriteForm TPoEntryList::FileForm(bool orgLayout) const
 
 void TPoEntryList::WriteChangedBlock(TPoWriter &writer, qsizetype block)
 {
-    const qint64 blockStart = FLayout.BlockStarts[block];
+    const qint64 blockStart = FLayout.Blocks[block].Start;
     const QByteArrayView text = QByteArrayView(FLayout.Text)
-                                    .sliced(blockStart, FLayout.BlockStarts[block + 1] - blockStart);
-    const TPoEntry &entry = *FLayout.Entries[block];
+                                    .sliced(blockStart, FLayout.Blocks[block + 1].Start - blockStart);
+    const TPoEntry &entry = *FLayout.Blocks[block].Entry;
     TPoLineReader reader(text);
     TPoParser parser;
     parser.SetCharset(FCharset.get());
@@ -190,7 +190,7 @@ void TPoEntryList::WriteChangedBlock(TPoWriter &writer, qsizetype block)
 
 void TPoEntryList::SaveToDeviceKeepingLayout(QIODevice &device)
 {
-    if (FLayout.Entries.empty() && FLayout.Text.isEmpty()) {
+    if (FLayout.Blocks.empty() && FLayout.Text.isEmpty()) {
         SaveToDevice(device, true, FileForm(false));
         return;
     }
@@ -198,14 +198,15 @@ void TPoEntryList::SaveToDeviceKeepingLayout(QIODevice &device)
         UpdateHeader(*header);
     TPoWriter writer(device, FileForm(true));
     const QByteArrayView text(FLayout.Text);
-    writer.WriteRaw(text.first(FLayout.BlockStarts.front()));
-    for (qsizetype block = 0; block + 1 < qsizetype(FLayout.BlockStarts.size()); ++block) {
-        const TPoEntry *entry = FLayout.Entries[block];
+    const std::vector<TBlock> &blocks = FLayout.Blocks;
+    writer.WriteRaw(text.first(blocks.front().Start));
+    for (qsizetype block = 0; block + 1 < qsizetype(blocks.size()); ++block) {
+        const TPoEntry *entry = blocks[block].Entry;
         if (!entry)
             continue;
-        if (Fingerprint(*entry) == FLayout.Prints[block])
-            writer.WriteRaw(text.sliced(FLayout.BlockStarts[block],
-                                        FLayout.BlockStarts[block + 1] - FLayout.BlockStarts[block]));
+        if (Fingerprint(*entry) == entry->FReadPrint)
+            writer.WriteRaw(text.sliced(blocks[block].Start,
+                                        blocks[block + 1].Start - blocks[block].Start));
         else
             WriteChangedBlock(writer, block);
     }
@@ -213,7 +214,7 @@ void TPoEntryList::SaveToDeviceKeepingLayout(QIODevice &device)
     std::vector<TPoEntry *> added;
     for (TPoEntry *entry : list.Entries()) {
         const qsizetype id = entry->IdEntry;
-        if (id < 0 || id >= qsizetype(FLayout.Entries.size()) || FLayout.Entries[id] != entry)
+        if (id < 0 || id >= qsizetype(blocks.size()) || blocks[id].Entry != entry)
             added.push_back(entry);
     }
     std::stable_sort(added.begin(), added.end(),

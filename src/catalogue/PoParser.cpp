@@ -161,6 +161,7 @@ TPoEntry *TPoParser::AddLine(QByteArrayView line)
             FMsgId.resize(0);
             FMsgStr.resize(0);
             FFlags.resize(0);
+            FPrint = TPoFingerprint();
         }
         ProcessLine(line);
     } catch (const EUserError &error) {
@@ -191,12 +192,15 @@ void TPoParser::ProcessLine(QByteArrayView line)
     } else if (marker == ' ' || line.size() == 1) {
         // A lone "#" is an empty translator comment: among those it keeps its place.
         entry.UserCommentList.append(QString::fromUtf8(line));
+        FPrint.AddComment(TPoFingerprint::User, line);
     } else if (marker == '~') {
         if (FMsgId.isEmpty())
             FMsgId = "##" + QByteArray::number(++HistCount);
         entry.HistCommentList.append(QString::fromUtf8(line));
+        FPrint.AddComment(TPoFingerprint::Hist, line);
     } else {
         entry.AutoCommentList.append(QString::fromUtf8(line));
+        FPrint.AddComment(TPoFingerprint::Auto, line);
     }
 }
 
@@ -261,7 +265,12 @@ TPoEntry *TPoParser::FinishEntry()
     entry.MsgCtxt = TextFromUtf8(FMsgCtxt);
     entry.MsgId = TextFromUtf8(FMsgId);
     entry.MsgStr = TextFromUtf8(FMsgStr);
-    entry.Flags = TextFromUtf8(FFlags);
+    if (FFlags != FLastFlags && !FFlags.isEmpty()) {
+        FLastFlags = QByteArray(FFlags.constData(), FFlags.size());
+        FLastFlagsText = TextFromUtf8(FFlags);
+    }
+    entry.Flags = FFlags.isEmpty() ? QString() : FLastFlagsText;
+    FEntryPrint = FPrint.Result(FMsgCtxt, entry.HasMsgCtxt, FMsgId, FMsgStr, FFlags, entry.Fuzzy);
     // The stored copies share these lists; room left for more lines would stay with them.
     for (QStringList *lines :
          {&entry.UserCommentList, &entry.AutoCommentList, &entry.HistCommentList})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PoEntryList.h"
+#include "PoFingerprint.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -32,6 +33,8 @@ public:
     /// The offset, in the text that ReadNextEntry reads, of the first line of the block that
     /// it returned last.
     qsizetype BlockStart() const { return FBlockStart; }
+    /// The fingerprint of the entry that ReadNextEntry or AddLine returned last, as read.
+    size_t EntryFingerprint() const { return FEntryPrint; }
 
 private:
     void ProcessLine(QByteArrayView line);
@@ -54,4 +57,9 @@ private:
     QByteArray FMsgId;
     QByteArray FMsgStr;
     QByteArray FFlags;
+    TPoFingerprint FPrint;
+    size_t FEntryPrint = 0;
+    // The flags of the last entry that had any: entries with the same flags share the string.
+    QByteArray FLastFlags;
+    QString FLastFlagsText;
 };
