@@ -183,6 +183,10 @@ void TPoParser::ProcessLine(QByteArrayView line)
         throw EPoError(Format(_("Invalid byte sequence for the charset %s."), "UTF-8"));
     }
     if (line[0] != '#') {
+        // The keywords would join the obsolete block's synthetic key and vanish with it on
+        // writing; stop here rather than lose the message.
+        if (!entry.HistCommentList.isEmpty() && FMsgId.startsWith("##"))
+            throw EPoError(Format(_("Illegal line: %s"), QString::fromUtf8(line)));
         AddString(line);
         return;
     }

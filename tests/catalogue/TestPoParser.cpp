@@ -165,6 +165,9 @@ void TestPoParser::stopsAtBadLine_data()
     QTest::newRow("A comment that is not UTF-8 stops the load too")
         << first + "# Latin-1: \xe4\nmsgid \"k\"\nmsgstr \"\"\n"
         << 4 << "Invalid byte sequence for the charset UTF-8.";
+    QTest::newRow("A message right after obsolete lines, without an empty line, stops the load")
+        << first + "#~ msgid \"old\"\nmsgid \"k\"\nmsgstr \"\"\n"
+        << 5 << "Illegal line: msgid \"k\"";
     QTest::newRow("An overlong UTF-8 form is not valid UTF-8")
         << first + "msgid \"\xc0\xaf\"\nmsgstr \"\"\n"
         << 4 << "Invalid byte sequence for the charset UTF-8.";
