@@ -97,7 +97,8 @@ void TfrmMain::Run(void (TfrmMain::*handler)())
 void TfrmMain::FormCreate(const QStringList &parameters)
 {
     TranslateComponent(this);
-    QGuiApplication::setApplicationDisplayName(ApplicationTitle());
+    // The title starts the window's caption; as Qt's display name it would also be appended
+    // to every dialog's caption.
     const TProgramFolders folders = InitProgramFolders(true);
     AppPath = folders.AppPath;
     UserPath = folders.UserPath;
