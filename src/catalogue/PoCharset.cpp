@@ -167,7 +167,12 @@ QByteArray HeaderCharsetName(QByteArrayView text)
     if (at < 0)
         return "UTF-8";
     qsizetype end = at + 8;
-    while (end < header.size() && !QByteArrayView(" \t;\"\\\r\n").contains(header[end]))
+    // Charset names are ASCII letters, digits and a few marks; anything else ends the name.
+    auto nameChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               QByteArrayView("-_.:+()").contains(c);
+    };
+    while (end < header.size() && nameChar(header[end]))
         ++end;
     const QByteArray name = text.sliced(at + 8, end - at - 8).toByteArray();
     return name.isEmpty() || name == "CHARSET" ? QByteArray("UTF-8") : name;
