@@ -153,9 +153,12 @@ QByteArray HeaderCharsetName(QByteArrayView text)
         if (line.startsWith('#') || line.startsWith("\xEF\xBB\xBF#"))
             continue;
         if (!keywordSeen) {
-            // The reader takes strings before any keyword for the header's translation.
-            emptyMsgId = line == "msgid \"\"" || line == "\xEF\xBB\xBFmsgid \"\"" ||
-                         line.startsWith('"') || line.startsWith("\xEF\xBB\xBF\"");
+            // As the reader sees it: a first block without a msgid or context (strings or a
+            // msgstr before any of them) is the header too.
+            const QByteArray keyword =
+                (line.startsWith("\xEF\xBB\xBF") ? line.sliced(3) : line).toByteArray().toLower();
+            emptyMsgId = keyword == "msgid \"\"" ||
+                         (!keyword.startsWith("msgid") && !keyword.startsWith("msgctxt"));
             keywordsStart = line.data() - text.data();
         }
         keywordSeen = true;
