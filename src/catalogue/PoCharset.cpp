@@ -137,7 +137,10 @@ QByteArray HeaderCharsetName(QByteArrayView text)
     qsizetype blockEnd = 0;
     qsizetype keywordsStart = 0; // comments before the keywords may mention a charset too
     bool keywordSeen = false;
-    bool emptyMsgId = false;
+    // As the reader sees the block: it is the header when it has no context and every string
+    // of its msgid is empty (strings or a msgstr before any msgid count as the header's too).
+    bool emptyMsgId = true;
+    bool inMsgId = false;
     for (qsizetype p = 0; p < text.size();) {
         qsizetype lf = text.indexOf('\n', p);
         if (lf < 0)
@@ -152,16 +155,21 @@ QByteArray HeaderCharsetName(QByteArrayView text)
         }
         if (line.startsWith('#') || line.startsWith("\xEF\xBB\xBF#"))
             continue;
-        if (!keywordSeen) {
-            // As the reader sees it: a first block without a msgid or context (strings or a
-            // msgstr before any of them) is the header too.
-            const QByteArray keyword =
-                (line.startsWith("\xEF\xBB\xBF") ? line.sliced(3) : line).toByteArray().toLower();
-            emptyMsgId = keyword == "msgid \"\"" ||
-                         (!keyword.startsWith("msgid") && !keyword.startsWith("msgctxt"));
+        if (!keywordSeen)
             keywordsStart = line.data() - text.data();
-        }
         keywordSeen = true;
+        const QByteArray keyword =
+            (line.startsWith("\xEF\xBB\xBF") ? line.sliced(3) : line).toByteArray().toLower();
+        if (keyword.startsWith("msgctxt") || keyword.startsWith("msgid_plural")) {
+            emptyMsgId = false;
+        } else if (keyword.startsWith("msgid")) {
+            inMsgId = true;
+            emptyMsgId = emptyMsgId && TrimBytes(QByteArrayView(keyword).sliced(5)) == "\"\"";
+        } else if (keyword.startsWith("msgstr")) {
+            inMsgId = false;
+        } else if (inMsgId && keyword != "\"\"") {
+            emptyMsgId = false;
+        }
     }
     if (!emptyMsgId)
         return "UTF-8";
