@@ -48,7 +48,10 @@ TBlockParts SplitBlock(QByteArrayView block)
     bool restStarted = false;
     while (!reader.AtEnd()) {
         const qsizetype begin = reader.Pos();
-        const QByteArrayView line = TrimBytes(reader.ReadLine());
+        QByteArrayView line = TrimBytes(reader.ReadLine());
+        // The reader passes over a byte-order mark at the start of any line.
+        if (line.startsWith("\xEF\xBB\xBF"))
+            line = line.sliced(3);
         const qsizetype end = reader.Pos();
         if (!line.isEmpty())
             parts.ContentEnd = end;
