@@ -177,14 +177,21 @@ QByteArray HeaderCharsetName(QByteArrayView text)
     const qsizetype at = header.indexOf("charset=", keywordsStart);
     if (at < 0)
         return "UTF-8";
-    qsizetype end = at + 8;
     // Charset names are ASCII letters, digits and a few marks; anything else ends the name.
     auto nameChar = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                QByteArrayView("-_.:+()").contains(c);
     };
-    while (end < header.size() && nameChar(header[end]))
-        ++end;
-    const QByteArray name = text.sliced(at + 8, end - at - 8).toByteArray();
+    // The reader drops the backslash of an escape it does not know ("\\N" reads "N"); the
+    // name must be the one that a catalogue written from the header would declare.
+    QByteArray name;
+    for (qsizetype end = at + 8; end < header.size(); ++end) {
+        if (header[end] == '\\' && end + 1 < header.size() && nameChar(header[end + 1]) &&
+            !QByteArrayView("abfnrtvx01234567").contains(text[end + 1]))
+            ++end;
+        else if (!nameChar(header[end]))
+            break;
+        name += text[end];
+    }
     return name.isEmpty() || name == "CHARSET" ? QByteArray("UTF-8") : name;
 }
