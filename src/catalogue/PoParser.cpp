@@ -157,6 +157,7 @@ TPoEntry *TPoParser::AddLine(QByteArrayView line)
         if (!entryhasdata) {
             entry.Clear();
             IsMsgCtxt = false;
+            FKeywordSeen = false;
             FMsgCtxt.resize(0);
             FMsgId.resize(0);
             FMsgStr.resize(0);
@@ -198,7 +199,8 @@ void TPoParser::ProcessLine(QByteArrayView line)
         entry.UserCommentList.append(QString::fromUtf8(line));
         FPrint.AddComment(TPoFingerprint::User, line);
     } else if (marker == '~') {
-        if (FMsgId.isEmpty())
+        // Obsolete lines after keyword lines belong to that message (the header too).
+        if (FMsgId.isEmpty() && !FKeywordSeen)
             FMsgId = "##" + QByteArray::number(++HistCount);
         entry.HistCommentList.append(QString::fromUtf8(line));
         FPrint.AddComment(TPoFingerprint::Hist, line);
@@ -228,6 +230,7 @@ void TPoParser::AddFlags(QByteArrayView flags)
 
 void TPoParser::AddString(QByteArrayView line)
 {
+    FKeywordSeen = true;
     if (StartsWithKeyword(line, "MSGCTXT")) {
         IsMsgCtxt = true;
         entry.HasMsgCtxt = true;

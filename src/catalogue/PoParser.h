@@ -47,6 +47,7 @@ private:
     bool IsMsgId = false;
     // The last keyword was msgctxt: strings go into the context.
     bool IsMsgCtxt = false;
+    bool FKeywordSeen = false; ///< the block has keyword or string lines
     TPoEntry entry;
     bool entryhasdata = false;
     const TPoCharset *FCharset = nullptr;
