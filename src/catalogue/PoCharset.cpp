@@ -137,6 +137,7 @@ QByteArray HeaderCharsetName(QByteArrayView text)
     qsizetype blockEnd = 0;
     qsizetype keywordsStart = 0; // comments before the keywords may mention a charset too
     bool keywordSeen = false;
+    bool contentSeen = false;
     // As the reader sees the block: it is the header when it has no context and every string
     // of its msgid is empty (strings or a msgstr before any msgid count as the header's too).
     bool emptyMsgId = true;
@@ -148,11 +149,14 @@ QByteArray HeaderCharsetName(QByteArrayView text)
         const QByteArrayView line = TrimBytes(text.sliced(p, lf - p));
         p = lf + 1;
         blockEnd = p;
+        // An empty line ends the block, also one of comments only, which the reader stores as
+        // an entry of its own.
         if (line.isEmpty()) {
-            if (keywordSeen)
+            if (contentSeen)
                 break;
             continue;
         }
+        contentSeen = true;
         if (line.startsWith('#') || line.startsWith("\xEF\xBB\xBF#"))
             continue;
         if (!keywordSeen)
@@ -171,7 +175,7 @@ QByteArray HeaderCharsetName(QByteArrayView text)
             emptyMsgId = false;
         }
     }
-    if (!emptyMsgId)
+    if (!keywordSeen || !emptyMsgId)
         return "UTF-8";
     const QByteArray header = text.first(qMin(blockEnd, text.size())).toByteArray().toLower();
     const qsizetype at = header.indexOf("charset=", keywordsStart);
