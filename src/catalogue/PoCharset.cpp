@@ -130,6 +130,17 @@ char32_t TPoCharset::FromText(QStringView text, QByteArray &out) const
     return 0;
 }
 
+namespace
+{
+
+/// A string line that the reader reads as no text: "" or a lone quote.
+bool EmptyString(QByteArrayView quoted)
+{
+    return quoted == "\"\"" || quoted == "\"";
+}
+
+} // namespace
+
 QByteArray HeaderCharsetName(QByteArrayView text)
 {
     // The header is the first block; its msgstr holds "charset=NAME" in ASCII in every
@@ -168,10 +179,10 @@ QByteArray HeaderCharsetName(QByteArrayView text)
             emptyMsgId = false;
         } else if (keyword.startsWith("msgid")) {
             inMsgId = true;
-            emptyMsgId = emptyMsgId && TrimBytes(QByteArrayView(keyword).sliced(5)) == "\"\"";
+            emptyMsgId = emptyMsgId && EmptyString(TrimBytes(QByteArrayView(keyword).sliced(5)));
         } else if (keyword.startsWith("msgstr")) {
             inMsgId = false;
-        } else if (inMsgId && keyword != "\"\"") {
+        } else if (inMsgId && !EmptyString(keyword)) {
             emptyMsgId = false;
         }
     }
