@@ -311,17 +311,24 @@ void TfrmMain::bbCopyNameClick()
     FOutNameTyped = false;
 }
 
-void TfrmMain::bbSaveClick()
+bool TfrmMain::TakeExistingScript()
 {
     TakeTypedIssFile();
     if (IssName.isEmpty()) {
         InfoDialog(_("Choose a script first"));
-        return;
+        return false;
     }
     if (!QFileInfo(IssName).isFile()) {
         InfoDialog(Format(_("File not found: %s"), IssName));
-        return;
+        return false;
     }
+    return true;
+}
+
+void TfrmMain::bbSaveClick()
+{
+    if (!TakeExistingScript())
+        return;
     PasName = edOutName->text();
     LangId = edLanguage->currentText();
     try {
@@ -345,15 +352,8 @@ void TfrmMain::ShowExtractResult(const TExtractResult &result)
 
 void TfrmMain::bbTemplateClick()
 {
-    TakeTypedIssFile();
-    if (IssName.isEmpty()) {
-        InfoDialog(_("Choose a script first"));
+    if (!TakeExistingScript())
         return;
-    }
-    if (!QFileInfo(IssName).isFile()) {
-        InfoDialog(Format(_("File not found: %s"), IssName));
-        return;
-    }
     LangId = edLanguage->currentText();
     try {
         // The template is UTF-8 whatever the box says; a script that is not UTF-8 is read in

@@ -52,6 +52,8 @@ private:
     void SetIssName(const QString &path);
     /// Takes a path typed or pasted into the script box.
     void TakeTypedIssFile();
+    /// Takes the typed script; false, after telling the user, when there is none or it is missing.
+    bool TakeExistingScript();
     void ShowExtractResult(const TExtractResult &result);
 
     void bbIssFileClick();
