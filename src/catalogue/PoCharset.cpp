@@ -130,83 +130,18 @@ char32_t TPoCharset::FromText(QStringView text, QByteArray &out) const
     return 0;
 }
 
-namespace
+QByteArray HeaderCharsetName(QStringView header)
 {
-
-/// A string line that the reader reads as no text: "" or a lone quote.
-bool EmptyString(QByteArrayView quoted)
-{
-    return quoted == "\"\"" || quoted == "\"";
-}
-
-} // namespace
-
-QByteArray HeaderCharsetName(QByteArrayView text)
-{
-    // The header is the first block; its msgstr holds "charset=NAME" in ASCII in every
-    // charset that a catalogue can be written in.
-    qsizetype blockEnd = 0;
-    qsizetype keywordsStart = 0; // comments before the keywords may mention a charset too
-    bool keywordSeen = false;
-    bool contentSeen = false;
-    // As the reader sees the block: it is the header when it has no context and every string
-    // of its msgid is empty (strings or a msgstr before any msgid count as the header's too).
-    bool emptyMsgId = true;
-    bool inMsgId = false;
-    for (qsizetype p = 0; p < text.size();) {
-        qsizetype lf = text.indexOf('\n', p);
-        if (lf < 0)
-            lf = text.size();
-        const QByteArrayView line = TrimBytes(text.sliced(p, lf - p));
-        p = lf + 1;
-        blockEnd = p;
-        // An empty line ends the block, also one of comments only, which the reader stores as
-        // an entry of its own.
-        if (line.isEmpty()) {
-            if (contentSeen)
-                break;
-            continue;
-        }
-        contentSeen = true;
-        if (line.startsWith('#') || line.startsWith("\xEF\xBB\xBF#"))
-            continue;
-        if (!keywordSeen)
-            keywordsStart = line.data() - text.data();
-        keywordSeen = true;
-        const QByteArray keyword =
-            (line.startsWith("\xEF\xBB\xBF") ? line.sliced(3) : line).toByteArray().toLower();
-        if (keyword.startsWith("msgctxt") || keyword.startsWith("msgid_plural")) {
-            emptyMsgId = false;
-        } else if (keyword.startsWith("msgid")) {
-            inMsgId = true;
-            emptyMsgId = emptyMsgId && EmptyString(TrimBytes(QByteArrayView(keyword).sliced(5)));
-        } else if (keyword.startsWith("msgstr")) {
-            inMsgId = false;
-        } else if (inMsgId && !EmptyString(keyword)) {
-            emptyMsgId = false;
-        }
-    }
-    if (!keywordSeen || !emptyMsgId)
-        return "UTF-8";
-    const QByteArray header = text.first(qMin(blockEnd, text.size())).toByteArray().toLower();
-    const qsizetype at = header.indexOf("charset=", keywordsStart);
+    const qsizetype at = header.indexOf(u"charset=", 0, Qt::CaseInsensitive);
     if (at < 0)
         return "UTF-8";
     // Charset names are ASCII letters, digits and a few marks; anything else ends the name.
-    auto nameChar = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               QByteArrayView("-_.:+()").contains(c);
+    auto nameChar = [](char16_t c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               QStringView(u"-_.:+()").contains(QChar(c));
     };
-    // The reader drops the backslash of an escape it does not know ("\\N" reads "N"); the
-    // name must be the one that a catalogue written from the header would declare.
     QByteArray name;
-    for (qsizetype end = at + 8; end < header.size(); ++end) {
-        if (header[end] == '\\' && end + 1 < header.size() && nameChar(header[end + 1]) &&
-            !QByteArrayView("abfnrtvx01234567").contains(text[end + 1]))
-            ++end;
-        else if (!nameChar(header[end]))
-            break;
-        name += text[end];
-    }
+    for (qsizetype i = at + 8; i < header.size() && nameChar(header[i].unicode()); ++i)
+        name += char(header[i].unicode());
     return name.isEmpty() || name == "CHARSET" ? QByteArray("UTF-8") : name;
 }

@@ -38,6 +38,6 @@ private:
     void *FEncoder = nullptr;
 };
 
-/// The charset named in the header of the PO text (the first block, when its msgid is
-/// empty): "UTF-8" when there is no header, no charset or the placeholder "CHARSET".
-QByteArray HeaderCharsetName(QByteArrayView text);
+/// The charset that the header text (the msgstr of the entry without msgid) names:
+/// "UTF-8" when it names none or the placeholder "CHARSET".
+QByteArray HeaderCharsetName(QStringView header);

@@ -13,6 +13,7 @@ void TPoEntryList::Clear()
 {
     list.Clear();
     FLayout = TLayout();
+    FTrailingComments.clear();
 }
 
 void TPoEntryList::AddEntry(TPoEntry &entry)

@@ -87,6 +87,9 @@ public:
     QByteArray SaveToTextKeepingLayout();
     /// The charset the catalogue was read in.
     const TPoCharset &Charset() const { return *FCharset; }
+    /// Comment lines after the last entry of the file read: they belong to no entry, and the
+    /// saves write them at the end.
+    const QStringList &TrailingComments() const { return FTrailingComments; }
 
 private:
     /// What a load keeps of the file for the layout-keeping save: the bytes, and for every
@@ -103,6 +106,7 @@ private:
     };
 
     TPoEntry *StoreEntry(TPoEntry &entry);
+    void KeepCharsetOfHeader();
     void WriteEntries(TPoWriter &writer, bool OrgOrder);
     void WriteChangedBlock(TPoWriter &writer, qsizetype block);
     TPoWriteForm FileForm(bool orgLayout) const;
@@ -112,4 +116,5 @@ private:
     bool HdChanged = false;
     std::shared_ptr<const TPoCharset> FCharset;
     TLayout FLayout;
+    QStringList FTrailingComments;
 };

@@ -14,8 +14,10 @@
 namespace
 {
 
-/// The lines of one block, grouped: the comment lines before the first keyword, each keyword
-/// with its continuation lines, and the rest (lines after the keywords, empty lines).
+/// The lines of one block, grouped: the comment lines before the first keyword (with the
+/// empty lines among them), each keyword with its continuation lines, the lines after the
+/// keywords up to the empty line that ends the entry, and what follows that line (empty lines,
+/// comments after the last entry of the file).
 struct TBlockParts {
     struct TGroup {
         QByteArray Keyword; // "msgid", "msgstr[1]", ...; empty for the comments and the rest
@@ -25,60 +27,103 @@ struct TBlockParts {
     TGroup Comments;
     std::vector<TGroup> Keywords;
     TGroup Rest;
-    /// Comments, then each keyword once with its strings, then comments and empty lines: the
-    /// groups can be kept or replaced one by one.
+    /// Comments, then each keyword once with its strings, then comments: the groups can be
+    /// kept or replaced one by one.
     bool Regular = true;
-    /// The end of the last line that is not empty.
-    qsizetype ContentEnd = 0;
+    /// Where the lines of the entry end: what follows belongs to no entry.
+    qsizetype EntryEnd = 0;
 };
 
+/// The keyword that opens line, in lower case; empty when the line is not one keyword and its
+/// string (two keywords run together, or no keyword that gettext writes).
 QByteArray KeywordOf(QByteArrayView line)
 {
     qsizetype end = 0;
     while (end < line.size() && line[end] != '"' && quint8(line[end]) > 32)
         ++end;
-    return line.first(end).toByteArray().toLower();
+    const QByteArray keyword = line.first(end).toByteArray().toLower();
+    const bool known = keyword == "msgctxt" || keyword == "msgid" || keyword == "msgid_plural" ||
+                       keyword == "msgstr" ||
+                       (keyword.size() == 9 && keyword.startsWith("msgstr[") &&
+                        keyword[7] >= '0' && keyword[7] <= '9' && keyword[8] == ']');
+    return known && TrimBytes(line.sliced(end)).startsWith('"') ? keyword : QByteArray();
 }
 
 TBlockParts SplitBlock(QByteArrayView block)
 {
     TBlockParts parts;
+    parts.EntryEnd = block.size();
     TPoLineReader reader(block);
     bool inKeywords = false;
-    bool restStarted = false;
+    bool endsAtEmptyLine = false; // as the parser sees it: keyword, string or obsolete lines
+    qsizetype emptyBegin = -1;    // empty lines among the comments before the keywords
+    int forms = 0;
     while (!reader.AtEnd()) {
         const qsizetype begin = reader.Pos();
-        QByteArrayView line = TrimBytes(reader.ReadLine());
-        // The reader passes over a byte-order mark at the start of any line.
+        QByteArrayView line = reader.ReadLine();
+        // The reader passes over a byte-order mark at the start of any line, then trims it.
         if (line.startsWith("\xEF\xBB\xBF"))
             line = line.sliced(3);
+        line = TrimBytes(line);
         const qsizetype end = reader.Pos();
-        if (!line.isEmpty())
-            parts.ContentEnd = end;
-        const bool keywordLine = !line.isEmpty() && line[0] != '#' && line[0] != '"';
-        const bool stringLine = !line.isEmpty() && line[0] == '"';
-        if (!restStarted && keywordLine) {
-            inKeywords = true;
+        if (line.isEmpty()) {
+            if (endsAtEmptyLine) {
+                parts.EntryEnd = begin;
+                break;
+            }
+            if (emptyBegin < 0)
+                emptyBegin = begin;
+            continue;
+        }
+        // Empty lines before the keywords stay with the comments above them.
+        if (!inKeywords && emptyBegin >= 0)
+            parts.Comments.End = begin;
+        emptyBegin = -1;
+        const bool comment = line[0] == '#';
+        const bool string = line[0] == '"';
+        endsAtEmptyLine = endsAtEmptyLine || !comment || line.startsWith("#~");
+        if (!comment && !string) {
             const QByteArray keyword = KeywordOf(line);
             for (const TBlockParts::TGroup &group : parts.Keywords)
                 parts.Regular = parts.Regular && group.Keyword != keyword;
+            // The forms in the order of their index, as they are written.
+            if (keyword.startsWith("msgstr["))
+                parts.Regular = parts.Regular && keyword[7] - '0' == forms++;
+            parts.Regular = parts.Regular && parts.Rest.End == 0 && !keyword.isEmpty();
             parts.Keywords.push_back({keyword, begin, end});
-        } else if (!restStarted && inKeywords && stringLine) {
+            inKeywords = true;
+        } else if (string && inKeywords && parts.Rest.End == 0) {
             parts.Keywords.back().End = end;
-        } else if (!inKeywords && !restStarted && !line.isEmpty()) {
-            parts.Regular = parts.Regular && !stringLine;
+        } else if (!inKeywords) {
+            parts.Regular = parts.Regular && !string;
             parts.Comments.End = end;
         } else {
-            parts.Regular = parts.Regular && (line.isEmpty() || line[0] == '#');
-            if (!restStarted)
+            parts.Regular = parts.Regular && comment;
+            if (parts.Rest.End == 0)
                 parts.Rest.Begin = begin;
-            restStarted = true;
             parts.Rest.End = end;
         }
     }
-    if (!restStarted)
-        parts.Rest.Begin = parts.Rest.End = block.size();
+    if (parts.Rest.End == 0)
+        parts.Rest.Begin = parts.Rest.End = inKeywords ? parts.EntryEnd : parts.Comments.End;
     return parts;
+}
+
+/// What the first line of a block that is neither empty nor a comment holds.
+enum class TBlockOpening { OnlyComments, Keyword, String };
+
+TBlockOpening OpeningOf(QByteArrayView block)
+{
+    TPoLineReader reader(block);
+    while (!reader.AtEnd()) {
+        QByteArrayView line = reader.ReadLine();
+        if (line.startsWith("\xEF\xBB\xBF"))
+            line = line.sliced(3);
+        line = TrimBytes(line);
+        if (!line.isEmpty() && line[0] != '#')
+            return line[0] == '"' ? TBlockOpening::String : TBlockOpening::Keyword;
+    }
+    return TBlockOpening::OnlyComments;
 }
 
 bool SameComments(const TPoEntry &a, const TPoEntry &b)
@@ -122,8 +167,17 @@ void WriteChangedKeywords(TPoWriter &lines, const TPoEntry &entry, const TPoEntr
             lines.WriteKeyword("msgid_plural", QStringView(entry.MsgId).sliced(nul + 1));
     }
     const bool plural = nul >= 0 || entry.MsgStr.contains(QChar(0));
-    const QList<QStringView> forms = QStringView(entry.MsgStr).split(QChar(0));
-    const QList<QStringView> originalForms = QStringView(original.MsgStr).split(QChar(0));
+    // The reader takes one digit of index: forms after the tenth stay in the tenth's text.
+    auto formsOf = [](const QString &text) {
+        QList<QStringView> forms = QStringView(text).split(QChar(0));
+        if (forms.size() > 10) {
+            forms[9] = QStringView(text).sliced(forms[9].data() - text.data());
+            forms.resize(10);
+        }
+        return forms;
+    };
+    const QList<QStringView> forms = formsOf(entry.MsgStr);
+    const QList<QStringView> originalForms = formsOf(original.MsgStr);
     for (qsizetype i = 0; i < forms.size(); ++i) {
         const QByteArray keyword = plural ? "msgstr[" + QByteArray::number(i) + ']' : "msgstr";
         const TBlockParts::TGroup *g = group(keyword);
@@ -167,24 +221,30 @@ void TPoEntryList::WriteChangedBlock(TPoWriter &writer, qsizetype block)
     auto keep = [&](const TBlockParts::TGroup &g) {
         lines.WriteRaw(text.sliced(g.Begin, g.End - g.Begin));
     };
+    // Comments after the keywords are kept with the others, or written with them.
+    const bool sameComments = parts.Regular && SameComments(entry, original);
     try {
-        if (!parts.Regular)
+        if (!parts.Regular || (!sameComments && entry.IsObsolete())) {
             entry.WriteToStream(lines); // entries run together, keywords repeated
-        else if (SameComments(entry, original))
-            keep(parts.Comments);
-        else if (entry.IsObsolete())
-            entry.WriteToStream(lines);
-        else
-            entry.WriteCommentLines(lines);
-        if (parts.Regular && !entry.IsObsolete())
-            WriteChangedKeywords(lines, entry, original, text, parts);
+        } else {
+            if (sameComments)
+                keep(parts.Comments);
+            else
+                entry.WriteCommentLines(lines);
+            if (!entry.IsObsolete())
+                WriteChangedKeywords(lines, entry, original, text, parts);
+            if (sameComments)
+                keep(parts.Rest);
+            else
+                lines.WriteComments(
+                    {entry.HistCommentList.constData(), size_t(entry.HistCommentList.size())});
+        }
         lines.Flush();
     } catch (const EPoUnencodable &error) {
         throw EPoError(UnencodableMessage(error.Character, entry));
     }
     QByteArray written = buffer.data();
-    // What follows the entry's own lines: empty lines (and, in a regular block, comments).
-    const qsizetype tail = parts.Regular ? parts.Rest.Begin : parts.ContentEnd;
+    const qsizetype tail = parts.EntryEnd;
     if (tail == text.size() && !text.endsWith('\n') && written.endsWith(FLayout.LineEnd))
         written.chop(FLayout.LineEnd.size());
     writer.WriteRaw(written);
@@ -203,15 +263,24 @@ void TPoEntryList::SaveToDeviceKeepingLayout(QIODevice &device)
     const QByteArrayView text(FLayout.Text);
     const std::vector<TBlock> &blocks = FLayout.Blocks;
     writer.WriteRaw(text.first(blocks.front().Start));
+    // A string line that opens a block continues the text of the last keyword before it: once
+    // a block with keywords was rewritten or left out, such a block is rewritten too.
+    bool keywordsChanged = false;
     for (qsizetype block = 0; block + 1 < qsizetype(blocks.size()); ++block) {
         const TPoEntry *entry = blocks[block].Entry;
-        if (!entry)
-            continue;
-        if (Fingerprint(*entry) == entry->FReadPrint)
-            writer.WriteRaw(text.sliced(blocks[block].Start,
-                                        blocks[block + 1].Start - blocks[block].Start));
-        else
+        const QByteArrayView bytes =
+            text.sliced(blocks[block].Start, blocks[block + 1].Start - blocks[block].Start);
+        const TBlockOpening opening =
+            keywordsChanged ? OpeningOf(bytes) : TBlockOpening::OnlyComments;
+        if (!entry) {
+            keywordsChanged = true;
+        } else if (Fingerprint(*entry) == entry->FReadPrint && opening != TBlockOpening::String) {
+            writer.WriteRaw(bytes);
+            keywordsChanged = keywordsChanged && opening == TBlockOpening::OnlyComments;
+        } else {
             WriteChangedBlock(writer, block);
+            keywordsChanged = true;
+        }
     }
     // Entries added since the load follow the file, in the order they were added.
     std::vector<TPoEntry *> added;

@@ -149,9 +149,11 @@ TPoEntry *TPoParser::AddLine(QByteArrayView line)
     ++LineNumber;
     line = TrimBytes(line);
     if (line.isEmpty()) {
-        TPoEntry *finished = entryhasdata ? FinishEntry() : nullptr;
+        // Comment lines alone are no entry: as in gettext, they belong to the next message.
+        if (!entryhasdata || OnlyComments())
+            return nullptr;
         entryhasdata = false;
-        return finished;
+        return FinishEntry();
     }
     try {
         if (!entryhasdata) {
@@ -267,6 +269,11 @@ void TPoParser::AddString(QByteArrayView line)
                     FCharset && !FCharset->IsUtf8() ? FCharset : nullptr);
 }
 
+bool TPoParser::OnlyComments() const
+{
+    return !FKeywordSeen && entry.HistCommentList.isEmpty();
+}
+
 TPoEntry *TPoParser::FinishEntry()
 {
     entry.MsgCtxt = TextFromUtf8(FMsgCtxt);
@@ -289,14 +296,20 @@ TPoEntry *TPoParser::FinishEntry()
 TPoEntry *TPoParser::ReadNextEntry(TPoLineReader &file)
 {
     for (;;) {
-        if (file.AtEnd())
-            return AddLine(QByteArrayView());
+        if (file.AtEnd()) {
+            // Comments after the last message belong to no entry.
+            FEndedInComments = entryhasdata && OnlyComments();
+            TPoEntry *last = AddLine(QByteArrayView());
+            entryhasdata = false;
+            return last;
+        }
         const qsizetype lineStart = file.Pos();
         QByteArrayView line = file.ReadLine();
         // A byte-order mark stays outside the block, so that a block rewritten by the
-        // layout-keeping save neither loses it nor takes its line for a keyword.
+        // layout-keeping save neither loses it nor takes its line for a keyword. It is passed
+        // over in any charset: the charset is only known once the header has been read.
         qsizetype markSize = 0;
-        if ((!FCharset || FCharset->IsUtf8()) && line.startsWith("\xEF\xBB\xBF")) {
+        if (line.startsWith("\xEF\xBB\xBF")) {
             line = line.sliced(3);
             markSize = 3;
         }

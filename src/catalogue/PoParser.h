@@ -20,7 +20,9 @@ public:
     virtual ~TPoParser() = default;
 
     /// Feeds one line; returns the finished entry when this line ends a block, else nullptr.
-    /// The entry is the parser's own and stays valid until the next non-empty line.
+    /// An empty line ends a block that has keyword or obsolete lines; comment lines alone
+    /// join the next block. The entry is the parser's own and stays valid until the next
+    /// non-empty line.
     TPoEntry *AddLine(const QString &line);
     /// The same for a line in UTF-8; a line that is not UTF-8 is an error.
     TPoEntry *AddLine(QByteArrayView line);
@@ -33,6 +35,8 @@ public:
     /// The offset, in the text that ReadNextEntry reads, of the first line of the block that
     /// it returned last.
     qsizetype BlockStart() const { return FBlockStart; }
+    /// Whether ReadNextEntry found comment lines after the last entry, from BlockStart() on.
+    bool EndedInComments() const { return FEndedInComments; }
     /// The fingerprint of the entry that ReadNextEntry or AddLine returned last, as read.
     size_t EntryFingerprint() const { return FEntryPrint; }
 
@@ -40,6 +44,7 @@ private:
     void ProcessLine(QByteArrayView line);
     void AddFlags(QByteArrayView flags);
     void AddString(QByteArrayView line);
+    bool OnlyComments() const;
     TPoEntry *FinishEntry();
 
     int HistCount = 0;
@@ -52,6 +57,7 @@ private:
     bool entryhasdata = false;
     const TPoCharset *FCharset = nullptr;
     qsizetype FBlockStart = 0;
+    bool FEndedInComments = false;
     QByteArray FDecoded;
     // The texts of the open block, kept as UTF-8 until the block ends.
     QByteArray FMsgCtxt;

@@ -3,9 +3,53 @@
 #include "Gettext.h"
 #include "PoEntryList.h"
 #include "PoLineReader.h"
+#include "PoCharset.h"
 #include "PoParser.h"
+#include "Utf8Bytes.h"
 
 #include <QFile>
+
+namespace
+{
+
+/// The charset that the header of the PO text names, UTF-8 without one. The header is the
+/// entry without msgid and context; it is read before its charset is known, as gettext reads
+/// it, with every byte above 7F standing for one character.
+QByteArray DeclaredCharset(const QByteArray &text)
+{
+    const TPoCharset anyBytes("ISO-8859-1");
+    TPoLineReader reader(text);
+    TPoParser parser;
+    parser.SetCharset(&anyBytes);
+    try {
+        while (const TPoEntry *entry = parser.ReadNextEntry(reader))
+            if (!entry->HasMsgCtxt && entry->MsgId.isEmpty())
+                return HeaderCharsetName(entry->MsgStr);
+    } catch (const EPoSyntaxError &) {
+        // The reading proper stops at the same line and says why.
+    }
+    return "UTF-8";
+}
+
+/// The comment lines of text, decoded and trimmed as the parser reads them.
+QStringList CommentLines(QByteArrayView text, const TPoCharset &charset)
+{
+    QStringList lines;
+    TPoLineReader reader(text);
+    QByteArray utf8;
+    while (!reader.AtEnd()) {
+        QByteArrayView line = reader.ReadLine();
+        if (line.startsWith("\xEF\xBB\xBF"))
+            line = line.sliced(3);
+        utf8.resize(0);
+        charset.ToUtf8(TrimBytes(line), utf8);
+        if (!utf8.isEmpty())
+            lines.append(QString::fromUtf8(utf8));
+    }
+    return lines;
+}
+
+} // namespace
 
 int TPoEntryList::LoadFromFile(const QString &fileName, QString *syntaxError)
 {
@@ -36,7 +80,7 @@ int TPoEntryList::LoadFromDevice(QIODevice &device, QString *syntaxError)
 int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
 {
     Clear();
-    FCharset = std::make_shared<TPoCharset>(HeaderCharsetName(text));
+    FCharset = std::make_shared<TPoCharset>(DeclaredCharset(text));
     TLayout layout;
     layout.Text = text;
     const qsizetype lf = text.indexOf('\n');
@@ -55,11 +99,15 @@ int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
         } catch (const EPoSyntaxError &error) {
             if (syntaxError)
                 *syntaxError = error.message();
+            KeepCharsetOfHeader();
             return parser.CurrentLineNumber();
         }
         if (!entry) {
+            if (parser.EndedInComments())
+                FTrailingComments = CommentLines(text.sliced(parser.BlockStart()), *FCharset);
             layout.Blocks.push_back({text.size(), nullptr});
             FLayout = std::move(layout);
+            KeepCharsetOfHeader();
             return 0;
         }
         entry->IdEntry = block;
@@ -67,4 +115,22 @@ int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
         stored->FReadPrint = parser.EntryFingerprint();
         layout.Blocks.push_back({parser.BlockStart(), stored});
     }
+}
+
+void TPoEntryList::KeepCharsetOfHeader()
+{
+    // A catalogue is written in the charset that its header names, or it would not read back.
+    const TPoEntry *header = FindEntry(QStringView());
+    const QByteArray named = header ? HeaderCharsetName(header->MsgStr) : QByteArray("UTF-8");
+    if (named == FCharset->Name())
+        return;
+    // In Shift_JIS, Big5 and GBK a backslash may end a character: read in the charset, a
+    // header can name another one than it seemed to.
+    if (header)
+        throw EPoError(Format(_("The header of the catalogue cannot be read in the charset it "
+                                "names (%s). Please write its Content-Type line in plain "
+                                "ASCII."),
+                              QString::fromLatin1(FCharset->Name())));
+    // The blocks before a syntax error hold no header.
+    FCharset = std::make_shared<TPoCharset>();
 }

@@ -134,6 +134,11 @@ void TPoEntryList::WriteEntries(TPoWriter &writer, bool OrgOrder)
     for (const TPoEntry *entry : entries)
         if (!entry->MsgId.isEmpty() || entry->HasMsgCtxt)
             entry->WriteToStream(writer);
+    if (!FTrailingComments.isEmpty()) {
+        writer.BeginEntry();
+        writer.WriteComments({FTrailingComments.constData(), size_t(FTrailingComments.size())});
+        writer.EndEntry();
+    }
 }
 
 void TPoEntryList::SaveToDevice(QIODevice &device, bool OrgOrder, const TPoWriteForm &form)

@@ -24,7 +24,7 @@ private slots:
     void readsAndWritesCharset();
     void stopsAtInvalidBytes();
     void refusesUnknownCharset();
-    void charsetInHeaderCommentIsIgnored();
+    void charsetComesFromTheHeaderEntry();
     void refusesUnencodableCharacter();
 };
 
@@ -97,9 +97,9 @@ void TestPoCharsets::refusesUnknownCharset()
     }
 }
 
-void TestPoCharsets::charsetInHeaderCommentIsIgnored()
+void TestPoCharsets::charsetComesFromTheHeaderEntry()
 {
-    // Only the header's msgstr declares the charset; a comment above it is text.
+    // Only the header's msgstr names the charset; a comment above it is text.
     TPoEntryList list;
     QCOMPARE(list.LoadFromText("# was charset=no-such-charset\nmsgid \"\"\nmsgstr \"\"\n"
                                "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"),
@@ -109,6 +109,20 @@ void TestPoCharsets::charsetInHeaderCommentIsIgnored()
     // counts: a catalogue written from them must open again.
     QVERIFY_THROWS_EXCEPTION(EPoError, list.LoadFromText("\"Content-Type: text/plain; "
                                                          "charset=no-such-charset\\n\"\n"));
+    // A header after other messages, and one below a block of comments, names it as well:
+    // the file is written with the header first.
+    QCOMPARE(list.LoadFromText("msgid \"k\"\nmsgstr \"Gr\xfc\xdf\"\n\n# c\n\nmsgid \"\"\n"
+                               "msgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n"),
+             0);
+    QCOMPARE(list.FindEntry(u"k")->MsgStr, u"Grüß"_qs);
+    // In Shift_JIS the backslash after 0x95 ends a character; read byte by byte it escapes the
+    // next one, so the header names Shift_JIS only when read in another charset.
+    try {
+        list.LoadFromText("msgid \"\"\nmsgstr \"X-Note: \x95\\\\xcharset=Shift_JIS\\n\"\n");
+        QFAIL("a header that names its charset ambiguously was accepted");
+    } catch (const EPoError &error) {
+        QVERIFY(error.message().contains(u"Content-Type"));
+    }
 }
 
 void TestPoCharsets::refusesUnencodableCharacter()

@@ -40,7 +40,9 @@ private slots:
     void changedTranslationChangesOnlyItsLines();
     void headerChangeChangesOnlyItsLine();
     void addedAndDeletedEntries();
-    void entriesRunTogetherAreWrittenWhole();
+    void changedBlockReadsBackTheSame_data();
+    void changedBlockReadsBackTheSame();
+    void elevenFormsKeepTheirIndexes();
     void byteOrderMarkStaysBeforeChangedFirstEntry();
     void translationAddedAfterLastLineWithoutLineEnd();
     void gettextReadsChangedFile();
@@ -126,14 +128,60 @@ void TestPoLayout::addedAndDeletedEntries()
     QCOMPARE(list.SaveToTextKeepingLayout(), expected);
 }
 
-void TestPoLayout::entriesRunTogetherAreWrittenWhole()
+void TestPoLayout::changedBlockReadsBackTheSame_data()
 {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("expected");
+
     // Without an empty line between them, two entries are one: its keyword lines repeat, so
     // a changed translation rewrites the whole block.
+    QTest::newRow("Entries run together")
+        << QByteArray("# c\nmsgid \"a\"\nmsgstr \"b\"\nmsgid \"c\"\nmsgstr \"d\"\n\n\n") << "ac"
+        << QByteArray("# c\nmsgid \"ac\"\nmsgstr \"x\"\n\n\n");
+    QTest::newRow("Two keywords on one line")
+        << QByteArray("msgid \"a\"\nmsgid_plural msgid \"b\"\nmsgstr \"c\"\n") << u"a"_qs + QChar(0) + u"b"_qs
+        << QByteArray("msgid \"a\"\nmsgid_plural \"b\"\nmsgstr[0] \"x\"\n");
+    QTest::newRow("Comments after the keywords stay after them, before the next block")
+        << QByteArray("msgid \"a\"\nmsgstr \"b\"\n#. note\n\n# end\n") << "a"
+        << QByteArray("msgid \"a\"\nmsgstr \"x\"\n#. note\n\n# end\n");
+    // The string continues the msgid of the block before; once that block is written in
+    // gettext's form (msgstr last) the string must not be kept as it was.
+    QTest::newRow("A block opening with a string after the changed one")
+        << QByteArray("msgid \"a\"\n\n\"d\"\nmsgstr \"e\"\n") << "a"
+        << QByteArray("msgid \"a\"\nmsgstr \"x\"\n\nmsgid \"d\"\nmsgstr \"e\"\n");
+}
+
+void TestPoLayout::changedBlockReadsBackTheSame()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, expected);
     TPoEntryList list;
-    QCOMPARE(list.LoadFromText("# c\nmsgid \"a\"\nmsgstr \"b\"\nmsgid \"c\"\nmsgstr \"d\"\n\n\n"), 0);
-    list.FindEntry(u"ac")->MsgStr = QStringLiteral("x");
-    QCOMPARE(list.SaveToTextKeepingLayout(), "# c\nmsgid \"ac\"\nmsgstr \"x\"\n\n\n");
+    QCOMPARE(list.LoadFromText(text), 0);
+    TPoEntry *entry = list.FindEntry(key);
+    QVERIFY(entry);
+    entry->MsgStr = QStringLiteral("x");
+    const QByteArray written = list.SaveToTextKeepingLayout();
+    QCOMPARE(written, expected);
+    TPoEntryList reread;
+    QCOMPARE(reread.LoadFromText(written), 0);
+    QCOMPARE(reread.SaveToText(true), list.SaveToText(true));
+}
+
+void TestPoLayout::elevenFormsKeepTheirIndexes()
+{
+    // The reader takes one digit of index: forms after the tenth stay in the tenth's text.
+    QByteArray text = "msgid \"a\"\nmsgid_plural \"b\"\n";
+    for (int i = 0; i < 10; ++i)
+        text += "msgstr[" + QByteArray::number(i) + "] \"f" + QByteArray::number(i) + "\"\n";
+    text.replace("\"f9\"", "\"f9\\0f10\"");
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(text), 0);
+    TPoEntry *entry = list.FindEntry(u"a"_qs + QChar(0) + u"b"_qs);
+    QCOMPARE(entry->MsgStr.count(QChar(0)), 10);
+    entry->MsgStr.replace(u"f0"_qs, u"g0"_qs);
+    QCOMPARE(list.SaveToTextKeepingLayout(), QByteArray(text).replace("f0", "g0"));
 }
 
 void TestPoLayout::byteOrderMarkStaysBeforeChangedFirstEntry()

@@ -37,6 +37,8 @@ private slots:
     void keepsCommentKinds();
     void numbersObsoleteBlocks();
     void duplicateMsgIdEndsLoad();
+    void commentBlocksJoinNextMessage();
+    void keepsCommentsAfterLastMessage();
     void missingFileThrows();
     void parserHandsBackWorkEntry();
 };
@@ -274,7 +276,7 @@ void TestPoParser::numbersObsoleteBlocks()
 void TestPoParser::duplicateMsgIdEndsLoad()
 {
     TPoEntryList list;
-    const QByteArray text = "msgid \"\"\nmsgstr \"Language: de\\n\"\n\n# only a comment\n\n"
+    const QByteArray text = "msgid \"\"\nmsgstr \"Language: de\\n\"\n\nmsgid \"\"\nmsgstr \"x\"\n\n"
                             "msgid \"k\"\nmsgstr \"\"\n";
     try {
         list.LoadFromText(text);
@@ -285,6 +287,42 @@ void TestPoParser::duplicateMsgIdEndsLoad()
     }
     QCOMPARE(list.GetHeader(hiLanguage), "de");
     QVERIFY(!list.FindEntry(u"k"));
+}
+
+void TestPoParser::commentBlocksJoinNextMessage()
+{
+    TPoEntryList list;
+    const QByteArray text = "# Translation of Demo\n#\n\nmsgid \"\"\n"
+                            "msgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                            "# about k\n\n\n#. extracted\nmsgid \"k\"\nmsgstr \"v\"\n";
+    QCOMPARE(list.LoadFromText(text), 0);
+    QCOMPARE(list.FindEntry(u"")->UserCommentList, (QStringList{"# Translation of Demo", "#"}));
+    const TPoEntry *k = list.FindEntry(u"k");
+    QVERIFY(k);
+    QCOMPARE(k->UserCommentList, QStringList{"# about k"});
+    QCOMPARE(k->AutoCommentList, QStringList{"#. extracted"});
+    QCOMPARE(k->IdEntry, 1);
+    QCOMPARE(list.TotalEntries(), 1);
+    QCOMPARE(list.SaveToTextKeepingLayout(), text);
+    // A changed entry keeps the empty lines between its comments and its keywords.
+    list.FindEntry(u"k")->MsgStr = QStringLiteral("w");
+    QVERIFY(list.SaveToTextKeepingLayout().endsWith(
+        "# about k\n\n\n#. extracted\nmsgid \"k\"\nmsgstr \"w\"\n"));
+}
+
+void TestPoParser::keepsCommentsAfterLastMessage()
+{
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText("msgid \"\"\nmsgstr \"Language: de\\n\"\n\nmsgid \"k\"\n"
+                               "msgstr \"v\"\n\n# end of file\n#, fuzzy\n"),
+             0);
+    QCOMPARE(list.TotalEntries(), 1);
+    QCOMPARE(list.TrailingComments(), (QStringList{"# end of file", "#, fuzzy"}));
+    QVERIFY(!list.FindEntry(u"k")->Fuzzy);
+    QVERIFY(list.SaveToText(true, TPoWriteForm::Gettext())
+                .endsWith("msgstr \"v\"\n\n# end of file\n#, fuzzy\n"));
+    list.FindEntry(u"k")->MsgStr = QStringLiteral("w");
+    QVERIFY(list.SaveToTextKeepingLayout().endsWith("msgstr \"w\"\n\n# end of file\n#, fuzzy\n"));
 }
 
 void TestPoParser::missingFileThrows()

@@ -7,7 +7,7 @@
 
 /// What a catalogue must still hold after it was written and read back, one line per entry:
 /// the header first, the other entries in file order, the obsolete entries last in any order
-/// (they are renumbered when read). Left out is what the writer does not keep by design:
+/// (they are renumbered when read), then the comments after the last entry. Left out is what the writer does not keep by design:
 /// carriage returns inside texts, the synthetic keys and texts of obsolete entries and the
 /// lines the entries were read from.
 inline QStringList CatalogueContents(const TPoEntryList &list)
@@ -15,7 +15,8 @@ inline QStringList CatalogueContents(const TPoEntryList &list)
     const auto withoutCr = [](QString text) { return text.remove(u'\r'); };
     const auto describe = [&](const TPoEntry &entry) {
         const bool obsolete = entry.IsObsolete();
-        return QStringList{obsolete ? QString() : withoutCr(entry.MsgId),
+        return QStringList{entry.HasMsgCtxt ? QStringLiteral("ctxt:") + entry.MsgCtxt : QString(),
+                           obsolete ? QString() : withoutCr(entry.MsgId),
                            obsolete ? QString() : withoutCr(entry.MsgStr),
                            entry.Fuzzy ? QStringLiteral("fuzzy") : QString(),
                            entry.Flags,
@@ -41,5 +42,5 @@ inline QStringList CatalogueContents(const TPoEntryList &list)
     for (const TPoEntry *entry : entries)
         contents << describe(*entry);
     obsolete.sort();
-    return contents + obsolete;
+    return contents + obsolete + list.TrailingComments();
 }
