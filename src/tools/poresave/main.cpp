@@ -3,6 +3,7 @@
 // (--keep-layout). Shows what the writer makes of a catalogue and whether it reads back the same.
 #include "Format.h"
 #include "Gettext.h"
+#include "HeapPages.h"
 #include "PoCatalogueUntilExit.h"
 #include "PoEntryList.h"
 #include "Translation.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char **argv)
 {
+    RestartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     InitTranslation(QStringLiteral("Vanterel/"), QString(), {});
     QTextStream out(stdout);
