@@ -6,6 +6,7 @@
 #include "PoLineReader.h"
 #include "Utf8Bytes.h"
 
+#include <QStringDecoder>
 #include <cstring>
 
 namespace
@@ -134,7 +135,8 @@ QString TextFromUtf8(const QByteArray &utf8)
 {
     if (!utf8.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(utf8);
-    return QChar(0xFEFF) + QString::fromUtf8(utf8.sliced(3));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(utf8);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "BatchCheck.h"
 
+#include "BatchParameters.h"
 #include "MisspellingSearch.h"
 #include "QuindleSpellCheck.h"
 
@@ -68,24 +69,16 @@ bool LoadDictionary(const QString &dictFile, TSpellCheck &spellCheck, QTextStrea
 TCheckOptions TCheckOptions::Read(const QStringList &parameters)
 {
     TCheckOptions options;
-    for (const QString &parameter : parameters) {
-        if (!IsSwitchWord(parameter)) {
-            if (options.PoFile.isEmpty())
-                options.PoFile = parameter;
-            continue;
-        }
-        QString word = parameter.mid(1);
-        if (!word.startsWith(u':') && ReadOptionValue(word, QStringLiteral("dict")))
-            options.DictFile = word;
-        else if (IsSwitchOption(word, QString::fromLatin1(CheckSwitch)))
+    ReadBatchParameters(parameters, options.PoFile, options.DictFile, [&](QString word) {
+        if (IsSwitchOption(word, QString::fromLatin1(CheckSwitch)))
             options.Check = true;
-        else if (!word.startsWith(u':') && ReadOptionValue(word, QStringLiteral("rules")))
+        else if (ReadOptionValue(word, QStringLiteral("rules")))
             options.Rules = word;
         else if (IsSwitchOption(word, QStringLiteral("suggest")))
             options.Suggest = true;
         else if (IsSwitchOption(word, QStringLiteral("keep-source-words")))
             options.KeepSourceWords = true;
-    }
+    });
     return options;
 }
 

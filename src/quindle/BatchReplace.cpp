@@ -1,5 +1,6 @@
 #include "BatchReplace.h"
 
+#include "BatchParameters.h"
 #include "PoFileSave.h"
 #include "QuindleSpellCheck.h"
 #include "WordText.h"
@@ -74,26 +75,15 @@ void AddUnknownWords(const TReplaceOptions &options, QTextStream &err)
 TReplaceOptions TReplaceOptions::Read(const QStringList &parameters)
 {
     TReplaceOptions options;
-    for (const QString &parameter : parameters) {
-        if (!IsSwitchWord(parameter)) {
-            if (options.PoFile.isEmpty())
-                options.PoFile = parameter;
-            continue;
-        }
-        QString word = parameter.mid(1);
-        if (word.startsWith(u':'))
-            continue;
-        QString value = word;
-        if (ReadOptionValue(value, QString::fromLatin1(ReplaceOption))) {
-            QPair<QString, QString> pair;
-            if (SplitPair(value, pair) && !pair.first.isEmpty())
-                options.Pairs << pair;
-            else
-                options.Malformed = true;
-        } else if (ReadOptionValue(word, QStringLiteral("dict"))) {
-            options.DictFile = word;
-        }
-    }
+    ReadBatchParameters(parameters, options.PoFile, options.DictFile, [&](QString word) {
+        if (!ReadOptionValue(word, QString::fromLatin1(ReplaceOption)))
+            return;
+        QPair<QString, QString> pair;
+        if (SplitPair(word, pair) && !pair.first.isEmpty())
+            options.Pairs << pair;
+        else
+            options.Malformed = true;
+    });
     return options;
 }
 

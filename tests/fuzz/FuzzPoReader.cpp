@@ -31,7 +31,12 @@ void CheckLayoutSave(TPoEntryList &original, const QByteArray &text)
     if (!entry)
         return;
     entry->MsgStr = QStringLiteral("Ge\u00e4ndert ") + entry->MsgStr.left(3);
-    const QByteArray written = original.SaveToTextKeepingLayout();
+    QByteArray written;
+    try {
+        written = original.SaveToTextKeepingLayout();
+    } catch (const EPoError &) {
+        return; // the file's charset cannot hold the changed translation
+    }
     TPoEntryList reread;
     QString reason;
     FUZZ_CHECK(reread.LoadFromText(written, &reason) == 0, reason << written);

@@ -7,7 +7,8 @@
 
 /// What a catalogue must still hold after it was written and read back, one line per entry:
 /// the header first, the other entries in file order, the obsolete entries last in any order
-/// (they are renumbered when read), then the comments after the last entry. Left out is what the writer does not keep by design:
+/// (they are renumbered when read), then the comments after the last entry. Left out is what
+/// the writer does not keep by design:
 /// carriage returns inside texts, the synthetic keys and texts of obsolete entries and the
 /// lines the entries were read from.
 inline QStringList CatalogueContents(const TPoEntryList &list)
@@ -33,8 +34,11 @@ inline QStringList CatalogueContents(const TPoEntryList &list)
         else
             entries << entry;
     }
-    // A msgid of carriage returns only is written as the header's empty one.
-    const auto isHeader = [&](const TPoEntry *entry) { return withoutCr(entry->MsgId).isEmpty(); };
+    // A msgid of carriage returns only is written as the header's empty one; an empty msgid
+    // with a context is no header.
+    const auto isHeader = [&](const TPoEntry *entry) {
+        return !entry->HasMsgCtxt && withoutCr(entry->MsgId).isEmpty();
+    };
     std::stable_sort(entries.begin(), entries.end(), [&](const TPoEntry *a, const TPoEntry *b) {
         return isHeader(a) != isHeader(b) ? isHeader(a) : a->IdEntry < b->IdEntry;
     });
