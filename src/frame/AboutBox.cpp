@@ -2,11 +2,7 @@
 
 #include "Dialogs.h"
 #include "Gettext.h"
-
-QString CopyrightLine()
-{
-    return QStringLiteral(VANTEREL_COPYRIGHT_LINE);
-}
+#include "ProgramInfo.h"
 
 QString ContactAddress()
 {

@@ -2,9 +2,6 @@
 
 #include <QString>
 
-/// The suite's copyright line, also the fallback copyright of GetProgramVersion.
-QString CopyrightLine();
-
 /// The address users write to, with "(a)" in place of the at sign.
 QString ContactAddress();
 

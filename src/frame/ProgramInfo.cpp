@@ -1,8 +1,11 @@
 #include "ProgramInfo.h"
 
-#include "AboutBox.h"
-
 #include <QTextStream>
+
+QString CopyrightLine()
+{
+    return QStringLiteral(VANTEREL_COPYRIGHT_LINE);
+}
 
 TProgramVersion SuiteProgramVersion(const QString &title)
 {

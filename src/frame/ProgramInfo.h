@@ -7,6 +7,9 @@
 
 class QTextStream;
 
+/// The suite's copyright line, also the fallback copyright of GetProgramVersion.
+QString CopyrightLine();
+
 /// The version label and date of one of the suite's programs: GetProgramVersion of its title
 /// with the suite's fallback version and copyright, the version cut to three parts.
 TProgramVersion SuiteProgramVersion(const QString &title);

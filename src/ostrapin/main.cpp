@@ -1,12 +1,12 @@
 #include "BatchExtraction.h"
 #include "BatchTemplate.h"
 #include "Gettext.h"
-#include "OstrapinMain.h"
 #include "OstrapinOptions.h"
 #include "ProgramInfo.h"
 #include "ProgramStart.h"
+#include "WindowModule.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char **argv)
@@ -15,25 +15,19 @@ int main(int argc, char **argv)
     TRunMode mode = RunModeOf(parameters, QString::fromLatin1(ExtractSwitch));
     if (mode == rmWindow)
         mode = RunModeOf(parameters, QString::fromLatin1(TemplateSwitch));
-    if (mode != rmWindow) {
-        // --help, --version, -extract and -template: no window, so no display is needed.
-        QCoreApplication application(argc, argv);
-        StartProgram(QStringLiteral("Ostrapin"));
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        if (mode == rmBatch) {
-            const TOstrapinOptions options = TOstrapinOptions::Read(parameters);
-            return options.Template ? RunBatchTemplate(options, out, err)
-                                    : RunBatchExtraction(options, out, err);
-        }
-        WriteProgramInfo(mode, _("Convert CustomMessages from iss to pas"), UsageText(), out);
-        return beSuccess;
-    }
+    if (mode == rmWindow)
+        return RunWindowModule(VANTEREL_WINDOW_MODULE, QStringLiteral("Ostrapin"), argc, argv);
 
-    QApplication application(argc, argv);
+    // --help, --version, -extract and -template: no window, so no display is needed.
+    QCoreApplication application(argc, argv);
     StartProgram(QStringLiteral("Ostrapin"));
-    // Without the options that QApplication has taken for itself (-platform, -style, ...).
-    TfrmMain frmMain(QCoreApplication::arguments().mid(1));
-    frmMain.show();
-    return application.exec();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (mode == rmBatch) {
+        const TOstrapinOptions options = TOstrapinOptions::Read(parameters);
+        return options.Template ? RunBatchTemplate(options, out, err)
+                                : RunBatchExtraction(options, out, err);
+    }
+    WriteProgramInfo(mode, _("Convert CustomMessages from iss to pas"), UsageText(), out);
+    return beSuccess;
 }

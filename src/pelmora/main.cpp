@@ -1,35 +1,28 @@
 #include "BatchConversion.h"
 #include "Gettext.h"
-#include "PelmoraMain.h"
 #include "PelmoraOptions.h"
 #include "PoCatalogueUntilExit.h"
 #include "ProgramInfo.h"
 #include "ProgramStart.h"
+#include "WindowModule.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char **argv)
 {
     const QStringList parameters = CommandLineParameters(argc, argv);
     const TRunMode mode = RunModeOf(parameters, QString::fromLatin1(ConvertSwitch));
-    if (mode != rmWindow) {
-        // Help, version and batch conversion need no display.
-        QCoreApplication application(argc, argv);
-        StartProgram(QStringLiteral("Pelmora"));
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        if (mode == rmBatch)
-            return RunBatchConversion(TPelmoraOptions::Read(parameters), CatalogueUntilExit(),
-                                      out, err);
-        WriteProgramInfo(mode, _("Convert strings from po to iss"), UsageText(), out);
-        return beSuccess;
-    }
+    if (mode == rmWindow)
+        return RunWindowModule(VANTEREL_WINDOW_MODULE, QStringLiteral("Pelmora"), argc, argv);
 
-    QApplication application(argc, argv);
+    // Help, version and batch conversion need no display.
+    QCoreApplication application(argc, argv);
     StartProgram(QStringLiteral("Pelmora"));
-    // Without the options that QApplication has taken for itself (-platform, -style, ...).
-    TfrmMain frmMain(QCoreApplication::arguments().mid(1));
-    frmMain.show();
-    return application.exec();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (mode == rmBatch)
+        return RunBatchConversion(TPelmoraOptions::Read(parameters), CatalogueUntilExit(), out, err);
+    WriteProgramInfo(mode, _("Convert strings from po to iss"), UsageText(), out);
+    return beSuccess;
 }
