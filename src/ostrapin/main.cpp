@@ -1,6 +1,7 @@
 #include "BatchExtraction.h"
 #include "BatchTemplate.h"
 #include "Gettext.h"
+#include "HeapPages.h"
 #include "OstrapinOptions.h"
 #include "ProgramInfo.h"
 #include "ProgramStart.h"
@@ -18,6 +19,8 @@ int main(int argc, char **argv)
     if (mode == rmWindow)
         return RunWindowModule(VANTEREL_WINDOW_MODULE, QStringLiteral("Ostrapin"), argc, argv);
 
+    if (mode == rmBatch)
+        RestartWithHugePages(argv);
     // --help, --version, -extract and -template: no window, so no display is needed.
     QCoreApplication application(argc, argv);
     StartProgram(QStringLiteral("Ostrapin"));
