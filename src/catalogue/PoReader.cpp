@@ -1,9 +1,9 @@
 // Reading a catalogue: TPoEntryList's loading operations.
 #include "Format.h"
 #include "Gettext.h"
+#include "PoCharset.h"
 #include "PoEntryList.h"
 #include "PoLineReader.h"
-#include "PoCharset.h"
 #include "PoParser.h"
 #include "Utf8Bytes.h"
 
