@@ -25,7 +25,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (mode == rmBatch)
-        return RunBatchConversion(TPelmoraOptions::Read(parameters), CatalogueUntilExit(), out, err);
+        return RunBatchConversion(TPelmoraOptions::Read(parameters), CatalogueUntilExit(), out,
+                                  err);
     WriteProgramInfo(mode, _("Convert strings from po to iss"), UsageText(), out);
     return beSuccess;
 }

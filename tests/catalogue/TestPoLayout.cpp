@@ -140,7 +140,8 @@ void TestPoLayout::changedBlockReadsBackTheSame_data()
         << QByteArray("# c\nmsgid \"a\"\nmsgstr \"b\"\nmsgid \"c\"\nmsgstr \"d\"\n\n\n") << "ac"
         << QByteArray("# c\nmsgid \"ac\"\nmsgstr \"x\"\n\n\n");
     QTest::newRow("Two keywords on one line")
-        << QByteArray("msgid \"a\"\nmsgid_plural msgid \"b\"\nmsgstr \"c\"\n") << u"a"_qs + QChar(0) + u"b"_qs
+        << QByteArray("msgid \"a\"\nmsgid_plural msgid \"b\"\nmsgstr \"c\"\n")
+        << u"a"_qs + QChar(0) + u"b"_qs
         << QByteArray("msgid \"a\"\nmsgid_plural \"b\"\nmsgstr[0] \"x\"\n");
     QTest::newRow("Comments after the keywords stay after them, before the next block")
         << QByteArray("msgid \"a\"\nmsgstr \"b\"\n#. note\n\n# end\n") << "a"
