@@ -106,6 +106,8 @@ private:
     };
 
     TPoEntry *StoreEntry(TPoEntry &entry);
+    /// Reads the blocks of text in FCharset; 0 or the line at which reading stopped.
+    int ReadBlocks(const QByteArray &text, QString *syntaxError);
     void KeepCharsetOfHeader();
     void WriteEntries(TPoWriter &writer, bool OrgOrder);
     void WriteChangedBlock(TPoWriter &writer, qsizetype block);

@@ -12,19 +12,23 @@
 namespace
 {
 
-/// The charset that the header of the PO text names, UTF-8 without one. The header is the
-/// entry without msgid and context; it is read before its charset is known, as gettext reads
-/// it, with every byte above 7F standing for one character.
-QByteArray DeclaredCharset(const QByteArray &text)
+/// The charset that the header of the PO text (the entry without msgid and context) names,
+/// UTF-8 without one; only the first entry is looked at unless anywhere. The header is read
+/// before its charset is known, as gettext reads it, with every byte above 7F standing for one
+/// character.
+QByteArray DeclaredCharset(const QByteArray &text, bool anywhere)
 {
     const TPoCharset anyBytes("ISO-8859-1");
     TPoLineReader reader(text);
     TPoParser parser;
     parser.SetCharset(&anyBytes);
     try {
-        while (const TPoEntry *entry = parser.ReadNextEntry(reader))
+        while (const TPoEntry *entry = parser.ReadNextEntry(reader)) {
             if (!entry->HasMsgCtxt && entry->MsgId.isEmpty())
                 return HeaderCharsetName(entry->MsgStr);
+            if (!anywhere)
+                break;
+        }
     } catch (const EPoSyntaxError &) {
         // The reading proper stops at the same line and says why.
     }
@@ -80,7 +84,26 @@ int TPoEntryList::LoadFromDevice(QIODevice &device, QString *syntaxError)
 int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
 {
     Clear();
-    FCharset = std::make_shared<TPoCharset>(DeclaredCharset(text));
+    FCharset = std::make_shared<TPoCharset>(DeclaredCharset(text, false));
+    int line = ReadBlocks(text, syntaxError);
+    // A header after other messages names the charset of the whole file too; a reading that
+    // stopped before it may have stopped at bytes of that charset. Read the file again in it.
+    // (The first block was read for its charset already.)
+    const TPoEntry *header = FindEntry(QStringView());
+    const QByteArray named = header && header->IdEntry > 0 ? HeaderCharsetName(header->MsgStr)
+                             : !header && line > 0          ? DeclaredCharset(text, true)
+                                                            : FCharset->Name();
+    if (named != FCharset->Name()) {
+        FCharset = std::make_shared<TPoCharset>(named);
+        Clear();
+        line = ReadBlocks(text, syntaxError);
+    }
+    KeepCharsetOfHeader();
+    return line;
+}
+
+int TPoEntryList::ReadBlocks(const QByteArray &text, QString *syntaxError)
+{
     TLayout layout;
     layout.Text = text;
     const qsizetype lf = text.indexOf('\n');
@@ -99,7 +122,6 @@ int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
         } catch (const EPoSyntaxError &error) {
             if (syntaxError)
                 *syntaxError = error.message();
-            KeepCharsetOfHeader();
             return parser.CurrentLineNumber();
         }
         if (!entry) {
@@ -107,7 +129,6 @@ int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
                 FTrailingComments = CommentLines(text.sliced(parser.BlockStart()), *FCharset);
             layout.Blocks.push_back({text.size(), nullptr});
             FLayout = std::move(layout);
-            KeepCharsetOfHeader();
             return 0;
         }
         entry->IdEntry = block;
