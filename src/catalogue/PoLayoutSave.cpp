@@ -49,6 +49,16 @@ QByteArray KeywordOf(QByteArrayView line)
     return known && TrimBytes(line.sliced(end)).startsWith('"') ? keyword : QByteArray();
 }
 
+/// The place of a keyword in the order the writer writes them.
+int KeywordRank(QByteArrayView keyword)
+{
+    if (keyword == "msgctxt")
+        return 0;
+    if (keyword == "msgid")
+        return 1;
+    return keyword == "msgid_plural" ? 2 : 3;
+}
+
 TBlockParts SplitBlock(QByteArrayView block)
 {
     TBlockParts parts;
@@ -58,6 +68,7 @@ TBlockParts SplitBlock(QByteArrayView block)
     bool endsAtEmptyLine = false; // as the parser sees it: keyword, string or obsolete lines
     qsizetype emptyBegin = -1;    // empty lines among the comments before the keywords
     int forms = 0;
+    int lastRank = 0;
     while (!reader.AtEnd()) {
         const qsizetype begin = reader.Pos();
         QByteArrayView line = reader.ReadLine();
@@ -86,7 +97,11 @@ TBlockParts SplitBlock(QByteArrayView block)
             const QByteArray keyword = KeywordOf(line);
             for (const TBlockParts::TGroup &group : parts.Keywords)
                 parts.Regular = parts.Regular && group.Keyword != keyword;
-            // The forms in the order of their index, as they are written.
+            // The keywords in the order they are written: msgid_plural before msgid would
+            // put the NUL before the singular; the forms in the order of their index.
+            const int rank = KeywordRank(keyword);
+            parts.Regular = parts.Regular && rank >= lastRank;
+            lastRank = rank;
             if (keyword.startsWith("msgstr["))
                 parts.Regular = parts.Regular && keyword[7] - '0' == forms++;
             parts.Regular = parts.Regular && parts.Rest.End == 0 && !keyword.isEmpty();

@@ -143,6 +143,10 @@ void TestPoLayout::changedBlockReadsBackTheSame_data()
         << QByteArray("msgid \"a\"\nmsgid_plural msgid \"b\"\nmsgstr \"c\"\n")
         << u"a"_qs + QChar(0) + u"b"_qs
         << QByteArray("msgid \"a\"\nmsgid_plural \"b\"\nmsgstr[0] \"x\"\n");
+    QTest::newRow("The plural before the singular")
+        << QByteArray("msgid_plural \"b\"\nmsgid \"a\"\nmsgstr \"c\"\n")
+        << QChar(0) + u"ba"_qs
+        << QByteArray("msgid \"\"\nmsgid_plural \"ba\"\nmsgstr[0] \"x\"\n");
     QTest::newRow("Comments after the keywords stay after them, before the next block")
         << QByteArray("msgid \"a\"\nmsgstr \"b\"\n#. note\n\n# end\n") << "a"
         << QByteArray("msgid \"a\"\nmsgstr \"x\"\n#. note\n\n# end\n");
