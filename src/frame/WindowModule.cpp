@@ -28,9 +28,8 @@ int RunWindowModule(const char *moduleFile, const QString &programName, int &arg
     QTextStream err(stderr);
     err << Format(_("Cannot load the window module %s: %s"), QFile::decodeName(path), reason)
         << Qt::endl
-        << Format(_("%s looks for it beside the program and in ../lib/vanterel; install the "
-                    "program again."),
-                  programName)
+        << Format(_("%s looks for it beside the program and in %s; install the program again."),
+                  programName, QStringLiteral(VANTEREL_ENGINE_FOLDER))
         << Qt::endl;
     return 1;
 }

@@ -97,9 +97,10 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, Q
     if (!HunspellLoaded) {
         Fail(err, _("Error loading Hunspell library!"));
         return Fail(err, Format(_("Quindle looks for its spelling engine %s beside the program "
-                                  "and in ../lib/vanterel; it also needs the Hunspell library. "
+                                  "and in %s; it also needs the Hunspell library. "
                                   "Install them again."),
-                                QString::fromLatin1(HunspellLibraryName)));
+                                QString::fromLatin1(HunspellLibraryName),
+                                QStringLiteral(VANTEREL_ENGINE_FOLDER)));
     }
 
     TSpellCheck spellCheck;
