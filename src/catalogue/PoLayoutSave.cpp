@@ -104,6 +104,11 @@ TBlockParts SplitBlock(QByteArrayView block)
             lastRank = rank;
             if (keyword.startsWith("msgstr["))
                 parts.Regular = parts.Regular && keyword[7] - '0' == forms++;
+            // A msgstr without index holds the only form: none may stand beside it.
+            if (keyword == "msgstr") {
+                parts.Regular = parts.Regular && forms == 0;
+                forms = 10;
+            }
             parts.Regular = parts.Regular && parts.Rest.End == 0 && !keyword.isEmpty();
             parts.Keywords.push_back({keyword, begin, end});
             inKeywords = true;

@@ -42,6 +42,7 @@ private slots:
     void addedAndDeletedEntries();
     void changedBlockReadsBackTheSame_data();
     void changedBlockReadsBackTheSame();
+    void translationBesideIndexedFormKeepsBoth();
     void elevenFormsKeepTheirIndexes();
     void byteOrderMarkStaysBeforeChangedFirstEntry();
     void translationAddedAfterLastLineWithoutLineEnd();
@@ -172,6 +173,16 @@ void TestPoLayout::changedBlockReadsBackTheSame()
     TPoEntryList reread;
     QCOMPARE(reread.LoadFromText(written), 0);
     QCOMPARE(reread.SaveToText(true), list.SaveToText(true));
+}
+
+void TestPoLayout::translationBesideIndexedFormKeepsBoth()
+{
+    // "msgstr" and "msgstr[0]" both add to the one translation: keeping only the first line
+    // would lose the second when another part of the entry changes.
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText("msgid \"a\"\nmsgstr \"b\"\nmsgstr[0] \"d\"\n"), 0);
+    list.FindEntry(u"a")->UserCommentList = QStringList{u"# note"_qs};
+    QCOMPARE(list.SaveToTextKeepingLayout(), "# note\nmsgid \"a\"\nmsgstr \"bd\"\n");
 }
 
 void TestPoLayout::elevenFormsKeepTheirIndexes()
