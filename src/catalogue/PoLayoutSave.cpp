@@ -129,21 +129,34 @@ TBlockParts SplitBlock(QByteArrayView block)
     return parts;
 }
 
-/// What the first line of a block that is neither empty nor a comment holds.
-enum class TBlockOpening { OnlyComments, Keyword, String };
+/// How a block reads against what the block before it leaves: a string line that opens it
+/// continues the text of the last msgid, msgid_plural or msgstr before it, and once the block
+/// names one of those itself, what follows no longer depends on the blocks before.
+struct TBlockState {
+    bool OpensWithString = false;
+    bool SelectsText = false;
+};
 
-TBlockOpening OpeningOf(QByteArrayView block)
+TBlockState StateOf(QByteArrayView block)
 {
+    TBlockState state;
+    bool opened = false;
     TPoLineReader reader(block);
-    while (!reader.AtEnd()) {
+    while (!reader.AtEnd() && !state.SelectsText) {
         QByteArrayView line = reader.ReadLine();
         if (line.startsWith("\xEF\xBB\xBF"))
             line = line.sliced(3);
         line = TrimBytes(line);
-        if (!line.isEmpty() && line[0] != '#')
-            return line[0] == '"' ? TBlockOpening::String : TBlockOpening::Keyword;
+        if (line.isEmpty() || line[0] == '#')
+            continue;
+        state.OpensWithString = state.OpensWithString || (!opened && line[0] == '"');
+        opened = true;
+        QByteArray keyword = line.first(qMin<qsizetype>(line.size(), 20)).toByteArray().toLower();
+        if (keyword.startsWith("msgctxt"))
+            keyword = TrimBytes(QByteArrayView(keyword).sliced(7)).toByteArray();
+        state.SelectsText = keyword.startsWith("msgid") || keyword.startsWith("msgstr");
     }
-    return TBlockOpening::OnlyComments;
+    return state;
 }
 
 bool SameComments(const TPoEntry &a, const TPoEntry &b)
@@ -283,23 +296,22 @@ void TPoEntryList::SaveToDeviceKeepingLayout(QIODevice &device)
     const QByteArrayView text(FLayout.Text);
     const std::vector<TBlock> &blocks = FLayout.Blocks;
     writer.WriteRaw(text.first(blocks.front().Start));
-    // A string line that opens a block continues the text of the last keyword before it: once
-    // a block with keywords was rewritten or left out, such a block is rewritten too.
-    bool keywordsChanged = false;
+    // Once a block was rewritten or left out, a block that opens with a string would continue
+    // another text than it did: it is rewritten too.
+    bool textsChanged = false;
     for (qsizetype block = 0; block + 1 < qsizetype(blocks.size()); ++block) {
         const TPoEntry *entry = blocks[block].Entry;
         const QByteArrayView bytes =
             text.sliced(blocks[block].Start, blocks[block + 1].Start - blocks[block].Start);
-        const TBlockOpening opening =
-            keywordsChanged ? OpeningOf(bytes) : TBlockOpening::OnlyComments;
+        const TBlockState state = textsChanged ? StateOf(bytes) : TBlockState();
         if (!entry) {
-            keywordsChanged = true;
-        } else if (Fingerprint(*entry) == entry->FReadPrint && opening != TBlockOpening::String) {
+            textsChanged = true;
+        } else if (Fingerprint(*entry) == entry->FReadPrint && !state.OpensWithString) {
             writer.WriteRaw(bytes);
-            keywordsChanged = keywordsChanged && opening == TBlockOpening::OnlyComments;
+            textsChanged = textsChanged && !state.SelectsText;
         } else {
             WriteChangedBlock(writer, block);
-            keywordsChanged = true;
+            textsChanged = true;
         }
     }
     // Entries added since the load follow the file, in the order they were added.

@@ -148,6 +148,9 @@ void TestPoLayout::changedBlockReadsBackTheSame_data()
         << QByteArray("msgid_plural \"b\"\nmsgid \"a\"\nmsgstr \"c\"\n")
         << QChar(0) + u"ba"_qs
         << QByteArray("msgid \"\"\nmsgid_plural \"ba\"\nmsgstr[0] \"x\"\n");
+    QTest::newRow("A block with a context alone between them")
+        << QByteArray("msgid \"a\"\n\nmsgctxt \"c\"\n\n\"d\"\nmsgstr \"e\"\n") << "a"
+        << QByteArray("msgid \"a\"\nmsgstr \"x\"\n\nmsgctxt \"c\"\n\nmsgid \"d\"\nmsgstr \"e\"\n");
     QTest::newRow("Comments after the keywords stay after them, before the next block")
         << QByteArray("msgid \"a\"\nmsgstr \"b\"\n#. note\n\n# end\n") << "a"
         << QByteArray("msgid \"a\"\nmsgstr \"x\"\n#. note\n\n# end\n");
