@@ -71,11 +71,7 @@ TBlockParts SplitBlock(QByteArrayView block)
     int lastRank = 0;
     while (!reader.AtEnd()) {
         const qsizetype begin = reader.Pos();
-        QByteArrayView line = reader.ReadLine();
-        // The reader passes over a byte-order mark at the start of any line, then trims it.
-        if (line.startsWith("\xEF\xBB\xBF"))
-            line = line.sliced(3);
-        line = TrimBytes(line);
+        const QByteArrayView line = TrimPoLine(reader.ReadLine());
         const qsizetype end = reader.Pos();
         if (line.isEmpty()) {
             if (endsAtEmptyLine) {
@@ -143,10 +139,7 @@ TBlockState StateOf(QByteArrayView block)
     bool opened = false;
     TPoLineReader reader(block);
     while (!reader.AtEnd() && !state.SelectsText) {
-        QByteArrayView line = reader.ReadLine();
-        if (line.startsWith("\xEF\xBB\xBF"))
-            line = line.sliced(3);
-        line = TrimBytes(line);
+        const QByteArrayView line = TrimPoLine(reader.ReadLine());
         if (line.isEmpty() || line[0] == '#')
             continue;
         state.OpensWithString = state.OpensWithString || (!opened && line[0] == '"');

@@ -42,11 +42,8 @@ QStringList CommentLines(QByteArrayView text, const TPoCharset &charset)
     TPoLineReader reader(text);
     QByteArray utf8;
     while (!reader.AtEnd()) {
-        QByteArrayView line = reader.ReadLine();
-        if (line.startsWith("\xEF\xBB\xBF"))
-            line = line.sliced(3);
         utf8.resize(0);
-        charset.ToUtf8(TrimBytes(line), utf8);
+        charset.ToUtf8(TrimPoLine(reader.ReadLine()), utf8);
         if (!utf8.isEmpty())
             lines.append(QString::fromUtf8(utf8));
     }

@@ -13,6 +13,11 @@ QByteArrayView TrimBytes(QByteArrayView text)
     return text.sliced(begin, end - begin);
 }
 
+QByteArrayView TrimPoLine(QByteArrayView line)
+{
+    return TrimBytes(line.startsWith("\xEF\xBB\xBF") ? line.sliced(3) : line);
+}
+
 bool IsValidUtf8(QByteArrayView text)
 {
     const auto *p = reinterpret_cast<const quint8 *>(text.data());

@@ -7,6 +7,10 @@
 /// exactly the characters of code 32 or lower.
 QByteArrayView TrimBytes(QByteArrayView text);
 
+/// A line of PO text as the reader looks at it: without a byte-order mark at its start (on
+/// whichever line it stands), then trimmed as TrimBytes trims.
+QByteArrayView TrimPoLine(QByteArrayView line);
+
 /// Whether text is well-formed UTF-8 (no overlong forms, surrogates or codes past U+10FFFF).
 bool IsValidUtf8(QByteArrayView text);
 
