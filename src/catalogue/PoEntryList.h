@@ -12,6 +12,7 @@
 #include <vector>
 
 class QIODevice;
+class TMappedFile;
 
 /// A PO catalogue: its entries, indexed by msgid, and the values of its header fields.
 /// Walking it (FindFirst, FindNext) visits the search keys (first lines of the msgids) in the
@@ -66,6 +67,11 @@ public:
     int LoadFromFile(const QString &fileName, QString *syntaxError = nullptr);
     int LoadFromDevice(QIODevice &device, QString *syntaxError = nullptr);
     int LoadFromText(const QByteArray &utf8, QString *syntaxError = nullptr);
+    /// Whether the loads that follow keep the file's bytes for SaveToFileKeepingLayout (the
+    /// default). A catalogue that will not be saved keeping the layout is loaded without
+    /// them, in about the file's size less memory; its layout-keeping save writes the whole
+    /// catalogue in gettext's form, as for one that was not read from a file.
+    void SetKeepLayout(bool keep) { FKeepLayout = keep; }
 
     /// Writes the catalogue with CR LF line ends in the charset it was read in (UTF-8 without
     /// byte-order mark when it was not read), replacing the file: the header entry, the other
@@ -106,8 +112,10 @@ private:
     };
 
     TPoEntry *StoreEntry(TPoEntry &entry);
+    /// LoadFromText, for text in a file mapping that reading may release as it goes.
+    int LoadText(const QByteArray &text, QString *syntaxError, TMappedFile *mapped);
     /// Reads the blocks of text in FCharset; 0 or the line at which reading stopped.
-    int ReadBlocks(const QByteArray &text, QString *syntaxError);
+    int ReadBlocks(const QByteArray &text, QString *syntaxError, TMappedFile *mapped);
     void KeepCharsetOfHeader();
     void WriteEntries(TPoWriter &writer, bool OrgOrder);
     void WriteChangedBlock(TPoWriter &writer, qsizetype block);
@@ -118,5 +126,6 @@ private:
     bool HdChanged = false;
     std::shared_ptr<const TPoCharset> FCharset;
     TLayout FLayout;
+    bool FKeepLayout = true;
     QStringList FTrailingComments;
 };

@@ -1,6 +1,7 @@
 // Reading a catalogue: TPoEntryList's loading operations.
 #include "Format.h"
 #include "Gettext.h"
+#include "MappedFile.h"
 #include "PoCharset.h"
 #include "PoEntryList.h"
 #include "PoLineReader.h"
@@ -59,6 +60,11 @@ int TPoEntryList::LoadFromFile(const QString &fileName, QString *syntaxError)
     if (!file.open(QIODevice::ReadOnly))
         throw EPoError(
             Format(_("Cannot open the catalogue \"%s\": %s"), fileName, file.errorString()));
+    // Without the layout nothing needs the bytes after the load: read through a mapping, they
+    // are not copied, and the pages read are given back while the load goes on.
+    if (!FKeepLayout)
+        if (TMappedFile mapped(file); mapped.IsMapped())
+            return LoadText(mapped.Text(), syntaxError, &mapped);
     return LoadFromDevice(file, syntaxError);
 }
 
@@ -80,9 +86,14 @@ int TPoEntryList::LoadFromDevice(QIODevice &device, QString *syntaxError)
 
 int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
 {
+    return LoadText(text, syntaxError, nullptr);
+}
+
+int TPoEntryList::LoadText(const QByteArray &text, QString *syntaxError, TMappedFile *mapped)
+{
     Clear();
     FCharset = std::make_shared<TPoCharset>(DeclaredCharset(text, false));
-    int line = ReadBlocks(text, syntaxError);
+    int line = ReadBlocks(text, syntaxError, mapped);
     // A header after other messages names the charset of the whole file too; a reading that
     // stopped before it may have stopped at bytes of that charset. Read the file again in it.
     // (The first block was read for its charset already.)
@@ -93,22 +104,27 @@ int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
     if (named != FCharset->Name()) {
         FCharset = std::make_shared<TPoCharset>(named);
         Clear();
-        line = ReadBlocks(text, syntaxError);
+        line = ReadBlocks(text, syntaxError, mapped);
     }
     KeepCharsetOfHeader();
     return line;
 }
 
-int TPoEntryList::ReadBlocks(const QByteArray &text, QString *syntaxError)
+int TPoEntryList::ReadBlocks(const QByteArray &text, QString *syntaxError, TMappedFile *mapped)
 {
     TLayout layout;
-    layout.Text = text;
     const qsizetype lf = text.indexOf('\n');
     layout.LineEnd = lf > 0 && text[lf - 1] == '\r' ? "\r\n" : "\n";
     layout.FinalLineEnd = text.isEmpty() || text.endsWith('\n');
-    // Room for blocks of 64 bytes or more: growing the array would copy it; room that stays
-    // unused is never touched and costs no memory.
-    layout.Blocks.reserve(size_t(text.size() / 64 + 2));
+    if (FKeepLayout) {
+        layout.Text = text;
+        // Room for blocks of 64 bytes or more: growing the array would copy it; room that
+        // stays unused is never touched and costs no memory.
+        layout.Blocks.reserve(size_t(text.size() / 64 + 2));
+    }
+    // Releasing the pages read in steps of a few MiB keeps the calls to the system few.
+    constexpr qsizetype ReleaseStep = 4 << 20;
+    qsizetype nextRelease = ReleaseStep;
     TPoLineReader reader(text);
     TPoParser parser;
     parser.SetCharset(FCharset.get());
@@ -124,14 +140,21 @@ int TPoEntryList::ReadBlocks(const QByteArray &text, QString *syntaxError)
         if (!entry) {
             if (parser.EndedInComments())
                 FTrailingComments = CommentLines(text.sliced(parser.BlockStart()), *FCharset);
-            layout.Blocks.push_back({text.size(), nullptr});
+            if (FKeepLayout)
+                layout.Blocks.push_back({text.size(), nullptr});
             FLayout = std::move(layout);
             return 0;
         }
         entry->IdEntry = block;
         TPoEntry *stored = StoreEntry(*entry);
-        stored->FReadPrint = parser.EntryFingerprint();
-        layout.Blocks.push_back({parser.BlockStart(), stored});
+        if (FKeepLayout) {
+            stored->FReadPrint = parser.EntryFingerprint();
+            layout.Blocks.push_back({parser.BlockStart(), stored});
+        }
+        if (mapped && parser.BlockStart() >= nextRelease) {
+            mapped->ReleaseBefore(parser.BlockStart());
+            nextRelease = parser.BlockStart() + ReleaseStep;
+        }
     }
 }
 

@@ -27,6 +27,8 @@ TPoFileLoad LoadPoCatalogue(const QString &poFile, TPoEntryList &list)
         result.Outcome = TPoFileLoad::loNotFound;
         return result;
     }
+    // Pelmora never writes the catalogue back: it needs none of the file's bytes kept.
+    list.SetKeepLayout(false);
     result.Line = list.LoadFromFile(poFile, &result.Reason);
     if (result.Line != 0)
         result.Outcome = TPoFileLoad::loSyntaxError;

@@ -105,6 +105,8 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, Q
 
     TSpellCheck spellCheck;
     SetUpSpellCheck(spellCheck);
+    // The check never saves the catalogue.
+    list.SetKeepLayout(false);
     if (!LoadDictionary(options.DictFile, spellCheck, err) ||
         !LoadCatalogue(options.PoFile, list, err))
         return ceError;

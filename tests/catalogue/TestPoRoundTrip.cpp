@@ -1,4 +1,5 @@
 #include "PoEntryList.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 
 #include <QFile>
@@ -48,6 +49,9 @@ private slots:
     void writesGettextForm();
     void msgfmtAcceptsWrittenFile_data() { roundTrip_data(); }
     void msgfmtAcceptsWrittenFile();
+    void loadWithoutLayoutReadsTheSame_data();
+    void loadWithoutLayoutReadsTheSame();
+    void largeLoadWithoutLayoutReadsTheSame();
 };
 
 void TestPoRoundTrip::roundTrip_data()
@@ -110,6 +114,59 @@ void TestPoRoundTrip::msgfmtAcceptsWrittenFile()
     process.start(msgfmt, {"--check-format", "-o", "/dev/null", written});
     QVERIFY(process.waitForFinished());
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+}
+
+void TestPoRoundTrip::loadWithoutLayoutReadsTheSame_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("An editor catalogue") << ReadData("editor.po");
+    QTest::newRow("Contexts") << ReadData("contexts.po");
+    QTest::newRow("A byte-order mark and CR LF line ends") << ReadData("installer.po");
+    // Read twice: first in UTF-8, then in the charset of the header.
+    QTest::newRow("A Latin-1 header after a message, comments after the last one")
+        << QByteArray("msgid \"Gr\xfc\xdf" "e\"\nmsgstr \"\"\n\n"
+                      "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
+                      "# left over\n#~ msgid \"x\"\n");
+}
+
+void TestPoRoundTrip::loadWithoutLayoutReadsTheSame()
+{
+    QFETCH(QByteArray, text);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("de.po"));
+    WriteTestFile(file, text);
+    TPoEntryList keeping;
+    QCOMPARE(keeping.LoadFromFile(file), 0);
+    TPoEntryList lean;
+    lean.SetKeepLayout(false);
+    QCOMPARE(lean.LoadFromFile(file), 0);
+    QCOMPARE(Described(lean), Described(keeping));
+    QCOMPARE(lean.TrailingComments(), keeping.TrailingComments());
+    QCOMPARE(lean.Charset().Name(), keeping.Charset().Name());
+    QCOMPARE(lean.SaveToText(true), keeping.SaveToText(true));
+    // Without the file's bytes the layout-keeping save writes gettext's form.
+    TPoWriteForm gettextForm = TPoWriteForm::Gettext();
+    gettextForm.Charset = &lean.Charset();
+    QCOMPARE(lean.SaveToTextKeepingLayout(), lean.SaveToText(true, gettextForm));
+}
+
+void TestPoRoundTrip::largeLoadWithoutLayoutReadsTheSame()
+{
+    // Large enough that the load gives back pages it has read while it goes on.
+    QByteArray text = ReadData("editor.po");
+    const QByteArray longText = QByteArray("Ein langer Text, ").repeated(100);
+    for (int i = 0; text.size() < 5 << 20; ++i)
+        text += "\n#: src/file.c:" + QByteArray::number(i) + "\nmsgid \"Message " +
+                QByteArray::number(i) + "\"\nmsgstr \"" + longText + "\"\n";
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("de.po"));
+    WriteTestFile(file, text);
+    TPoEntryList keeping;
+    QCOMPARE(keeping.LoadFromFile(file), 0);
+    TPoEntryList lean;
+    lean.SetKeepLayout(false);
+    QCOMPARE(lean.LoadFromFile(file), 0);
+    QCOMPARE(Described(lean), Described(keeping));
 }
 
 VANTEREL_TEST_MAIN(TestPoRoundTrip)

@@ -44,6 +44,7 @@ int main(int argc, char **argv)
     try {
         TPoEntryList &list = CatalogueUntilExit();
         QString reason;
+        list.SetKeepLayout(keepLayout);
         const int line = list.LoadFromFile(files[0], &reason);
         if (line != 0) {
             err << Format(_("Error in line %d of \"%s\":"), line, files[0]) << Qt::endl
