@@ -11,6 +11,7 @@
 #include "UserError.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace
 {
@@ -41,31 +42,38 @@ TCodePage OutputCodePage(const QString &name)
     return name.trimmed().isEmpty() ? TCodePage::System() : TCodePage::FromName(name);
 }
 
-QByteArray EncodeCustomMessages(const QStringList &lines, const TCodePage &codePage,
-                                qsizetype &lostCharacters)
+TCustomMessageEncoder::TCustomMessageEncoder(const TCodePage &codePage) : FCodePage(codePage)
+{
+    if (codePage.IsUtf8())
+        FBytes.append("\xEF\xBB\xBF");
+}
+
+void TCustomMessageEncoder::Add(QStringView line)
 {
     // Encoded a piece of lines at a time: a copy of the whole text in UTF-16 would take more
     // memory than the catalogue's own texts.
     constexpr qsizetype PieceSize = 1 << 16;
-    const QLatin1StringView lineEnd("\r\n");
-    qsizetype size = 3;
-    for (const QString &line : lines)
-        size += line.size() + lineEnd.size();
-    QByteArray bytes;
-    bytes.reserve(size);
-    if (codePage.IsUtf8())
-        bytes.append("\xEF\xBB\xBF");
-    lostCharacters = 0;
-    QString piece;
-    for (qsizetype first = 0; first < lines.size();) {
-        piece.resize(0);
-        while (first < lines.size() && piece.size() < PieceSize)
-            piece.append(lines[first++]).append(lineEnd);
-        qsizetype lost = 0;
-        bytes += codePage.Encode(piece, &lost);
-        lostCharacters += lost;
-    }
-    return bytes;
+    FPiece.append(line).append(QLatin1StringView("\r\n"));
+    ++FCount;
+    if (FPiece.size() >= PieceSize)
+        EncodePiece();
+}
+
+void TCustomMessageEncoder::EncodePiece()
+{
+    qsizetype lost = 0;
+    FBytes += FCodePage.Encode(FPiece, &lost);
+    FLost += lost;
+    FPiece.resize(0);
+}
+
+QByteArray TCustomMessageEncoder::Finish(qsizetype &lostCharacters)
+{
+    EncodePiece();
+    lostCharacters = FLost;
+    FLost = 0;
+    FCount = 0;
+    return std::exchange(FBytes, QByteArray());
 }
 
 QList<TCharacterLoss> CustomMessageLosses(const QString &langId, const TPoEntryList &list,
@@ -100,10 +108,11 @@ TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryL
                                   "output file name."),
                                 poFile));
 
-    const QStringList lines = BuildCustomMessages(langId, list);
-    result.Count = lines.size();
+    TCustomMessageEncoder encoder(codePage);
+    ForEachCustomMessage(langId, list, [&encoder](const QString &line) { encoder.Add(line); });
+    result.Count = encoder.Count();
     qsizetype lost = 0;
-    WriteFileWithBackup(result.OutputPath, backupPath, EncodeCustomMessages(lines, codePage, lost));
+    WriteFileWithBackup(result.OutputPath, backupPath, encoder.Finish(lost));
     if (lost > 0)
         result.Losses = CustomMessageLosses(langId, list, poFile, codePage);
     return result;

@@ -30,10 +30,30 @@ QString ConversionBackupPath(const QString &outputPath);
 /// empty. Raises EUserError for a name the platform does not know.
 TCodePage OutputCodePage(const QString &name);
 
-/// The lines in the code page, each ending with CR LF; UTF-8 starts with a byte-order mark.
-/// lostCharacters receives the number of characters written as "?".
-QByteArray EncodeCustomMessages(const QStringList &lines, const TCodePage &codePage,
-                                qsizetype &lostCharacters);
+/// Custom-message lines in a code page, each ending with CR LF; UTF-8 starts with a byte-order
+/// mark. The lines are encoded a piece at a time as they are added; the code page must outlive
+/// the encoder.
+class TCustomMessageEncoder
+{
+public:
+    explicit TCustomMessageEncoder(const TCodePage &codePage);
+
+    void Add(QStringView line);
+    /// The number of lines added.
+    qsizetype Count() const { return FCount; }
+    /// The bytes of the lines added; lostCharacters receives the number of characters written
+    /// as "?". The encoder is empty afterwards.
+    QByteArray Finish(qsizetype &lostCharacters);
+
+private:
+    void EncodePiece();
+
+    const TCodePage &FCodePage;
+    QByteArray FBytes;
+    QString FPiece;
+    qsizetype FCount = 0;
+    qsizetype FLost = 0;
+};
 
 /// The messages of list whose line "langId.Name=translation" loses characters in codePage.
 QList<TCharacterLoss> CustomMessageLosses(const QString &langId, const TPoEntryList &list,

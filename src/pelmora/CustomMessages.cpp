@@ -52,27 +52,51 @@ bool ParseRefNumber(QStringView text, qint32 &value)
     return true;
 }
 
+/// The place of an entry with its name as a view into its "#." comment line.
+bool ReadPlace(const TPoEntry &entry, qint32 &refNumber, QStringView &name)
+{
+    // The header has an empty msgid; an entry with a context and an empty msgid does not.
+    if ((entry.MsgId.isEmpty() && !entry.HasMsgCtxt) || entry.AutoCommentList.isEmpty())
+        return false;
+    const qsizetype refLine = FirstLineStartingWith(entry.AutoCommentList, QLatin1StringView("#:"));
+    const qsizetype nameLine =
+        FirstLineStartingWith(entry.AutoCommentList, QLatin1StringView("#."));
+    if (refLine < 0 || nameLine < 0)
+        return false;
+    const QString &ref = entry.AutoCommentList[refLine];
+    const QString &nameComment = entry.AutoCommentList[nameLine];
+    const qsizetype refColon = ref.indexOf(u':', 2);
+    const qsizetype nameColon = nameComment.indexOf(u':');
+    if (refColon < 0 || nameColon < 0)
+        return false;
+    if (!ParseRefNumber(QStringView(ref).mid(refColon + 1, MaxCommentValue), refNumber))
+        return false;
+    name = TrimmedView(QStringView(nameComment).mid(nameColon + 1, MaxCommentValue));
+    return true;
+}
+
+/// A line to be: the entry and its place, the name a view into the entry's comment.
 struct TMessageLine {
     qint32 RefNumber;
     TPoEntry *Entry;
-    QString Text;
+    QStringView Name;
 };
 
-/// prefix.Name=translation, built in one piece.
-QString MessageLine(const QString &prefix, const TMessagePlace &place, const TPoEntry &entry)
+/// prefix.Name=translation, built in one piece into line.
+void BuildMessageLine(const QString &prefix, const TMessageLine &message, QString &line)
 {
+    const TPoEntry &entry = *message.Entry;
     qsizetype length = entry.Fuzzy ? 0 : entry.MsgStr.indexOf(QChar(0));
     if (length < 0)
         length = entry.MsgStr.size();
     const QStringView form = QStringView(entry.MsgStr).first(length);
-    QString line;
-    line.reserve(prefix.size() + place.Name.size() + form.size() + 2);
-    line.append(prefix).append(u'.').append(place.Name).append(u'=');
+    line.resize(0);
+    line.reserve(prefix.size() + message.Name.size() + form.size() + 2);
+    line.append(prefix).append(u'.').append(message.Name).append(u'=');
     if (form.contains(u'\n') || form.contains(u'\r'))
         line.append(CustomMessageText(entry));
     else
         line.append(form);
-    return line;
 }
 
 /// Puts lines of one reference number into the catalogue's walk order of their entries.
@@ -100,13 +124,16 @@ struct TFoldedLine {
 // by the case-folded text, so that lines equal apart from case end up next to each other in the
 // order they were added and only the first of them is kept.
 void SortAndDropCaseDuplicates(std::vector<TMessageLine>::iterator begin,
-                               std::vector<TMessageLine>::iterator end, const QCollator &collator,
-                               QStringList &result)
+                               std::vector<TMessageLine>::iterator end, const QString &prefix,
+                               const QCollator &collator,
+                               const std::function<void(const QString &line)> &add)
 {
     std::vector<TFoldedLine> lines;
-    for (auto line = begin; line != end; ++line) {
-        QString folded = line->Text.toCaseFolded();
-        lines.push_back({std::move(line->Text), std::move(folded)});
+    for (auto message = begin; message != end; ++message) {
+        QString line;
+        BuildMessageLine(prefix, *message, line);
+        QString folded = line.toCaseFolded();
+        lines.push_back({std::move(line), std::move(folded)});
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [&collator](const TFoldedLine &a, const TFoldedLine &b) {
@@ -115,7 +142,7 @@ void SortAndDropCaseDuplicates(std::vector<TMessageLine>::iterator begin,
                      });
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == 0 || lines[i].Folded != lines[i - 1].Folded)
-            result.append(std::move(lines[i].Text));
+            add(lines[i].Text);
     }
 }
 
@@ -123,23 +150,10 @@ void SortAndDropCaseDuplicates(std::vector<TMessageLine>::iterator begin,
 
 bool ReadMessagePlace(const TPoEntry &entry, TMessagePlace &place)
 {
-    // The header has an empty msgid; an entry with a context and an empty msgid does not.
-    if ((entry.MsgId.isEmpty() && !entry.HasMsgCtxt) || entry.AutoCommentList.isEmpty())
+    QStringView name;
+    if (!ReadPlace(entry, place.RefNumber, name))
         return false;
-    const qsizetype refLine = FirstLineStartingWith(entry.AutoCommentList, QLatin1StringView("#:"));
-    const qsizetype nameLine =
-        FirstLineStartingWith(entry.AutoCommentList, QLatin1StringView("#."));
-    if (refLine < 0 || nameLine < 0)
-        return false;
-    const QString &ref = entry.AutoCommentList[refLine];
-    const QString &name = entry.AutoCommentList[nameLine];
-    const qsizetype refColon = ref.indexOf(u':', 2);
-    const qsizetype nameColon = name.indexOf(u':');
-    if (refColon < 0 || nameColon < 0)
-        return false;
-    if (!ParseRefNumber(QStringView(ref).mid(refColon + 1, MaxCommentValue), place.RefNumber))
-        return false;
-    place.Name = Trim(QStringView(name).mid(nameColon + 1, MaxCommentValue));
+    place.Name = name.toString();
     return true;
 }
 
@@ -157,40 +171,40 @@ QString CustomMessageText(const TPoEntry &entry)
 
 QStringList BuildCustomMessages(const QString &prefix, const TPoEntryList &list)
 {
+    QStringList result;
+    ForEachCustomMessage(prefix, list, [&result](const QString &line) { result.append(line); });
+    return result;
+}
+
+void ForEachCustomMessage(const QString &prefix, const TPoEntryList &list,
+                          const std::function<void(const QString &line)> &add)
+{
     // The catalogue's walk order decides only among lines of one reference number: the lines
     // are gathered in the cheaper order of Entries(), and only such groups are put into the
     // walk's order.
     std::vector<TMessageLine> lines;
-    TMessagePlace place;
     for (TPoEntry *entry : list.Entries()) {
-        if (ReadMessagePlace(*entry, place))
-            lines.push_back({place.RefNumber, entry, MessageLine(prefix, place, *entry)});
+        TMessageLine line{0, entry, {}};
+        if (ReadPlace(*entry, line.RefNumber, line.Name))
+            lines.push_back(line);
     }
     std::stable_sort(lines.begin(), lines.end(), [](const TMessageLine &a, const TMessageLine &b) {
         return a.RefNumber < b.RefNumber;
     });
-    for (auto begin = lines.begin(); begin != lines.end();) {
-        auto end = std::find_if(begin, lines.end(), [begin](const TMessageLine &line) {
-            return line.RefNumber != begin->RefNumber;
-        });
-        if (end - begin > 1)
-            InWalkOrder(begin, end, list);
-        begin = end;
-    }
-
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    QStringList result;
-    result.reserve(qsizetype(lines.size()));
+    QString line;
     for (auto begin = lines.begin(); begin != lines.end();) {
         auto end = std::next(begin);
         while (end != lines.end() && end->RefNumber == begin->RefNumber)
             ++end;
-        if (std::next(begin) == end)
-            result.append(std::move(begin->Text));
-        else
-            SortAndDropCaseDuplicates(begin, end, collator, result);
+        if (std::next(begin) == end) {
+            BuildMessageLine(prefix, *begin, line);
+            add(line);
+        } else {
+            InWalkOrder(begin, end, list);
+            SortAndDropCaseDuplicates(begin, end, prefix, collator, add);
+        }
         begin = end;
     }
-    return result;
 }

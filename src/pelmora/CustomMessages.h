@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TPoEntry;
 class TPoEntryList;
@@ -25,3 +26,7 @@ QString CustomMessageText(const TPoEntry &entry);
 /// number and, for equal numbers, by their text without regard to letter case; a line equal to
 /// an earlier one of the same number apart from letter case is left out.
 QStringList BuildCustomMessages(const QString &prefix, const TPoEntryList &list);
+/// Hands the same lines to add one at a time, in the same order, building each line only when
+/// it is handed on: a catalogue's lines are never all held at once.
+void ForEachCustomMessage(const QString &prefix, const TPoEntryList &list,
+                          const std::function<void(const QString &line)> &add);

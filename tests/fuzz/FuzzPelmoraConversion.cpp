@@ -57,8 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                           TCodePage(QStringLiteral("utf-8")),
                                           TCodePage(QStringLiteral("windows-932"))};
     const TCodePage &codePage = codePages[size % 3];
+    TCustomMessageEncoder encoder(codePage);
+    for (const QString &line : lines)
+        encoder.Add(line);
     qsizetype lostCharacters = 0;
-    QByteArray bytes = EncodeCustomMessages(lines, codePage, lostCharacters);
+    QByteArray bytes = encoder.Finish(lostCharacters);
     FUZZ_CHECK(lostCharacters >= 0, lostCharacters);
     if (codePage.IsUtf8() && !bytes.isEmpty())
         bytes.remove(0, 3);
