@@ -25,10 +25,12 @@ TPoEntry *TPoEntryList::StoreEntry(TPoEntry &entry)
 {
     if (entry.IdEntry < 0)
         entry.IdEntry = TotalEntries() + 1;
-    const QString key = entry.Key();
-    if (SearchKey(key).isEmpty())
+    if (SearchKey(entry.Key()).isEmpty())
         FHeader.ParseHeader(entry.MsgStr);
-    if (const TPoEntry *stored = list.Find(key)) {
+    auto copy = std::make_unique<TPoEntry>();
+    copy->Assign(entry);
+    TPoEntry *added = copy.get();
+    if (const TPoEntry *stored = list.Insert(std::move(copy))) {
         if (stored->HasMsgCtxt)
             throw EPoError(Format(_("This list of translations cannot handle MsgId duplicates. "
                                     "Please remove the duplicate of \"%s\" in the context "
@@ -38,11 +40,7 @@ TPoEntry *TPoEntryList::StoreEntry(TPoEntry &entry)
                                 "Please remove the duplicate of \"%s\"."),
                               stored->MsgId));
     }
-    auto copy = std::make_unique<TPoEntry>();
-    copy->Assign(entry);
-    TPoEntry *stored = copy.get();
-    list.Insert(std::move(copy));
-    return stored;
+    return added;
 }
 
 TPoEntry *TPoEntryList::FindEntry(QStringView MsgId) const

@@ -63,12 +63,14 @@ void TPoKeyIndex::Clear()
     FPending.clear();
 }
 
-void TPoKeyIndex::Insert(std::unique_ptr<TPoEntry> entry)
+TPoEntry *TPoKeyIndex::Insert(std::unique_ptr<TPoEntry> entry)
 {
-    TPoEntry *stored = entry.release();
-    stored->FOrderPos = -1;
-    FPending.push_back(stored);
-    FById.Insert(stored);
+    if (TPoEntry *stored = FById.Insert(entry.get()))
+        return stored;
+    TPoEntry *added = entry.release();
+    added->FOrderPos = -1;
+    FPending.push_back(added);
+    return nullptr;
 }
 
 void TPoKeyIndex::Remove(TPoEntry *entry)

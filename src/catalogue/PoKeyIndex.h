@@ -29,8 +29,9 @@ public:
 
     /// Frees every entry.
     void Clear();
-    /// Takes over an entry whose msgid no stored entry has.
-    void Insert(std::unique_ptr<TPoEntry> entry);
+    /// Takes over an entry unless a stored entry has its key: returns that one then, and the
+    /// entry given is freed; else nullptr.
+    TPoEntry *Insert(std::unique_ptr<TPoEntry> entry);
     /// Removes and frees a stored entry.
     void Remove(TPoEntry *entry);
 

@@ -75,17 +75,20 @@ TPoEntry *TPoMsgIdTable::Find(QStringView msgId) const
     }
 }
 
-void TPoMsgIdTable::Insert(TPoEntry *entry)
+TPoEntry *TPoMsgIdTable::Insert(TPoEntry *entry)
 {
     if (2 * (FSize + 1) > qsizetype(FSlots.size()))
         Grow();
     const size_t mask = FSlots.size() - 1;
-    const size_t hash = KeyHash(*this, *entry);
+    const QString key = entry->Key();
+    const size_t hash = Hash(key);
     size_t i = hash & mask;
-    while (FSlots[i].Entry)
-        i = (i + 1) & mask;
+    for (; FSlots[i].Entry; i = (i + 1) & mask)
+        if (FSlots[i].Hash == hash && HasKey(*FSlots[i].Entry, key))
+            return FSlots[i].Entry;
     FSlots[i] = {entry, hash};
     ++FSize;
+    return nullptr;
 }
 
 void TPoMsgIdTable::Remove(const TPoEntry *entry)

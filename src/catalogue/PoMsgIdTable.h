@@ -17,8 +17,9 @@ public:
     void Clear();
     /// The entry with this key, or nullptr.
     TPoEntry *Find(QStringView msgId) const;
-    /// Adds an entry whose key the table does not hold yet.
-    void Insert(TPoEntry *entry);
+    /// Adds an entry unless the table holds one with its key: returns that one then, else
+    /// nullptr.
+    TPoEntry *Insert(TPoEntry *entry);
     void Remove(const TPoEntry *entry);
 
     size_t Hash(QStringView text) const;

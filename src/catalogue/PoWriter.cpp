@@ -201,7 +201,7 @@ void TPoWriter::WriteComments(std::span<const QString> lines)
             FPiece.append(QLatin1StringView(FForm.LineEnd));
         FPiece.append(lines[i]);
     }
-    const QString group = Trim(FPiece);
+    const QStringView group = TrimmedView(FPiece);
     if (!group.isEmpty())
         WriteLine(group);
 }
