@@ -21,18 +21,29 @@ bool HugePagesOnRequest()
     return std::getline(mode, line) && line.find("[madvise]") != std::string::npos;
 }
 
-/// Whether an argument names a file large enough for the second start to pay: it costs about
-/// as much as the page faults of loading a catalogue of 2 MiB.
-bool NamesLargeFile(char **argv)
+/// The size of the file that an argument names, by itself or as the value of an option
+/// (-dict:FILE); 0 when it names none.
+off_t NamedFileSize(const char *argument)
 {
-    constexpr off_t LargeFile = 4 << 20;
-    for (char **argument = argv + 1; *argument; ++argument) {
-        struct stat status;
-        if (stat(*argument, &status) == 0 && S_ISREG(status.st_mode) &&
-            status.st_size >= LargeFile)
-            return true;
-    }
-    return false;
+    struct stat status;
+    if (stat(argument, &status) == 0 && S_ISREG(status.st_mode))
+        return status.st_size;
+    const char *colon = argument[0] == '-' ? std::strchr(argument, ':') : nullptr;
+    if (colon && stat(colon + 1, &status) == 0 && S_ISREG(status.st_mode))
+        return status.st_size;
+    return 0;
+}
+
+/// Whether the files that the arguments name are large enough for the second start to pay: it
+/// costs a few milliseconds, what the page faults of loading about 1 MiB of a catalogue, or of
+/// a spelling dictionary, cost.
+bool NamesLargeFiles(char **argv)
+{
+    constexpr off_t LargeFiles = 2 << 20;
+    off_t total = 0;
+    for (char **argument = argv + 1; *argument; ++argument)
+        total += NamedFileSize(*argument);
+    return total >= LargeFiles;
 }
 
 } // namespace
@@ -40,7 +51,7 @@ bool NamesLargeFile(char **argv)
 void RestartWithHugePages(char **argv)
 {
     const char *tunables = std::getenv(Tunables);
-    if ((tunables && std::strstr(tunables, HugePages)) || !NamesLargeFile(argv) ||
+    if ((tunables && std::strstr(tunables, HugePages)) || !NamesLargeFiles(argv) ||
         !HugePagesOnRequest())
         return;
     std::string value = tunables && *tunables ? std::string(tunables) + ':' : std::string();

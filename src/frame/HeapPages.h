@@ -1,6 +1,7 @@
 #pragma once
 
-/// When an argument names a file of 4 MiB or more, starts the program again, with the same
+/// When the files that the arguments name (also as the value of an option, -dict:FILE) add up
+/// to 2 MiB or more, starts the program again, with the same
 /// arguments, with glibc's heap on transparent huge pages (the tunable glibc.malloc.hugetlb=1),
 /// where the system gives huge pages on request.
 /// Loading a large catalogue makes millions of small allocations: with 4 KiB pages a third or
