@@ -82,8 +82,8 @@ TCheckOptions TCheckOptions::Read(const QStringList &parameters)
     return options;
 }
 
-TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, QTextStream &out,
-                             QTextStream &err)
+TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list,
+                             TSpellCheck &spellCheck, QTextStream &out, QTextStream &err)
 {
     if (options.DictFile.isEmpty())
         return Fail(err, _("No dictionary given: name one with -dict:FILE.dic, such as "
@@ -103,7 +103,6 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, Q
                                 QStringLiteral(VANTEREL_ENGINE_FOLDER)));
     }
 
-    TSpellCheck spellCheck;
     SetUpSpellCheck(spellCheck);
     // The check never saves the catalogue.
     list.SetKeepLayout(false);
@@ -143,12 +142,6 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, Q
         out << _("No misspelled words found!") << Qt::endl;
     else
         out << Format(_("Misspelled or unknown words found: %u"), found) << Qt::endl;
-
-    try {
-        spellCheck.CloseDictionary();
-    } catch (const EUserError &error) {
-        Fail(err, error.message());
-    }
     return found == 0 ? ceClean : ceMisspelled;
 }
 

@@ -5,6 +5,7 @@
 
 class QTextStream;
 class TPoEntryList;
+class TSpellCheck;
 
 /// The name of the batch switch: "-check" checks without a window.
 inline constexpr char CheckSwitch[] = "check";
@@ -34,9 +35,10 @@ enum TCheckExitCode { ceClean = 0, ceMisspelled = 1, ceError = 2 };
 /// the personal word list, without a window: one line "FILE.po:LINE:COL: word" per misspelled
 /// word (with " -> " and the suggestions when asked) and a summary go to out, failures to err.
 /// LINE is the line of the entry's msgid, COL the word's 1-based column in the msgstr text.
-/// The catalogue is loaded into list.
-TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, QTextStream &out,
-                             QTextStream &err);
+/// The catalogue is loaded into list, the dictionary into spellCheck (set up here with
+/// SetUpSpellCheck); the check writes no personal word list, and spellCheck is left as it is.
+TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list,
+                             TSpellCheck &spellCheck, QTextStream &out, QTextStream &err);
 
 /// The usage of both modes, for --help.
 QString UsageText();
