@@ -49,6 +49,13 @@ public:
     qsizetype Count() const { return FById.Size(); }
     /// Every entry, in an order that a stable sort by EntryLess turns into key order.
     std::vector<TPoEntry *> Entries() const;
+    /// Every entry in key order: much cheaper than a walk with First and Next, which reads
+    /// every entry's position from the entry.
+    const std::vector<TPoEntry *> &InKeyOrder() const
+    {
+        Settle();
+        return FOrder;
+    }
     /// Whether a comes before b in key order because its search key sorts first.
     bool EntryLess(const TPoEntry *a, const TPoEntry *b) const;
     /// Puts entries into key order by their search keys; entries of equal keys keep their order.

@@ -114,26 +114,30 @@ void TPoEntryList::WriteEntries(TPoWriter &writer, bool OrgOrder)
         header->WriteToStream(writer);
     }
     // In file order, the key order decides only among equal block numbers and among the
-    // obsolete entries: no need to sort the whole catalogue by collation for it.
-    std::vector<TPoEntry *> entries;
+    // obsolete entries: no need to sort the whole catalogue by collation for it. The obsolete
+    // entries are sorted by block too: their synthetic keys would sort "##10" before "##2".
+    std::vector<TPoEntry *> inFileOrder;
     if (OrgOrder) {
-        entries = list.Entries();
-    } else {
-        entries.reserve(list.Count());
-        for (TPoEntry *entry = FindFirst(); entry; entry = list.Next(entry))
-            entries.push_back(entry);
+        inFileOrder = list.Entries();
+        SortByBlock(inFileOrder, list);
     }
-    const auto obsolete = std::stable_partition(
-        entries.begin(), entries.end(), [](const TPoEntry *entry) { return !entry->IsObsolete(); });
-    if (OrgOrder) {
-        // The obsolete entries too: their synthetic keys would sort "##10" before "##2".
-        SortByBlock({entries.begin(), obsolete}, list);
-        SortByBlock({obsolete, entries.end()}, list);
-    }
-    // The header was written first; an empty msgid with a context is an entry of its own.
-    for (const TPoEntry *entry : entries)
+    const std::vector<TPoEntry *> &entries = OrgOrder ? inFileOrder : list.InKeyOrder();
+    // The obsolete entries go last. An entry is looked at just before it is written: a large
+    // catalogue's entries, scattered in memory in key order, are read from memory once.
+    std::vector<const TPoEntry *> obsolete;
+    auto write = [&writer](const TPoEntry *entry) {
+        // The header was written first; an empty msgid with a context is an entry of its own.
         if (!entry->MsgId.isEmpty() || entry->HasMsgCtxt)
             entry->WriteToStream(writer);
+    };
+    for (const TPoEntry *entry : entries) {
+        if (entry->IsObsolete())
+            obsolete.push_back(entry);
+        else
+            write(entry);
+    }
+    for (const TPoEntry *entry : obsolete)
+        write(entry);
     if (!FTrailingComments.isEmpty()) {
         writer.BeginEntry();
         writer.WriteComments({FTrailingComments.constData(), size_t(FTrailingComments.size())});
