@@ -2,7 +2,8 @@
 // the blocks before a syntax error) is written, read back and written again: the second
 // reading must give the same catalogue (CatalogueContents) and the second writing the same
 // bytes. A file read whole comes back byte for byte from the layout-keeping save, and after
-// one changed translation that save reads back as the changed catalogue.
+// one changed translation that save reads back as the changed catalogue. A load that keeps
+// none of the file's bytes reads the same catalogue.
 #include "CatalogueContents.h"
 #include "FuzzCheck.h"
 #include "PoEntryList.h"
@@ -57,6 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const EPoError &) {
         return 0; // a key that repeats or a charset that is not supported
     }
+    TPoEntryList lean;
+    lean.SetKeepLayout(false);
+    QString leanReason;
+    FUZZ_CHECK(lean.LoadFromText(text, &leanReason) == line, line << leanReason);
+    FUZZ_CHECK(CatalogueContents(lean) == CatalogueContents(original),
+               CatalogueContents(original) << CatalogueContents(lean));
 
     for (bool orgOrder : {true, false}) {
         QByteArray written;
