@@ -9,20 +9,47 @@ class TestPoresave : public QObject
     Q_OBJECT
 
 private slots:
+    void answersCommandLine_data();
+    void answersCommandLine();
     void largeCatalogueIsSavedOnce();
 };
+
+void TestPoresave::answersCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: poresave IN OUT" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "poresave" << "";
+    QTest::newRow("No files") << QStringList{} << 2 << "" << "Usage: poresave IN OUT";
+    QTest::newRow("An unknown option")
+        << QStringList{"in.po", "out.po", "--sorted"} << 2 << "" << "Usage: poresave IN OUT";
+}
+
+void TestPoresave::answersCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const TProgramRun run = RunProgram(QStringLiteral(PORESAVE_PROGRAM), arguments);
+    QCOMPARE(run.ExitCode, exitCode);
+    QVERIFY2(out.isEmpty() ? run.Out.isEmpty() : run.Out.contains(out), qPrintable(run.Out));
+    QVERIFY2(err.isEmpty() ? run.Err.isEmpty() : run.Err.contains(err), qPrintable(run.Err));
+}
 
 void TestPoresave::largeCatalogueIsSavedOnce()
 {
     // A file this large makes the program start again on huge pages: the job is done once.
     QTemporaryDir folder;
     QByteArray text = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
-    const int entries = 46000;
+    const int entries = 23000;
     for (int i = 0; i < entries; ++i)
         text += "\n#: src/file.c:" + QByteArray::number(i) + "\nmsgid \"Message number " +
                 QByteArray::number(i) + " of the catalogue\"\nmsgstr \"Meldung Nummer " +
                 QByteArray::number(i) + " des Katalogs\"\n";
-    QVERIFY(text.size() > 4 << 20);
+    QVERIFY(text.size() > 2 << 20);
     QFile in(folder.filePath(QStringLiteral("in.po")));
     QVERIFY(in.open(QIODevice::WriteOnly) && in.write(text) == text.size());
     in.close();

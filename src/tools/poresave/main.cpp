@@ -6,11 +6,26 @@
 #include "HeapPages.h"
 #include "PoCatalogueUntilExit.h"
 #include "PoEntryList.h"
+#include "ProgramInfo.h"
 #include "Translation.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
+
+namespace
+{
+
+QString UsageText()
+{
+    return _("Usage: poresave IN OUT [--key-order | --keep-layout]\n"
+             "Loads the catalogue IN and writes it to OUT, in the order of IN or, with\n"
+             "--key-order, in the order of the first lines of the msgids. With\n"
+             "--keep-layout, OUT is IN as it was read, but for the entries that changed.\n"
+             "--help shows this text, --version the program's version.\n");
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -19,11 +34,16 @@ int main(int argc, char **argv)
     InitTranslation(QStringLiteral("Vanterel/"), QString(), {});
     QTextStream out(stdout);
     QTextStream err(stderr);
+    const QStringList arguments = app.arguments().mid(1);
+    if (const TRunMode mode = RunModeOf(arguments, QString()); mode == rmHelp || mode == rmVersion) {
+        WriteProgramInfo(mode, QStringLiteral("poresave"), UsageText(), out);
+        return 0;
+    }
     QStringList files;
     bool keyOrder = false;
     bool keepLayout = false;
     bool usage = false;
-    for (const QString &argument : app.arguments().mid(1)) {
+    for (const QString &argument : arguments) {
         if (argument == QLatin1StringView("--key-order"))
             keyOrder = true;
         else if (argument == QLatin1StringView("--keep-layout"))
@@ -34,11 +54,7 @@ int main(int argc, char **argv)
             files << argument;
     }
     if (usage || files.size() != 2 || (keyOrder && keepLayout)) {
-        err << _("Usage: poresave IN OUT [--key-order | --keep-layout]\n"
-                 "Loads the catalogue IN and writes it to OUT, in the order of IN or, with\n"
-                 "--key-order, in the order of the first lines of the msgids. With\n"
-                 "--keep-layout, OUT is IN as it was read, but for the entries that changed.")
-            << Qt::endl;
+        err << UsageText();
         return 2;
     }
     try {
