@@ -21,7 +21,7 @@ void TestPoresave::answersCommandLine_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: poresave IN OUT" << "";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "poresave" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "poresave (Version " << "";
     QTest::newRow("No files") << QStringList{} << 2 << "" << "Usage: poresave IN OUT";
     QTest::newRow("An unknown option")
         << QStringList{"in.po", "out.po", "--sorted"} << 2 << "" << "Usage: poresave IN OUT";
