@@ -27,6 +27,16 @@ template <typename THandler> void RunGuarded(THandler handler)
     }
 }
 
+/// A slot for a signal: calls a window's handler, with the signal's arguments, through
+/// RunGuarded.
+template <typename TWindow, typename... TArgs>
+auto GuardedHandler(TWindow *window, void (TWindow::*handler)(TArgs...))
+{
+    return [window, handler](TArgs... args) {
+        RunGuarded([&] { (window->*handler)(args...); });
+    };
+}
+
 /// The actions that have a picture of their own.
 enum TPictureAction { paOpenFile, paCopyName, paRun, paMakeTemplate, paHelp, paAbout, paExit };
 

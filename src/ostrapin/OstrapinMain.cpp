@@ -134,25 +134,23 @@ void TfrmMain::CreateControls()
     statusBar()->setFixedHeight(19);
     resize(511, 232);
 
-    const auto guarded = [this](void (TfrmMain::*handler)()) {
-        return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
-    };
-    const auto guardedIndex = [this](void (TfrmMain::*handler)(int)) {
-        return [this, handler](int index) {
-            RunGuarded([this, handler, index] { (this->*handler)(index); });
-        };
-    };
-    connect(bbIssFile, &QPushButton::clicked, this, guarded(&TfrmMain::bbIssFileClick));
-    connect(edIssFile, &QComboBox::activated, this, guardedIndex(&TfrmMain::edIssFileSelect));
-    connect(edLanguage, &QComboBox::activated, this, guardedIndex(&TfrmMain::edLanguageCloseUp));
-    connect(edCodePage, &QComboBox::activated, this, guardedIndex(&TfrmMain::edCodePageSelect));
+    connect(bbIssFile, &QPushButton::clicked, this,
+            GuardedHandler(this, &TfrmMain::bbIssFileClick));
+    connect(edIssFile, &QComboBox::activated, this,
+            GuardedHandler(this, &TfrmMain::edIssFileSelect));
+    connect(edLanguage, &QComboBox::activated, this,
+            GuardedHandler(this, &TfrmMain::edLanguageCloseUp));
+    connect(edCodePage, &QComboBox::activated, this,
+            GuardedHandler(this, &TfrmMain::edCodePageSelect));
     connect(edOutName, &QLineEdit::textEdited, this, [this] { FOutNameTyped = true; });
-    connect(bbCopyName, &QPushButton::clicked, this, guarded(&TfrmMain::bbCopyNameClick));
-    connect(bbSave, &QPushButton::clicked, this, guarded(&TfrmMain::bbSaveClick));
-    connect(bbTemplate, &QPushButton::clicked, this, guarded(&TfrmMain::bbTemplateClick));
-    connect(btnHelp, &QPushButton::clicked, this, guarded(&TfrmMain::btnHelpClick));
-    connect(bbInfo, &QPushButton::clicked, this, guarded(&TfrmMain::bbInfoClick));
-    connect(bbExit, &QPushButton::clicked, this, guarded(&TfrmMain::bbExitClick));
+    connect(bbCopyName, &QPushButton::clicked, this,
+            GuardedHandler(this, &TfrmMain::bbCopyNameClick));
+    connect(bbSave, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbSaveClick));
+    connect(bbTemplate, &QPushButton::clicked, this,
+            GuardedHandler(this, &TfrmMain::bbTemplateClick));
+    connect(btnHelp, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::btnHelpClick));
+    connect(bbInfo, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbInfoClick));
+    connect(bbExit, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbExitClick));
 }
 
 void TfrmMain::FormCreate(const QStringList &parameters)

@@ -162,24 +162,21 @@ void TfrmMain::LayOutControls(QWidget *client)
 
 void TfrmMain::ConnectHandlers()
 {
-    const auto guarded = [this](void (TfrmMain::*handler)()) {
-        return [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); };
-    };
-    const auto guardedIndex = [this](void (TfrmMain::*handler)(int)) {
-        return [this, handler](int index) {
-            RunGuarded([this, handler, index] { (this->*handler)(index); });
-        };
-    };
-    connect(bbPoFile, &QPushButton::clicked, this, guarded(&TfrmMain::bbPoFileClick));
-    connect(edPoFile, &QComboBox::activated, this, guardedIndex(&TfrmMain::edPoFileCloseUp));
-    connect(edLanguage, &QComboBox::activated, this, guardedIndex(&TfrmMain::edLanguageCloseUp));
-    connect(edCodePage, &QComboBox::activated, this, guardedIndex(&TfrmMain::edCodePageSelect));
+    connect(bbPoFile, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbPoFileClick));
+    connect(edPoFile, &QComboBox::activated, this,
+            GuardedHandler(this, &TfrmMain::edPoFileCloseUp));
+    connect(edLanguage, &QComboBox::activated, this,
+            GuardedHandler(this, &TfrmMain::edLanguageCloseUp));
+    connect(edCodePage, &QComboBox::activated, this,
+            GuardedHandler(this, &TfrmMain::edCodePageSelect));
     connect(edOutName, &QLineEdit::textEdited, this, [this] { FOutNameTyped = true; });
-    connect(bbCopyName, &QPushButton::clicked, this, guarded(&TfrmMain::bbCopyNameClick));
-    connect(bbConvert, &QPushButton::clicked, this, guarded(&TfrmMain::bbConvertClick));
-    connect(btnHelp, &QPushButton::clicked, this, guarded(&TfrmMain::btnHelpClick));
-    connect(bbInfo, &QPushButton::clicked, this, guarded(&TfrmMain::bbInfoClick));
-    connect(bbExit, &QPushButton::clicked, this, guarded(&TfrmMain::bbExitClick));
+    connect(bbCopyName, &QPushButton::clicked, this,
+            GuardedHandler(this, &TfrmMain::bbCopyNameClick));
+    connect(bbConvert, &QPushButton::clicked, this,
+            GuardedHandler(this, &TfrmMain::bbConvertClick));
+    connect(btnHelp, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::btnHelpClick));
+    connect(bbInfo, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbInfoClick));
+    connect(bbExit, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbExitClick));
 }
 
 void TfrmMain::FormCreate(const QStringList &parameters)
