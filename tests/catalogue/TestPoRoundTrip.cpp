@@ -36,6 +36,17 @@ QStringList Described(const TPoEntryList &list)
     return entries;
 }
 
+/// Writes text to a file and loads it twice: keeping its layout and without (SetKeepLayout).
+/// Whether both loads read the whole file.
+bool LoadBothWays(const QByteArray &text, TPoEntryList &keeping, TPoEntryList &lean)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("de.po"));
+    WriteTestFile(file, text);
+    lean.SetKeepLayout(false);
+    return keeping.LoadFromFile(file) == 0 && lean.LoadFromFile(file) == 0;
+}
+
 } // namespace
 
 class TestPoRoundTrip : public QObject
@@ -132,14 +143,9 @@ void TestPoRoundTrip::loadWithoutLayoutReadsTheSame_data()
 void TestPoRoundTrip::loadWithoutLayoutReadsTheSame()
 {
     QFETCH(QByteArray, text);
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("de.po"));
-    WriteTestFile(file, text);
     TPoEntryList keeping;
-    QCOMPARE(keeping.LoadFromFile(file), 0);
     TPoEntryList lean;
-    lean.SetKeepLayout(false);
-    QCOMPARE(lean.LoadFromFile(file), 0);
+    QVERIFY(LoadBothWays(text, keeping, lean));
     QCOMPARE(Described(lean), Described(keeping));
     QCOMPARE(lean.TrailingComments(), keeping.TrailingComments());
     QCOMPARE(lean.Charset().Name(), keeping.Charset().Name());
@@ -158,14 +164,9 @@ void TestPoRoundTrip::largeLoadWithoutLayoutReadsTheSame()
     for (int i = 0; text.size() < 5 << 20; ++i)
         text += "\n#: src/file.c:" + QByteArray::number(i) + "\nmsgid \"Message " +
                 QByteArray::number(i) + "\"\nmsgstr \"" + longText + "\"\n";
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("de.po"));
-    WriteTestFile(file, text);
     TPoEntryList keeping;
-    QCOMPARE(keeping.LoadFromFile(file), 0);
     TPoEntryList lean;
-    lean.SetKeepLayout(false);
-    QCOMPARE(lean.LoadFromFile(file), 0);
+    QVERIFY(LoadBothWays(text, keeping, lean));
     QCOMPARE(Described(lean), Described(keeping));
 }
 
