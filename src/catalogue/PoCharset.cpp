@@ -72,8 +72,8 @@ TPoCharset::TPoCharset(const QByteArray &name) : FName(name)
     FDecoder = iconv_open("UTF-8", name.constData());
     FEncoder = iconv_open(name.constData(), "UTF-8");
     const bool known = FDecoder != iconv_t(-1) && FEncoder != iconv_t(-1);
-    if (!known || !KeepsAscii(Handle(FEncoder)) ||
-        name.toUpper().startsWith("ISO-2022") || name.toUpper().startsWith("ISO2022")) {
+    if (!known || !KeepsAscii(Handle(FEncoder)) || name.toUpper().startsWith("ISO-2022") ||
+        name.toUpper().startsWith("ISO2022")) {
         if (FDecoder != iconv_t(-1))
             iconv_close(Handle(FDecoder));
         if (FEncoder != iconv_t(-1))

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "PoCommentLines.h"
+
 #include <QString>
-#include <QStringList>
 
 class TPoWriter;
 class TPoEntry;
@@ -35,11 +36,11 @@ public:
     QString Key() const;
 
     /// Translator comments ("# ..." and a lone "#"), each line whole, marker included.
-    QStringList UserCommentList;
+    TPoCommentLines UserCommentList;
     /// Other comments: "#.", "#:", "#|" and any other "#" line but a lone "#".
-    QStringList AutoCommentList;
+    TPoCommentLines AutoCommentList;
     /// Lines of an obsolete entry ("#~ ...").
-    QStringList HistCommentList;
+    TPoCommentLines HistCommentList;
     /// Ordinal of the block in its file (0 for the first); -1 until numbered.
     qint32 IdEntry = -1;
     /// 1-based line of the msgid keyword; 0 when not read from a file.

@@ -95,7 +95,7 @@ public:
     const TPoCharset &Charset() const { return *FCharset; }
     /// Comment lines after the last entry of the file read: they belong to no entry, and the
     /// saves write them at the end.
-    const QStringList &TrailingComments() const { return FTrailingComments; }
+    const TPoCommentLines &TrailingComments() const { return FTrailingComments; }
 
 private:
     /// What a load keeps of the file for the layout-keeping save: the bytes, and for every
@@ -127,5 +127,5 @@ private:
     std::shared_ptr<const TPoCharset> FCharset;
     TLayout FLayout;
     bool FKeepLayout = true;
-    QStringList FTrailingComments;
+    TPoCommentLines FTrailingComments;
 };

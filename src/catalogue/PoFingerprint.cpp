@@ -14,12 +14,14 @@ size_t TPoFingerprint::Result(QByteArrayView msgCtxt, bool hasMsgCtxt, QByteArra
 size_t Fingerprint(const TPoEntry &entry)
 {
     TPoFingerprint print;
-    for (const QString &line : entry.UserCommentList)
-        print.AddComment(TPoFingerprint::User, line.toUtf8());
-    for (const QString &line : entry.AutoCommentList)
-        print.AddComment(TPoFingerprint::Auto, line.toUtf8());
-    for (const QString &line : entry.HistCommentList)
-        print.AddComment(TPoFingerprint::Hist, line.toUtf8());
+    const auto addComments = [&print](TPoFingerprint::TCommentList kind,
+                                      const TPoCommentLines &lines) {
+        for (auto line = lines.begin(); line != lines.end(); ++line)
+            print.AddComment(kind, line.Utf8());
+    };
+    addComments(TPoFingerprint::User, entry.UserCommentList);
+    addComments(TPoFingerprint::Auto, entry.AutoCommentList);
+    addComments(TPoFingerprint::Hist, entry.HistCommentList);
     return print.Result(entry.MsgCtxt.toUtf8(), entry.HasMsgCtxt, entry.MsgId.toUtf8(),
                         entry.MsgStr.toUtf8(), entry.Flags.toUtf8(), entry.Fuzzy);
 }

@@ -157,8 +157,9 @@ void TPoKeyIndex::SortByKey(std::span<TPoEntry *> entries) const
         const TPoEntry &entry = *entries[i];
         if (entry.HasMsgCtxt)
             contextKeys.push_back(SearchKey(entry.Key()).toString());
-        keyed.push_back({entry.HasMsgCtxt ? QStringView(contextKeys.back()) : SearchKey(entry.MsgId),
-                         quint32(i)});
+        keyed.push_back(
+            {entry.HasMsgCtxt ? QStringView(contextKeys.back()) : SearchKey(entry.MsgId),
+             quint32(i)});
     }
     auto byCode = [](const TKeyed &a, const TKeyed &b) {
         const int order = a.Key.compare(b.Key, Qt::CaseSensitive);
@@ -176,9 +177,10 @@ void TPoKeyIndex::SortByKey(std::span<TPoEntry *> entries) const
         sortKeys.reserve(entries.size());
         for (const TKeyed &entry : keyed) {
             const TPoEntry &stored = *entries[entry.Position];
-            sortKeys.push_back(FCollator.sortKey(!stored.HasMsgCtxt && entry.Key.size() == stored.MsgId.size()
-                                                     ? stored.MsgId
-                                                     : entry.Key.toString()));
+            sortKeys.push_back(
+                FCollator.sortKey(!stored.HasMsgCtxt && entry.Key.size() == stored.MsgId.size()
+                                      ? stored.MsgId
+                                      : entry.Key.toString()));
         }
         std::sort(keyed.begin(), keyed.end(), [&](const TKeyed &a, const TKeyed &b) {
             const int order = sortKeys[a.Position].compare(sortKeys[b.Position]);

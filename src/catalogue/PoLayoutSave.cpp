@@ -44,8 +44,8 @@ QByteArray KeywordOf(QByteArrayView line)
     const QByteArray keyword = line.first(end).toByteArray().toLower();
     const bool known = keyword == "msgctxt" || keyword == "msgid" || keyword == "msgid_plural" ||
                        keyword == "msgstr" ||
-                       (keyword.size() == 9 && keyword.startsWith("msgstr[") &&
-                        keyword[7] >= '0' && keyword[7] <= '9' && keyword[8] == ']');
+                       (keyword.size() == 9 && keyword.startsWith("msgstr[") && keyword[7] >= '0' &&
+                        keyword[7] <= '9' && keyword[8] == ']');
     return known && TrimBytes(line.sliced(end)).startsWith('"') ? keyword : QByteArray();
 }
 
@@ -228,8 +228,9 @@ TPoWriteForm TPoEntryList::FileForm(bool orgLayout) const
 void TPoEntryList::WriteChangedBlock(TPoWriter &writer, qsizetype block)
 {
     const qint64 blockStart = FLayout.Blocks[block].Start;
-    const QByteArrayView text = QByteArrayView(FLayout.Text)
-                                    .sliced(blockStart, FLayout.Blocks[block + 1].Start - blockStart);
+    const QByteArrayView text =
+        QByteArrayView(FLayout.Text)
+            .sliced(blockStart, FLayout.Blocks[block + 1].Start - blockStart);
     const TPoEntry &entry = *FLayout.Blocks[block].Entry;
     TPoLineReader reader(text);
     TPoParser parser;
@@ -262,8 +263,7 @@ void TPoEntryList::WriteChangedBlock(TPoWriter &writer, qsizetype block)
             if (sameComments)
                 keep(parts.Rest);
             else
-                lines.WriteComments(
-                    {entry.HistCommentList.constData(), size_t(entry.HistCommentList.size())});
+                lines.WriteComments(entry.HistCommentList.Utf8());
         }
         lines.Flush();
     } catch (const EPoUnencodable &error) {

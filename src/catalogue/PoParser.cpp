@@ -6,7 +6,6 @@
 #include "PoLineReader.h"
 #include "Utf8Bytes.h"
 
-#include <QStringDecoder>
 #include <cstring>
 
 namespace
@@ -39,8 +38,8 @@ int HexDigit(char c)
 }
 
 /// Bytes that escapes give above 7F: gettext takes them as bytes of the file's charset. A run
-/// of them that is valid in it (UTF-8 when no charset is given) is that text; otherwise each byte stands for the Latin-1
-/// character of its code.
+/// of them that is valid in it (UTF-8 when no charset is given) is that text; otherwise each byte
+/// stands for the Latin-1 character of its code.
 class TEscapedBytes
 {
 public:
@@ -105,8 +104,7 @@ void AppendUnescaped(QByteArray &out, QByteArrayView text, const TPoCharset *cha
         p = q + 2;
         if (c >= '0' && c <= '7') {
             int code = c - '0';
-            for (int digits = 1; digits < 3 && p < n && text[p] >= '0' && text[p] <= '7';
-                 ++digits)
+            for (int digits = 1; digits < 3 && p < n && text[p] >= '0' && text[p] <= '7'; ++digits)
                 code = code * 8 + (text[p++] - '0');
             bytes.Append(code & 0xFF);
         } else if (c == 'x') {
@@ -131,14 +129,6 @@ void AppendUnescaped(QByteArray &out, QByteArrayView text, const TPoCharset *cha
 
 /// The text of UTF-8 bytes. QString::fromUtf8 drops a leading U+FEFF as a byte-order mark;
 /// inside quotes it is a character of the text.
-QString TextFromUtf8(const QByteArray &utf8)
-{
-    if (!utf8.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(utf8);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    return decoder(utf8);
-}
-
 } // namespace
 
 TPoEntry *TPoParser::AddLine(const QString &line)
@@ -200,16 +190,16 @@ void TPoParser::ProcessLine(QByteArrayView line)
         AddFlags(line.sliced(2));
     } else if (marker == ' ' || line.size() == 1) {
         // A lone "#" is an empty translator comment: among those it keeps its place.
-        entry.UserCommentList.append(QString::fromUtf8(line));
+        entry.UserCommentList.AppendUtf8(line);
         FPrint.AddComment(TPoFingerprint::User, line);
     } else if (marker == '~') {
         // Obsolete lines after keyword lines belong to that message (the header too).
         if (FMsgId.isEmpty() && !FKeywordSeen)
             FMsgId = "##" + QByteArray::number(++HistCount);
-        entry.HistCommentList.append(QString::fromUtf8(line));
+        entry.HistCommentList.AppendUtf8(line);
         FPrint.AddComment(TPoFingerprint::Hist, line);
     } else {
-        entry.AutoCommentList.append(QString::fromUtf8(line));
+        entry.AutoCommentList.AppendUtf8(line);
         FPrint.AddComment(TPoFingerprint::Auto, line);
     }
 }
@@ -267,8 +257,10 @@ void TPoParser::AddString(QByteArrayView line)
         throw EPoError(Format(_("Illegal line: %s"), QString::fromUtf8(line)));
     const QByteArrayView text =
         line.size() < 2 ? QByteArrayView() : line.sliced(1, line.size() - 2);
-    AppendUnescaped(IsMsgCtxt ? FMsgCtxt : IsMsgId ? FMsgId : FMsgStr, text,
-                    FCharset && !FCharset->IsUtf8() ? FCharset : nullptr);
+    AppendUnescaped(IsMsgCtxt ? FMsgCtxt
+                    : IsMsgId ? FMsgId
+                              : FMsgStr,
+                    text, FCharset && !FCharset->IsUtf8() ? FCharset : nullptr);
 }
 
 bool TPoParser::OnlyComments() const
@@ -287,11 +279,6 @@ TPoEntry *TPoParser::FinishEntry()
     }
     entry.Flags = FFlags.isEmpty() ? QString() : FLastFlagsText;
     FEntryPrint = FPrint.Result(FMsgCtxt, entry.HasMsgCtxt, FMsgId, FMsgStr, FFlags, entry.Fuzzy);
-    // The stored copies share these lists; room left for more lines would stay with them.
-    for (QStringList *lines :
-         {&entry.UserCommentList, &entry.AutoCommentList, &entry.HistCommentList})
-        if (lines->capacity() > lines->size())
-            lines->squeeze();
     return &entry;
 }
 

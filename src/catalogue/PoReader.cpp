@@ -37,16 +37,16 @@ QByteArray DeclaredCharset(const QByteArray &text, bool anywhere)
 }
 
 /// The comment lines of text, decoded and trimmed as the parser reads them.
-QStringList CommentLines(QByteArrayView text, const TPoCharset &charset)
+TPoCommentLines CommentLines(QByteArrayView text, const TPoCharset &charset)
 {
-    QStringList lines;
+    TPoCommentLines lines;
     TPoLineReader reader(text);
     QByteArray utf8;
     while (!reader.AtEnd()) {
         utf8.resize(0);
         charset.ToUtf8(TrimPoLine(reader.ReadLine()), utf8);
         if (!utf8.isEmpty())
-            lines.append(QString::fromUtf8(utf8));
+            lines.AppendUtf8(utf8);
     }
     return lines;
 }
@@ -99,8 +99,8 @@ int TPoEntryList::LoadText(const QByteArray &text, QString *syntaxError, TMapped
     // (The first block was read for its charset already.)
     const TPoEntry *header = FindEntry(QStringView());
     const QByteArray named = header && header->IdEntry > 0 ? HeaderCharsetName(header->MsgStr)
-                             : !header && line > 0          ? DeclaredCharset(text, true)
-                                                            : FCharset->Name();
+                             : !header && line > 0         ? DeclaredCharset(text, true)
+                                                           : FCharset->Name();
     if (named != FCharset->Name()) {
         FCharset = std::make_shared<TPoCharset>(named);
         Clear();

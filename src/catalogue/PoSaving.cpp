@@ -20,7 +20,8 @@ void TPoEntry::WriteToStream(TPoWriter &str) const
 
 QString UnencodableMessage(char32_t character, const TPoEntry &entry)
 {
-    const QString code = QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper();
+    const QString code =
+        QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper();
     const QString name = entry.IsObsolete() ? entry.HistCommentList.join(u' ') : entry.MsgId;
     return Format(_("The character \"%s\" (%s) of the entry \"%s\" cannot be written in the "
                     "charset of the catalogue. Replace it; the file was not changed."),
@@ -31,20 +32,19 @@ void TPoEntry::WriteCommentLines(TPoWriter &str) const
 {
     // The flag line goes before the previous-text lines ("#|"): gettext reads those as part
     // of the msgid that follows them.
-    const std::span<const QString> autoComments(AutoCommentList.constData(),
-                                                size_t(AutoCommentList.size()));
-    const auto previous =
-        std::find_if(autoComments.begin(), autoComments.end(),
-                     [](const QString &line) { return line.startsWith(QLatin1StringView("#|")); });
-    str.WriteComments({UserCommentList.constData(), size_t(UserCommentList.size())});
-    str.WriteComments({autoComments.begin(), previous});
+    const QByteArrayView autoComments = AutoCommentList.Utf8();
+    qsizetype split = autoComments.startsWith("#|") ? 0 : autoComments.indexOf("\n#|") + 1;
+    if (split == 0 && !autoComments.startsWith("#|"))
+        split = autoComments.size();
+    str.WriteComments(UserCommentList.Utf8());
+    str.WriteComments(autoComments.first(split));
     if (Fuzzy || !Flags.isEmpty()) {
         QString flagLine = QStringLiteral("#, ");
         if (Fuzzy)
             flagLine += Flags.isEmpty() ? QStringLiteral("fuzzy") : QStringLiteral("fuzzy, ");
         str.WriteLine(flagLine + Flags);
     }
-    str.WriteComments({previous, autoComments.end()});
+    str.WriteComments(autoComments.sliced(split));
 }
 
 void TPoEntry::WriteBlock(TPoWriter &str) const
@@ -52,7 +52,7 @@ void TPoEntry::WriteBlock(TPoWriter &str) const
     str.BeginEntry();
     WriteCommentLines(str);
     if (IsObsolete()) {
-        str.WriteComments({HistCommentList.constData(), size_t(HistCommentList.size())});
+        str.WriteComments(HistCommentList.Utf8());
     } else {
         if (HasMsgCtxt)
             str.WriteKeyword("msgctxt", MsgCtxt);
@@ -78,7 +78,7 @@ void TPoEntry::WriteBlock(TPoWriter &str) const
         }
         // "#~" lines inside a block of keywords: after the keywords they read back as they
         // were, where before them they would turn the block into an obsolete one.
-        str.WriteComments({HistCommentList.constData(), size_t(HistCommentList.size())});
+        str.WriteComments(HistCommentList.Utf8());
     }
     str.EndEntry();
 }
@@ -90,7 +90,9 @@ namespace
 /// entries that are equal in both.
 void SortByBlock(std::span<TPoEntry *> entries, const TPoKeyIndex &index)
 {
-    const auto byBlock = [](const TPoEntry *a, const TPoEntry *b) { return a->IdEntry < b->IdEntry; };
+    const auto byBlock = [](const TPoEntry *a, const TPoEntry *b) {
+        return a->IdEntry < b->IdEntry;
+    };
     // A catalogue as loaded is in block order already; checking is much cheaper than sorting.
     if (!std::is_sorted(entries.begin(), entries.end(), byBlock))
         std::stable_sort(entries.begin(), entries.end(), byBlock);
@@ -140,7 +142,7 @@ void TPoEntryList::WriteEntries(TPoWriter &writer, bool OrgOrder)
         write(entry);
     if (!FTrailingComments.isEmpty()) {
         writer.BeginEntry();
-        writer.WriteComments({FTrailingComments.constData(), size_t(FTrailingComments.size())});
+        writer.WriteComments(FTrailingComments.Utf8());
         writer.EndEntry();
     }
 }

@@ -6,6 +6,7 @@
 #include "PoError.h"
 #include "PoGettextForm.h"
 #include "TextHelpers.h"
+#include "Utf8Bytes.h"
 
 #include <QIODevice>
 
@@ -125,7 +126,8 @@ qsizetype FindSplitPos(QStringView text, qsizetype limit)
 }
 
 TPoWriter::TPoWriter(QIODevice &device, TPoWriteForm form)
-    : FDevice(device), FForm(std::move(form)), FEncoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
+    : FDevice(device), FForm(std::move(form)),
+      FEncoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
 {
     FBuffer.reserve(BufferSize + 4096);
 }
@@ -191,16 +193,11 @@ void TPoWriter::WriteKeyword(QByteArrayView keyword, QStringView text, bool empt
     } while (!text.isEmpty());
 }
 
-void TPoWriter::WriteComments(std::span<const QString> lines)
+void TPoWriter::WriteComments(QByteArrayView utf8Lines)
 {
-    if (lines.empty())
-        return;
-    FPiece.resize(0);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            FPiece.append(QLatin1StringView(FForm.LineEnd));
-        FPiece.append(lines[i]);
-    }
+    FPiece = TextFromUtf8(utf8Lines);
+    if (FForm.LineEnd != "\n")
+        FPiece.replace(u'\n', QLatin1StringView(FForm.LineEnd));
     const QStringView group = TrimmedView(FPiece);
     if (!group.isEmpty())
         WriteLine(group);

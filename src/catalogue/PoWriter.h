@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringEncoder>
-#include <QStringList>
-#include <span>
 
 class QIODevice;
 class TPoCharset;
@@ -60,9 +58,9 @@ public:
     /// keyword's line holds "" and every piece follows on a line of its own. In gettext's
     /// form the text decides that, as gettext's tools decide it, and emptyFirst is ignored.
     void WriteKeyword(QByteArrayView keyword, QStringView text, bool emptyFirst = false);
-    /// The lines joined by line ends and trimmed as a whole, then a line end; nothing when
-    /// that is empty.
-    void WriteComments(std::span<const QString> lines);
+    /// Lines given in UTF-8 with a line feed after each (as TPoCommentLines keeps them),
+    /// joined by line ends and trimmed as a whole, then a line end; nothing when that is empty.
+    void WriteComments(QByteArrayView utf8Lines);
     /// Opens and closes the block of an entry: the empty line that separates blocks follows
     /// every block, or in gettext's form stands between blocks.
     void BeginEntry();

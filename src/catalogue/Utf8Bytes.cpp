@@ -1,5 +1,6 @@
 #include "Utf8Bytes.h"
 
+#include <QStringDecoder>
 #include <cstring>
 
 QByteArrayView TrimBytes(QByteArrayView text)
@@ -76,4 +77,12 @@ void AppendUtf8(QByteArray &out, char16_t code)
         out.append(char(0xC0 | (code >> 6)));
         out.append(char(0x80 | (code & 0x3F)));
     }
+}
+
+QString TextFromUtf8(QByteArrayView utf8)
+{
+    if (!utf8.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(utf8);
 }

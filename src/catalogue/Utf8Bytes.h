@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 /// The bytes without leading and trailing bytes of 32 or lower; in UTF-8 text these are
 /// exactly the characters of code 32 or lower.
@@ -16,3 +17,7 @@ bool IsValidUtf8(QByteArrayView text);
 
 /// Appends the UTF-8 form of a character code below 0x800.
 void AppendUtf8(QByteArray &out, char16_t code);
+
+/// The text of well-formed UTF-8, a byte-order mark at its start kept as U+FEFF (which
+/// QString::fromUtf8 would drop).
+QString TextFromUtf8(QByteArrayView utf8);

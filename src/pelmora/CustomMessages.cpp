@@ -15,33 +15,34 @@ namespace
 // The comment texts are looked at only this far, as the names and numbers are short.
 constexpr qsizetype MaxCommentValue = 1024;
 
-qsizetype FirstLineStartingWith(const QStringList &lines, QLatin1StringView marker)
+/// The first line that starts with marker, without its line feed; a null view when none does.
+QByteArrayView FirstLineStartingWith(const TPoCommentLines &lines, QByteArrayView marker)
 {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].startsWith(marker))
-            return i;
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+        if (line.Utf8().startsWith(marker))
+            return line.Utf8();
     }
-    return -1;
+    return {};
 }
 
 // Decimal, leading blanks and a sign allowed, nothing after the digits, 32 bits.
-bool ParseRefNumber(QStringView text, qint32 &value)
+bool ParseRefNumber(QByteArrayView text, qint32 &value)
 {
     qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
         ++i;
     }
     if (i == text.size())
         return false;
     qint64 magnitude = 0;
     for (; i < text.size(); ++i) {
-        if (text[i] < u'0' || text[i] > u'9')
+        if (text[i] < '0' || text[i] > '9')
             return false;
-        magnitude = magnitude * 10 + (text[i].unicode() - u'0');
+        magnitude = magnitude * 10 + (text[i] - '0');
         if (magnitude > qint64(1) << 31)
             return false;
     }
@@ -52,34 +53,45 @@ bool ParseRefNumber(QStringView text, qint32 &value)
     return true;
 }
 
-/// The place of an entry with its name as a view into its "#." comment line.
-bool ReadPlace(const TPoEntry &entry, qint32 &refNumber, QStringView &name)
+/// The place of an entry with its name as the UTF-8 of its "#." comment line after the colon.
+bool ReadPlace(const TPoEntry &entry, qint32 &refNumber, QByteArrayView &name)
 {
     // The header has an empty msgid; an entry with a context and an empty msgid does not.
     if ((entry.MsgId.isEmpty() && !entry.HasMsgCtxt) || entry.AutoCommentList.isEmpty())
         return false;
-    const qsizetype refLine = FirstLineStartingWith(entry.AutoCommentList, QLatin1StringView("#:"));
-    const qsizetype nameLine =
-        FirstLineStartingWith(entry.AutoCommentList, QLatin1StringView("#."));
-    if (refLine < 0 || nameLine < 0)
+    const QByteArrayView ref = FirstLineStartingWith(entry.AutoCommentList, "#:");
+    const QByteArrayView nameComment = FirstLineStartingWith(entry.AutoCommentList, "#.");
+    if (ref.isNull() || nameComment.isNull())
         return false;
-    const QString &ref = entry.AutoCommentList[refLine];
-    const QString &nameComment = entry.AutoCommentList[nameLine];
-    const qsizetype refColon = ref.indexOf(u':', 2);
-    const qsizetype nameColon = nameComment.indexOf(u':');
+    const qsizetype refColon = ref.indexOf(':', 2);
+    const qsizetype nameColon = nameComment.indexOf(':');
     if (refColon < 0 || nameColon < 0)
         return false;
-    if (!ParseRefNumber(QStringView(ref).mid(refColon + 1, MaxCommentValue), refNumber))
+    // Digits, blanks and signs are one byte each: until the number ends, bytes count as
+    // characters.
+    if (!ParseRefNumber(
+            ref.sliced(refColon + 1).first(qMin(ref.size() - refColon - 1, MaxCommentValue)),
+            refNumber))
         return false;
-    name = TrimmedView(QStringView(nameComment).mid(nameColon + 1, MaxCommentValue));
+    name = nameComment.sliced(nameColon + 1);
     return true;
 }
 
-/// A line to be: the entry and its place, the name a view into the entry's comment.
+/// The name that a "#." comment gives after its colon (as ReadPlace finds it), trimmed, in
+/// buffer.
+QStringView NameText(QByteArrayView name, QString &buffer)
+{
+    // A UTF-16 unit takes at most three bytes of UTF-8.
+    buffer = QString::fromUtf8(name.first(qMin(name.size(), 3 * MaxCommentValue + 3)));
+    return TrimmedView(QStringView(buffer).first(qMin(buffer.size(), MaxCommentValue)));
+}
+
+/// A line to be: the entry and its place, the name the UTF-8 of the entry's comment after
+/// its colon.
 struct TMessageLine {
     qint32 RefNumber;
     TPoEntry *Entry;
-    QStringView Name;
+    QByteArrayView Name;
 };
 
 /// prefix.Name=translation, built in one piece into line.
@@ -90,9 +102,11 @@ void BuildMessageLine(const QString &prefix, const TMessageLine &message, QStrin
     if (length < 0)
         length = entry.MsgStr.size();
     const QStringView form = QStringView(entry.MsgStr).first(length);
+    QString buffer;
+    const QStringView name = NameText(message.Name, buffer);
     line.resize(0);
-    line.reserve(prefix.size() + message.Name.size() + form.size() + 2);
-    line.append(prefix).append(u'.').append(message.Name).append(u'=');
+    line.reserve(prefix.size() + name.size() + form.size() + 2);
+    line.append(prefix).append(u'.').append(name).append(u'=');
     if (form.contains(u'\n') || form.contains(u'\r'))
         line.append(CustomMessageText(entry));
     else
@@ -150,10 +164,11 @@ void SortAndDropCaseDuplicates(std::vector<TMessageLine>::iterator begin,
 
 bool ReadMessagePlace(const TPoEntry &entry, TMessagePlace &place)
 {
-    QStringView name;
+    QByteArrayView name;
     if (!ReadPlace(entry, place.RefNumber, name))
         return false;
-    place.Name = name.toString();
+    QString buffer;
+    place.Name = NameText(name, buffer).toString();
     return true;
 }
 

@@ -36,6 +36,8 @@ private slots:
     void sortsLateAdditionsIn();
     void rejectsDuplicates();
     void addEntryCopiesAndNumbers();
+    void keepsCommentLines_data();
+    void keepsCommentLines();
     void deletesEntries();
     void findsEntriesAfterManyDeletions();
     void findNextOfForeignEntry();
@@ -146,8 +148,41 @@ void TestPoEntryList::addEntryCopiesAndNumbers()
     const TPoEntry *stored = list.FindEntry(u"Save");
     QVERIFY(stored != &entry);
     QCOMPARE(stored->MsgStr, "");
-    QCOMPARE(stored->AutoCommentList, QStringList{"#: main.c:1"});
+    QCOMPARE(stored->AutoCommentList.ToStringList(), QStringList{"#: main.c:1"});
     QCOMPARE(stored->IdEntry, 1);
+}
+
+void TestPoEntryList::keepsCommentLines_data()
+{
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("none") << QStringList() << QStringList();
+    QTest::newRow("empty lines") << QStringList{"", "#", ""} << QStringList{"", "#", ""};
+    QTest::newRow("beyond ASCII") << QStringList{u"# ü 😀"_qs, u"﻿# mark"_qs}
+                                  << QStringList{u"# ü 😀"_qs, u"﻿# mark"_qs};
+    QTest::newRow("line feed inside")
+        << QStringList{"# a\n# b", "#. c"} << QStringList{"# a", "# b", "#. c"};
+}
+
+void TestPoEntryList::keepsCommentLines()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, kept);
+    TPoCommentLines lines;
+    for (const QString &line : given)
+        lines << line;
+    QCOMPARE(lines.ToStringList(), kept);
+    QCOMPARE(lines.size(), kept.size());
+    QCOMPARE(lines.isEmpty(), kept.isEmpty());
+    QCOMPARE(lines.join(u'|'), kept.join(u'|'));
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        QCOMPARE(lines[i], kept[i]);
+    TPoCommentLines copy = lines;
+    QVERIFY(copy == lines);
+    QVERIFY(TPoCommentLines(kept) == lines);
+    copy.append(QStringLiteral("# more"));
+    QCOMPARE(copy.ToStringList(), kept + QStringList{"# more"});
+    QCOMPARE(lines.ToStringList(), kept);
 }
 
 void TestPoEntryList::deletesEntries()

@@ -69,14 +69,14 @@ void TestPoParser::readsEntry_data()
         << QByteArray("msgid \"a\"\nmsgstr \"x\"\nmsgid \"b\"\nmsgstr \"y\"\n") << "ab"
         << "xy" << false << "";
     QTest::newRow("A hexadecimal escape takes every hexadecimal digit and keeps the low byte")
-        << QByteArray("msgid \"k\"\nmsgstr \"\\x4142|\\x0041BC\"\n") << "k"
-        << u"B|\u00bc"_qs << false << "";
+        << QByteArray("msgid \"k\"\nmsgstr \"\\x4142|\\x0041BC\"\n") << "k" << u"B|\u00bc"_qs
+        << false << "";
     QTest::newRow("Octal escapes take up to three digits: \\033 is ESC, \\1014 is A and 4")
         << QByteArray("msgid \"k\"\nmsgstr \"\\033[0m\\1014\\08\\777\"\n") << "k"
         << QStringLiteral("\x1b[0mA4") + QChar(0) + u"8\u00ff"_qs << false << "";
     QTest::newRow("Escaped bytes that form UTF-8 give that character")
-        << QByteArray("msgid \"k\"\nmsgstr \"\\xc3\\xa4\\303\\244\"\n") << "k"
-        << u"ää"_qs << false << "";
+        << QByteArray("msgid \"k\"\nmsgstr \"\\xc3\\xa4\\303\\244\"\n") << "k" << u"ää"_qs << false
+        << "";
     QTest::newRow("A hexadecimal escape with one digit before the closing quote gives its code")
         << QByteArray("msgid \"k\"\nmsgstr \"a\\x4\"\n") << "k" << QStringLiteral("a\x04") << false
         << "";
@@ -192,11 +192,12 @@ void TestPoParser::stopsAtBadLine()
 void TestPoParser::readsContexts()
 {
     TPoEntryList list;
-    QCOMPARE(list.LoadFromText("msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n\n"
-                               "msgctxt \"\"\n\"dia\"\n\"log\"\nmsgid \"Open\"\nmsgstr \"Offen\"\n\n"
-                               "msgctxt \"\"\nmsgid \"Open\"\nmsgstr \"Auf\"\n\n"
-                               "msgid \"Open\"\nmsgstr \"Öffne\"\n"),
-             0);
+    QCOMPARE(
+        list.LoadFromText("msgctxt \"menu\"\nmsgid \"Open\"\nmsgstr \"Öffnen\"\n\n"
+                          "msgctxt \"\"\n\"dia\"\n\"log\"\nmsgid \"Open\"\nmsgstr \"Offen\"\n\n"
+                          "msgctxt \"\"\nmsgid \"Open\"\nmsgstr \"Auf\"\n\n"
+                          "msgid \"Open\"\nmsgstr \"Öffne\"\n"),
+        0);
     QCOMPARE(list.TotalEntries(), 4);
     const TPoEntry *menu = list.FindEntry(u"menu\u0004Open");
     QVERIFY(menu);
@@ -250,8 +251,8 @@ void TestPoParser::keepsCommentKinds()
              0);
     const TPoEntry *entry = list.FindEntry(u"k");
     QVERIFY(entry);
-    QCOMPARE(entry->UserCommentList, (QStringList{"# translator", "#", "#"}));
-    QCOMPARE(entry->AutoCommentList,
+    QCOMPARE(entry->UserCommentList.ToStringList(), (QStringList{"# translator", "#", "#"}));
+    QCOMPARE(entry->AutoCommentList.ToStringList(),
              (QStringList{"#. extracted", "#: file.c:1", "#| msgid \"old\""}));
     QVERIFY(entry->Fuzzy);
 }
@@ -266,8 +267,9 @@ void TestPoParser::numbersObsoleteBlocks()
     const TPoEntry *first = list.FindEntry(u"##1");
     const TPoEntry *second = list.FindEntry(u"##2");
     QVERIFY(first && second);
-    QCOMPARE(first->HistCommentList, (QStringList{"#~ msgid \"old\"", "#~ msgstr \"alt\""}));
-    QCOMPARE(second->HistCommentList,
+    QCOMPARE(first->HistCommentList.ToStringList(),
+             (QStringList{"#~ msgid \"old\"", "#~ msgstr \"alt\""}));
+    QCOMPARE(second->HistCommentList.ToStringList(),
              (QStringList{"#~ msgid \"older\"", u"#~ msgstr \"älter\""_qs}));
     QVERIFY(first->IsObsolete());
     QCOMPARE(list.TotalEntries(), 3);
@@ -296,11 +298,12 @@ void TestPoParser::commentBlocksJoinNextMessage()
                             "msgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
                             "# about k\n\n\n#. extracted\nmsgid \"k\"\nmsgstr \"v\"\n";
     QCOMPARE(list.LoadFromText(text), 0);
-    QCOMPARE(list.FindEntry(u"")->UserCommentList, (QStringList{"# Translation of Demo", "#"}));
+    QCOMPARE(list.FindEntry(u"")->UserCommentList.ToStringList(),
+             (QStringList{"# Translation of Demo", "#"}));
     const TPoEntry *k = list.FindEntry(u"k");
     QVERIFY(k);
-    QCOMPARE(k->UserCommentList, QStringList{"# about k"});
-    QCOMPARE(k->AutoCommentList, QStringList{"#. extracted"});
+    QCOMPARE(k->UserCommentList.ToStringList(), QStringList{"# about k"});
+    QCOMPARE(k->AutoCommentList.ToStringList(), QStringList{"#. extracted"});
     QCOMPARE(k->IdEntry, 1);
     QCOMPARE(list.TotalEntries(), 1);
     QCOMPARE(list.SaveToTextKeepingLayout(), text);
@@ -317,7 +320,7 @@ void TestPoParser::keepsCommentsAfterLastMessage()
                                "msgstr \"v\"\n\n# end of file\n#, fuzzy\n"),
              0);
     QCOMPARE(list.TotalEntries(), 1);
-    QCOMPARE(list.TrailingComments(), (QStringList{"# end of file", "#, fuzzy"}));
+    QCOMPARE(list.TrailingComments().ToStringList(), (QStringList{"# end of file", "#, fuzzy"}));
     QVERIFY(!list.FindEntry(u"k")->Fuzzy);
     QVERIFY(list.SaveToText(true, TPoWriteForm::Gettext())
                 .endsWith("msgstr \"v\"\n\n# end of file\n#, fuzzy\n"));

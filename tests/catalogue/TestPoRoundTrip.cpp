@@ -135,7 +135,8 @@ void TestPoRoundTrip::loadWithoutLayoutReadsTheSame_data()
     QTest::newRow("A byte-order mark and CR LF line ends") << ReadData("installer.po");
     // Read twice: first in UTF-8, then in the charset of the header.
     QTest::newRow("A Latin-1 header after a message, comments after the last one")
-        << QByteArray("msgid \"Gr\xfc\xdf" "e\"\nmsgstr \"\"\n\n"
+        << QByteArray("msgid \"Gr\xfc\xdf"
+                      "e\"\nmsgstr \"\"\n\n"
                       "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
                       "# left over\n#~ msgid \"x\"\n");
 }
@@ -147,7 +148,7 @@ void TestPoRoundTrip::loadWithoutLayoutReadsTheSame()
     TPoEntryList lean;
     QVERIFY(LoadBothWays(text, keeping, lean));
     QCOMPARE(Described(lean), Described(keeping));
-    QCOMPARE(lean.TrailingComments(), keeping.TrailingComments());
+    QCOMPARE(lean.TrailingComments().ToStringList(), keeping.TrailingComments().ToStringList());
     QCOMPARE(lean.Charset().Name(), keeping.Charset().Name());
     QCOMPARE(lean.SaveToText(true), keeping.SaveToText(true));
     // Without the file's bytes the layout-keeping save writes gettext's form.

@@ -46,5 +46,5 @@ inline QStringList CatalogueContents(const TPoEntryList &list)
     for (const TPoEntry *entry : entries)
         contents << describe(*entry);
     obsolete.sort();
-    return contents + obsolete + list.TrailingComments();
+    return contents + obsolete + list.TrailingComments().ToStringList();
 }
