@@ -18,7 +18,6 @@ public:
     TPoEntry() = default;
     TPoEntry(const TPoEntry &) = delete;
     TPoEntry &operator=(const TPoEntry &) = delete;
-    virtual ~TPoEntry() = default;
 
     /// Copies the texts, the comment lists, the flags and the numbers of po.
     void Assign(const TPoEntry &po);
@@ -64,8 +63,4 @@ private:
     friend class TPoEntryList;
     /// Position in the index's key order; -1 while the entry waits to be sorted in.
     qint32 FOrderPos = -1;
-    /// For an entry of a loaded catalogue: the fingerprint of what it held when read. Kept
-    /// here rather than in the catalogue's list of blocks, where it would cost 8 bytes an
-    /// entry more: the entry's allocation has room for it.
-    size_t FReadPrint = 0;
 };

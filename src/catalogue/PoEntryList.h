@@ -99,10 +99,11 @@ public:
 
 private:
     /// What a load keeps of the file for the layout-keeping save: the bytes, and for every
-    /// block its offset and its entry (which keeps a fingerprint of what it held when read).
+    /// block its offset, its entry and the fingerprint of what the entry held when read.
     struct TBlock {
         qint64 Start;
         TPoEntry *Entry; // nullptr once the entry is deleted
+        size_t ReadPrint;
     };
     struct TLayout {
         QByteArray Text;

@@ -299,7 +299,7 @@ void TPoEntryList::SaveToDeviceKeepingLayout(QIODevice &device)
         const TBlockState state = textsChanged ? StateOf(bytes) : TBlockState();
         if (!entry) {
             textsChanged = true;
-        } else if (Fingerprint(*entry) == entry->FReadPrint && !state.OpensWithString) {
+        } else if (Fingerprint(*entry) == blocks[block].ReadPrint && !state.OpensWithString) {
             writer.WriteRaw(bytes);
             textsChanged = textsChanged && !state.SelectsText;
         } else {

@@ -141,16 +141,14 @@ int TPoEntryList::ReadBlocks(const QByteArray &text, QString *syntaxError, TMapp
             if (parser.EndedInComments())
                 FTrailingComments = CommentLines(text.sliced(parser.BlockStart()), *FCharset);
             if (FKeepLayout)
-                layout.Blocks.push_back({text.size(), nullptr});
+                layout.Blocks.push_back({text.size(), nullptr, 0});
             FLayout = std::move(layout);
             return 0;
         }
         entry->IdEntry = block;
         TPoEntry *stored = StoreEntry(*entry);
-        if (FKeepLayout) {
-            stored->FReadPrint = parser.EntryFingerprint();
-            layout.Blocks.push_back({parser.BlockStart(), stored});
-        }
+        if (FKeepLayout)
+            layout.Blocks.push_back({parser.BlockStart(), stored, parser.EntryFingerprint()});
         if (mapped && parser.BlockStart() >= nextRelease) {
             mapped->ReleaseBefore(parser.BlockStart());
             nextRelease = parser.BlockStart() + ReleaseStep;

@@ -6,7 +6,6 @@
 #include "PoError.h"
 #include "PoGettextForm.h"
 #include "TextHelpers.h"
-#include "Utf8Bytes.h"
 
 #include <QIODevice>
 
@@ -127,7 +126,9 @@ qsizetype FindSplitPos(QStringView text, qsizetype limit)
 
 TPoWriter::TPoWriter(QIODevice &device, TPoWriteForm form)
     : FDevice(device), FForm(std::move(form)),
-      FEncoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless)
+      FEncoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless),
+      FCommentDecoder(QStringConverter::Utf8,
+                      QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
 {
     FBuffer.reserve(BufferSize + 4096);
 }
@@ -195,7 +196,9 @@ void TPoWriter::WriteKeyword(QByteArrayView keyword, QStringView text, bool empt
 
 void TPoWriter::WriteComments(QByteArrayView utf8Lines)
 {
-    FPiece = TextFromUtf8(utf8Lines);
+    FPiece.resize(FCommentDecoder.requiredSpace(utf8Lines.size()));
+    const QChar *end = FCommentDecoder.appendToBuffer(FPiece.data(), utf8Lines);
+    FPiece.resize(end - FPiece.constData());
     if (FForm.LineEnd != "\n")
         FPiece.replace(u'\n', QLatin1StringView(FForm.LineEnd));
     const QStringView group = TrimmedView(FPiece);

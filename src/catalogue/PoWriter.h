@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 class QIODevice;
@@ -78,4 +79,5 @@ private:
     QByteArray FBuffer;
     QString FPiece;
     QStringEncoder FEncoder;
+    QStringDecoder FCommentDecoder;
 };
