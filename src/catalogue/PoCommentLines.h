@@ -8,9 +8,10 @@
 #include <utility>
 
 /// The comment lines of one kind in an entry, kept as UTF-8 in a single block with a line feed
-/// after each line. A catalogue holds one or two such lines in most of a million entries: as a
-/// list of strings, each line would cost a string of its own, twice its bytes in UTF-16, and
-/// the list's array. A line given with line feeds in it becomes several lines.
+/// after each line. Most entries have a line or two; as a list of strings each line would cost
+/// a string of its own (a header and twice its bytes in UTF-16) and the list an array, about four
+/// times the line's bytes, for each of a catalogue's many entries. A line given with line feeds
+/// in it becomes several lines. Iterators of one list compare by position only.
 class TPoCommentLines
 {
 public:
