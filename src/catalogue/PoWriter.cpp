@@ -199,7 +199,10 @@ void TPoWriter::WriteComments(QByteArrayView utf8Lines)
     FPiece.resize(FCommentDecoder.requiredSpace(utf8Lines.size()));
     const QChar *end = FCommentDecoder.appendToBuffer(FPiece.data(), utf8Lines);
     FPiece.resize(end - FPiece.constData());
-    if (FForm.LineEnd != "\n")
+    // A line feed that ends the text goes with the trimming; only one between lines needs the
+    // form's line end.
+    const qsizetype lineFeed = utf8Lines.indexOf('\n');
+    if (FForm.LineEnd != "\n" && lineFeed >= 0 && lineFeed + 1 < utf8Lines.size())
         FPiece.replace(u'\n', QLatin1StringView(FForm.LineEnd));
     const QStringView group = TrimmedView(FPiece);
     if (!group.isEmpty())
