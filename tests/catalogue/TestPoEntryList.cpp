@@ -158,8 +158,8 @@ void TestPoEntryList::keepsCommentLines_data()
     QTest::addColumn<QStringList>("kept");
     QTest::newRow("none") << QStringList() << QStringList();
     QTest::newRow("empty lines") << QStringList{"", "#", ""} << QStringList{"", "#", ""};
-    QTest::newRow("beyond ASCII") << QStringList{u"# ü 😀"_qs, u"﻿# mark"_qs}
-                                  << QStringList{u"# ü 😀"_qs, u"﻿# mark"_qs};
+    QTest::newRow("beyond ASCII") << QStringList{u"# \u00fc \U0001F600"_qs, u"\uFEFF# mark"_qs}
+                                  << QStringList{u"# \u00fc \U0001F600"_qs, u"\uFEFF# mark"_qs};
     QTest::newRow("line feed inside")
         << QStringList{"# a\n# b", "#. c"} << QStringList{"# a", "# b", "#. c"};
 }
