@@ -8,22 +8,33 @@
 namespace
 {
 
-/// A block for length bytes of text, with the length written; the text is left to the caller.
-char *NewBlock(qsizetype length)
+/// What a block holds before its text.
+struct TBlockHead {
+    quint32 Length;
+    quint32 Capacity;
+};
+
+TBlockHead HeadOf(const char *block)
 {
-    const quint32 stored = quint32(length);
-    char *block = new char[sizeof stored + size_t(length)];
-    std::memcpy(block, &stored, sizeof stored);
-    return block;
+    TBlockHead head;
+    std::memcpy(&head, block, sizeof head);
+    return head;
 }
 
-/// A block holding text; nullptr for no text.
-char *NewBlock(QByteArrayView text)
+void SetHead(char *block, qsizetype length, qsizetype capacity)
 {
-    if (text.isEmpty())
+    const TBlockHead head{quint32(length), quint32(capacity)};
+    std::memcpy(block, &head, sizeof head);
+}
+
+/// A block with room for capacity bytes, holding text; nullptr for no room.
+char *NewBlock(QByteArrayView text, qsizetype capacity)
+{
+    if (capacity == 0)
         return nullptr;
-    char *block = NewBlock(text.size());
-    std::copy(text.begin(), text.end(), block + sizeof(quint32));
+    char *block = new char[sizeof(TBlockHead) + size_t(capacity)];
+    SetHead(block, text.size(), capacity);
+    std::copy(text.begin(), text.end(), block + sizeof(TBlockHead));
     return block;
 }
 
@@ -35,9 +46,8 @@ QString TPoCommentLines::const_iterator::operator*() const
 }
 
 TPoCommentLines::TPoCommentLines(std::initializer_list<QString> lines)
+    : TPoCommentLines(QStringList(lines))
 {
-    for (const QString &line : lines)
-        append(line);
 }
 
 TPoCommentLines::TPoCommentLines(const QStringList &lines)
@@ -46,14 +56,15 @@ TPoCommentLines::TPoCommentLines(const QStringList &lines)
         append(line);
 }
 
-TPoCommentLines::TPoCommentLines(const TPoCommentLines &other) : FBlock(NewBlock(other.Utf8()))
+TPoCommentLines::TPoCommentLines(const TPoCommentLines &other)
+    : FBlock(NewBlock(other.Utf8(), other.Utf8().size()))
 {
 }
 
 TPoCommentLines &TPoCommentLines::operator=(const TPoCommentLines &other)
 {
     if (this != &other) {
-        char *block = NewBlock(other.Utf8());
+        char *block = NewBlock(other.Utf8(), other.Utf8().size());
         delete[] FBlock;
         FBlock = block;
     }
@@ -87,11 +98,18 @@ void TPoCommentLines::append(const QString &line)
 void TPoCommentLines::AppendUtf8(QByteArrayView line)
 {
     const QByteArrayView text = Utf8();
-    char *block = NewBlock(text.size() + line.size() + 1);
-    char *out = std::copy(text.begin(), text.end(), block + sizeof(quint32));
+    const qsizetype length = text.size() + line.size() + 1;
+    // Room grows by doubling, so that a block of many lines, read one line at a time, is
+    // copied a few times rather than once for every line; copies of the list take no room
+    // to spare.
+    if (!FBlock || length > qsizetype(HeadOf(FBlock).Capacity)) {
+        char *block = NewBlock(text, std::max(length, 2 * text.size()));
+        delete[] FBlock;
+        FBlock = block;
+    }
+    char *out = FBlock + sizeof(TBlockHead) + text.size();
     *std::copy(line.begin(), line.end(), out) = '\n';
-    delete[] FBlock;
-    FBlock = block;
+    SetHead(FBlock, length, HeadOf(FBlock).Capacity);
 }
 
 void TPoCommentLines::clear()
@@ -117,7 +135,5 @@ QByteArrayView TPoCommentLines::Utf8() const
 {
     if (FBlock == nullptr)
         return {};
-    quint32 length;
-    std::memcpy(&length, FBlock, sizeof length);
-    return {FBlock + sizeof length, qsizetype(length)};
+    return {FBlock + sizeof(TBlockHead), qsizetype(HeadOf(FBlock).Length)};
 }

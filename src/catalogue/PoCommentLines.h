@@ -83,6 +83,7 @@ public:
     }
 
 private:
-    /// nullptr without lines, else the length of the text (4 bytes) and the text.
+    /// nullptr without lines, else the length of the text and the room for it (4 bytes each)
+    /// and the text.
     char *FBlock = nullptr;
 };

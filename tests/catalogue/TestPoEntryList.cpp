@@ -160,6 +160,10 @@ void TestPoEntryList::keepsCommentLines_data()
     QTest::newRow("empty lines") << QStringList{"", "#", ""} << QStringList{"", "#", ""};
     QTest::newRow("beyond ASCII") << QStringList{u"# \u00fc \U0001F600"_qs, u"\uFEFF# mark"_qs}
                                   << QStringList{u"# \u00fc \U0001F600"_qs, u"\uFEFF# mark"_qs};
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("#: file.c:%1").arg(i);
+    QTest::newRow("many lines, added one at a time") << many << many;
     QTest::newRow("line feed inside")
         << QStringList{"# a\n# b", "#. c"} << QStringList{"# a", "# b", "#. c"};
 }
