@@ -191,16 +191,19 @@ void TPoParser::ProcessLine(QByteArrayView line)
     } else if (marker == ' ' || line.size() == 1) {
         // A lone "#" is an empty translator comment: among those it keeps its place.
         entry.UserCommentList.AppendUtf8(line);
-        FPrint.AddComment(TPoFingerprint::User, line);
+        if (FTakePrints)
+            FPrint.AddComment(TPoFingerprint::User, line);
     } else if (marker == '~') {
         // Obsolete lines after keyword lines belong to that message (the header too).
         if (FMsgId.isEmpty() && !FKeywordSeen)
             FMsgId = "##" + QByteArray::number(++HistCount);
         entry.HistCommentList.AppendUtf8(line);
-        FPrint.AddComment(TPoFingerprint::Hist, line);
+        if (FTakePrints)
+            FPrint.AddComment(TPoFingerprint::Hist, line);
     } else {
         entry.AutoCommentList.AppendUtf8(line);
-        FPrint.AddComment(TPoFingerprint::Auto, line);
+        if (FTakePrints)
+            FPrint.AddComment(TPoFingerprint::Auto, line);
     }
 }
 
@@ -278,7 +281,9 @@ TPoEntry *TPoParser::FinishEntry()
         FLastFlagsText = TextFromUtf8(FFlags);
     }
     entry.Flags = FFlags.isEmpty() ? QString() : FLastFlagsText;
-    FEntryPrint = FPrint.Result(FMsgCtxt, entry.HasMsgCtxt, FMsgId, FMsgStr, FFlags, entry.Fuzzy);
+    if (FTakePrints)
+        FEntryPrint =
+            FPrint.Result(FMsgCtxt, entry.HasMsgCtxt, FMsgId, FMsgStr, FFlags, entry.Fuzzy);
     return &entry;
 }
 

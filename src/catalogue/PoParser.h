@@ -37,7 +37,10 @@ public:
     qsizetype BlockStart() const { return FBlockStart; }
     /// Whether ReadNextEntry found comment lines after the last entry, from BlockStart() on.
     bool EndedInComments() const { return FEndedInComments; }
-    /// The fingerprint of the entry that ReadNextEntry or AddLine returned last, as read.
+    /// Whether the parser takes the fingerprint of every entry (it does unless told otherwise).
+    void SetTakeFingerprints(bool take) { FTakePrints = take; }
+    /// The fingerprint of the entry that ReadNextEntry or AddLine returned last, as read; 0
+    /// when the parser takes none.
     size_t EntryFingerprint() const { return FEntryPrint; }
 
 private:
@@ -64,6 +67,7 @@ private:
     QByteArray FMsgId;
     QByteArray FMsgStr;
     QByteArray FFlags;
+    bool FTakePrints = true;
     TPoFingerprint FPrint;
     size_t FEntryPrint = 0;
     // The flags of the last entry that had any: entries with the same flags share the string.

@@ -128,6 +128,7 @@ int TPoEntryList::ReadBlocks(const QByteArray &text, QString *syntaxError, TMapp
     TPoLineReader reader(text);
     TPoParser parser;
     parser.SetCharset(FCharset.get());
+    parser.SetTakeFingerprints(FKeepLayout);
     for (int block = 0;; ++block) {
         TPoEntry *entry;
         try {

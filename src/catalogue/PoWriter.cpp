@@ -6,6 +6,7 @@
 #include "PoError.h"
 #include "PoGettextForm.h"
 #include "TextHelpers.h"
+#include "Utf8Bytes.h"
 
 #include <QIODevice>
 
@@ -19,9 +20,30 @@ bool IsHexDigit(char16_t c)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-} // namespace
+/// Where escaped text goes: a string as it is.
+struct TTextSink {
+    QString &Out;
+    void Run(QStringView text) { Out.append(text); }
+    void Ascii(QByteArrayView text) { Out.append(QLatin1StringView(text)); }
+};
 
-void AppendEscaped(QString &out, QStringView text, bool &numeric, bool letterEscapes)
+/// Where escaped text goes: UTF-8 bytes, so that a piece is escaped and encoded in one pass.
+struct TUtf8Sink {
+    QByteArray &Out;
+    QStringEncoder &Encoder;
+    void Run(QStringView text)
+    {
+        if (text.isEmpty())
+            return;
+        const qsizetype used = Out.size();
+        Out.resize(used + Encoder.requiredSpace(text.size()));
+        char *end = Encoder.appendToBuffer(Out.data() + used, text);
+        Out.resize(end - Out.constData());
+    }
+    void Ascii(QByteArrayView text) { Out.append(text); }
+};
+
+template <typename Sink> void Escape(Sink &out, QStringView text, bool &numeric, bool letterEscapes)
 {
     static const char hex[] = "0123456789ABCDEF";
     qsizetype plain = 0; // start of the run of characters that are copied as they are
@@ -29,29 +51,31 @@ void AppendEscaped(QString &out, QStringView text, bool &numeric, bool letterEsc
         const char16_t c = text[i].unicode();
         if (c >= 32 && c != u'"' && c != u'\\' && !numeric)
             continue;
-        out.append(text.sliced(plain, i - plain));
+        out.Run(text.sliced(plain, i - plain));
         plain = i + 1;
         switch (c) {
         case 0:
-            out.append(u"\\0");
+            out.Ascii("\\0");
             numeric = true;
             break;
         case u'\t':
-            out.append(u"\\t");
+            out.Ascii("\\t");
             numeric = false;
             break;
         case u'\n':
-            out.append(u"\\n");
+            out.Ascii("\\n");
             numeric = false;
             break;
         case u'\r':
-            out.append(u"\\r");
+            out.Ascii("\\r");
             numeric = false;
             break;
         case u'"':
+            out.Ascii("\\\"");
+            numeric = false;
+            break;
         case u'\\':
-            out.append(QLatin1Char('\\'));
-            out.append(QChar(c));
+            out.Ascii("\\\\");
             numeric = false;
             break;
         case u'\a':
@@ -59,8 +83,8 @@ void AppendEscaped(QString &out, QStringView text, bool &numeric, bool letterEsc
         case u'\f':
         case u'\v':
             if (letterEscapes) {
-                out.append(QLatin1Char('\\'));
-                out.append(QLatin1Char("abtnvfr"[c - u'\a']));
+                const char escape[] = {'\\', "abtnvfr"[c - u'\a']};
+                out.Ascii(QByteArrayView(escape, 2));
                 numeric = false;
                 break;
             }
@@ -69,18 +93,26 @@ void AppendEscaped(QString &out, QStringView text, bool &numeric, bool letterEsc
             // gettext takes every hexadecimal digit after \x (and the octal digits after \0)
             // into the number: such a digit right after a numeric escape is one itself.
             if (c < 32 || (numeric && IsHexDigit(c))) {
-                out.append(u"\\x");
-                out.append(QLatin1Char(hex[c >> 4]));
-                out.append(QLatin1Char(hex[c & 15]));
+                const char escape[] = {'\\', 'x', hex[c >> 4], hex[c & 15]};
+                out.Ascii(QByteArrayView(escape, 4));
                 numeric = true;
             } else {
-                out.append(QChar(c));
+                // The character starts the next run: a surrogate pair stays whole.
+                plain = i;
                 numeric = false;
             }
             break;
         }
     }
-    out.append(text.sliced(plain));
+    out.Run(text.sliced(plain));
+}
+
+} // namespace
+
+void AppendEscaped(QString &out, QStringView text, bool &numeric, bool letterEscapes)
+{
+    TTextSink sink{out};
+    Escape(sink, text, numeric, letterEscapes);
 }
 
 QString EscapeString(QStringView text, bool quote)
@@ -184,18 +216,46 @@ void TPoWriter::WriteKeyword(QByteArrayView keyword, QStringView text, bool empt
     }
     do {
         const qsizetype length = FindSplitPos(text, PoSplitLimit);
-        FPiece.resize(0);
-        FPiece.append(QLatin1Char('"'));
-        bool numeric = false;
-        AppendEscaped(FPiece, text.first(length), numeric);
-        FPiece.append(QLatin1Char('"'));
-        WriteLine(FPiece);
+        WriteQuoted(text.first(length));
         text = text.sliced(length);
     } while (!text.isEmpty());
 }
 
+void TPoWriter::WriteQuoted(QStringView text)
+{
+    bool numeric = false;
+    if (FForm.Charset && !FForm.Charset->IsUtf8()) {
+        FPiece.resize(0);
+        FPiece.append(QLatin1Char('"'));
+        AppendEscaped(FPiece, text, numeric);
+        FPiece.append(QLatin1Char('"'));
+        WriteLine(FPiece);
+        return;
+    }
+    FBuffer.append('"');
+    TUtf8Sink sink{FBuffer, FEncoder};
+    Escape(sink, text, numeric, false);
+    FBuffer.append('"');
+    WriteAscii(FForm.LineEnd);
+}
+
 void TPoWriter::WriteComments(QByteArrayView utf8Lines)
 {
+    if ((!FForm.Charset || FForm.Charset->IsUtf8()) && IsValidUtf8(utf8Lines)) {
+        // The bytes go out as they are: trimming the bytes of code 32 or lower trims exactly
+        // the characters of code 32 or lower.
+        QByteArrayView group = TrimBytes(utf8Lines);
+        if (group.isEmpty())
+            return;
+        for (qsizetype lineFeed; (lineFeed = group.indexOf('\n')) >= 0;
+             group = group.sliced(lineFeed + 1)) {
+            WriteAscii(group.first(lineFeed));
+            WriteAscii(FForm.LineEnd);
+        }
+        WriteAscii(group);
+        WriteAscii(FForm.LineEnd);
+        return;
+    }
     FPiece.resize(FCommentDecoder.requiredSpace(utf8Lines.size()));
     const QChar *end = FCommentDecoder.appendToBuffer(FPiece.data(), utf8Lines);
     FPiece.resize(end - FPiece.constData());

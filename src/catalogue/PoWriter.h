@@ -71,6 +71,8 @@ public:
 
 private:
     void WriteAscii(QByteArrayView text);
+    /// text escaped, in double quotes, and the line end.
+    void WriteQuoted(QStringView text);
     void FlushWhenFull();
 
     QIODevice &FDevice;

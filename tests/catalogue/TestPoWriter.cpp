@@ -1,3 +1,4 @@
+#include "PoCharset.h"
 #include "PoEntryList.h"
 #include "PoGettextForm.h"
 #include "PoWriter.h"
@@ -47,6 +48,8 @@ private slots:
     void wrapsAsGettext();
     void writesEntry_data();
     void writesEntry();
+    void writesCommentGroups_data();
+    void writesCommentGroups();
     void savesInFileOrKeyOrder();
     void rewritesChangedHeader();
     void reportsRefusedBytes();
@@ -71,6 +74,8 @@ void TestPoWriter::escapesText_data()
         << QStringLiteral("\x1fn\x1ft\x1fx\x1fG\x1f ")
         << "\\x1Fn\\x1Ft\\x1Fx\\x1FG\\x1F ";
     QTest::newRow("NUL is written as \\0") << QString(QChar(0)) + QLatin1Char('1') << "\\0\\x31";
+    QTest::newRow("A character beyond the BMP after a numeric escape stays whole")
+        << u"\x01\U0001F600A"_qs << u"\\x01\U0001F600A"_qs;
 }
 
 void TestPoWriter::escapesText()
@@ -84,6 +89,19 @@ void TestPoWriter::escapesText()
     const QByteArray po = "msgid \"k\"\nmsgstr \"" + escaped.toUtf8() + "\"\n";
     QCOMPARE(list.LoadFromText(po), 0);
     QCOMPARE(list.FindEntry(u"k")->MsgStr, text);
+    // The writer escapes straight into UTF-8: its pieces are the same.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TPoWriter writer(buffer);
+    writer.WriteKeyword("msgstr", text, true);
+    writer.Flush();
+    QString pieces = QStringLiteral("msgstr \"\"\r\n");
+    for (QStringView rest = text; !rest.isEmpty();) {
+        const qsizetype length = FindSplitPos(rest, PoSplitLimit);
+        pieces += EscapeString(rest.first(length), true) + QLatin1StringView("\r\n");
+        rest = rest.sliced(length);
+    }
+    QCOMPARE(QString::fromUtf8(buffer.data()), pieces);
 }
 
 void TestPoWriter::findsSplitPosition_data()
@@ -243,6 +261,39 @@ void TestPoWriter::writesEntry()
     entry.HistCommentList = histComments;
     QTEST(Written(entry), "written");
     QTEST(Written(entry), "written");
+}
+
+void TestPoWriter::writesCommentGroups_data()
+{
+    QTest::addColumn<QByteArray>("charset");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QByteArray>("written");
+
+    const QByteArray lines = "# Gr\xC3\xBC\xC3\x9F\x65  \n#\n#. x \n#: a.c:1\n";
+    QTest::newRow("UTF-8, CR LF") << QByteArray("UTF-8") << QByteArray("\r\n") << lines;
+    QTest::newRow("UTF-8, line feeds") << QByteArray("UTF-8") << QByteArray("\n") << lines;
+    QTest::newRow("Latin-1, CR LF") << QByteArray("ISO-8859-1") << QByteArray("\r\n")
+                                    << QByteArray("# Gr\xFC\xDF\x65  \n#\n#. x \n#: a.c:1\n");
+}
+
+void TestPoWriter::writesCommentGroups()
+{
+    // Each group is trimmed as a whole and its lines end in the form's line end.
+    QFETCH(QByteArray, charset);
+    QFETCH(QByteArray, lineEnd);
+    const TPoCharset encoding(charset);
+    TPoEntry entry;
+    entry.MsgId = QStringLiteral("k");
+    entry.UserCommentList = {u"# Grüße  "_qs, u"#"_qs, u""_qs};
+    entry.AutoCommentList = {u"#. x "_qs, u"#: a.c:1"_qs};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TPoWriter writer(buffer, {lineEnd, false, &encoding});
+    entry.WriteCommentLines(writer);
+    writer.Flush();
+    QFETCH(QByteArray, written);
+    written.replace("\n", lineEnd);
+    QCOMPARE(buffer.data(), written);
 }
 
 void TestPoWriter::savesInFileOrKeyOrder()
