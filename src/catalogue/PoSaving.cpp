@@ -28,14 +28,27 @@ QString UnencodableMessage(char32_t character, const TPoEntry &entry)
                   QString::fromUcs4(&character, 1), code, name.left(80));
 }
 
+namespace
+{
+
+/// The offset of the first of the lines that starts with "#|", or the size of lines.
+qsizetype FirstPreviousTextLine(QByteArrayView lines)
+{
+    // A bar is rare in comments, a line's "#" is not: look for the bar.
+    for (qsizetype bar = lines.indexOf('|'); bar >= 0; bar = lines.indexOf('|', bar + 1))
+        if (bar >= 1 && lines[bar - 1] == '#' && (bar == 1 || lines[bar - 2] == '\n'))
+            return bar - 1;
+    return lines.size();
+}
+
+} // namespace
+
 void TPoEntry::WriteCommentLines(TPoWriter &str) const
 {
     // The flag line goes before the previous-text lines ("#|"): gettext reads those as part
     // of the msgid that follows them.
     const QByteArrayView autoComments = AutoCommentList.Utf8();
-    qsizetype split = autoComments.startsWith("#|") ? 0 : autoComments.indexOf("\n#|") + 1;
-    if (split == 0 && !autoComments.startsWith("#|"))
-        split = autoComments.size();
+    const qsizetype split = FirstPreviousTextLine(autoComments);
     str.WriteComments(UserCommentList.Utf8());
     str.WriteComments(autoComments.first(split));
     if (Fuzzy || !Flags.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "Utf8Bytes.h"
 
 #include <QIODevice>
+#include <cstring>
 
 namespace
 {
@@ -27,20 +28,17 @@ struct TTextSink {
     void Ascii(QByteArrayView text) { Out.append(QLatin1StringView(text)); }
 };
 
-/// Where escaped text goes: UTF-8 bytes, so that a piece is escaped and encoded in one pass.
+/// Where escaped text goes: UTF-8 bytes, so that a piece is escaped and encoded in one pass,
+/// into room made beforehand (TPoWriter::Room).
 struct TUtf8Sink {
-    QByteArray &Out;
+    char *End;
     QStringEncoder &Encoder;
-    void Run(QStringView text)
+    void Run(QStringView text) { End = Encoder.appendToBuffer(End, text); }
+    void Ascii(QByteArrayView text)
     {
-        if (text.isEmpty())
-            return;
-        const qsizetype used = Out.size();
-        Out.resize(used + Encoder.requiredSpace(text.size()));
-        char *end = Encoder.appendToBuffer(Out.data() + used, text);
-        Out.resize(end - Out.constData());
+        std::memcpy(End, text.data(), size_t(text.size()));
+        End += text.size();
     }
-    void Ascii(QByteArrayView text) { Out.append(text); }
 };
 
 template <typename Sink> void Escape(Sink &out, QStringView text, bool &numeric, bool letterEscapes)
@@ -131,16 +129,23 @@ qsizetype FindSplitPos(QStringView text, qsizetype limit)
 {
     // Positions are 1-based here: position i is the character text[i - 1].
     const qsizetype n = qMin(text.size(), limit);
-    const qsizetype p = text.first(n).indexOf(QLatin1Char('\n')) + 1;
-    if (p > 2 && p < n)
-        return p;
-    qsizetype s = 0;
-    for (qsizetype i = n; i >= 1; --i) {
-        if (text[i - 1] == QLatin1Char('\n'))
-            return i;
-        if (text[i - 1] == QLatin1Char(' ') && s == 0)
+    qsizetype firstFeed = 0;
+    qsizetype lastFeed = 0;
+    qsizetype s = 0; // the last blank
+    for (qsizetype i = 1; i <= n; ++i) {
+        const char16_t c = text[i - 1].unicode();
+        if (c == u'\n') {
+            if (firstFeed == 0)
+                firstFeed = i;
+            lastFeed = i;
+        } else if (c == u' ') {
             s = i;
+        }
     }
+    if (firstFeed > 2 && firstFeed < n)
+        return firstFeed;
+    if (lastFeed > 0)
+        return lastFeed;
     qsizetype r = s > limit / 2 ? s : n;
     if (r >= 2 && text[r - 1].unicode() < 32) {
         for (qsizetype i = r - 1; i >= 1; --i) {
@@ -162,13 +167,28 @@ TPoWriter::TPoWriter(QIODevice &device, TPoWriteForm form)
       FCommentDecoder(QStringConverter::Utf8,
                       QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
 {
-    FBuffer.reserve(BufferSize + 4096);
+    FBuffer.resize(BufferSize + 4096);
+}
+
+char *TPoWriter::Room(qsizetype size)
+{
+    if (FUsed + size > FBuffer.size())
+        FBuffer.resize(qMax(2 * FBuffer.size(), FUsed + size));
+    return FBuffer.data() + FUsed;
+}
+
+void TPoWriter::Commit(const char *end)
+{
+    FUsed = end - FBuffer.constData();
+    if (FUsed >= BufferSize)
+        Flush();
 }
 
 void TPoWriter::WriteAscii(QByteArrayView text)
 {
-    FBuffer.append(text);
-    FlushWhenFull();
+    char *room = Room(text.size());
+    std::memcpy(room, text.data(), size_t(text.size()));
+    Commit(room + text.size());
 }
 
 void TPoWriter::WriteRaw(QByteArrayView bytes)
@@ -179,19 +199,16 @@ void TPoWriter::WriteRaw(QByteArrayView bytes)
 void TPoWriter::WriteText(QStringView text)
 {
     if (FForm.Charset && !FForm.Charset->IsUtf8()) {
-        if (const char32_t bad = FForm.Charset->FromText(text, FBuffer))
+        FEncoded.resize(0);
+        if (const char32_t bad = FForm.Charset->FromText(text, FEncoded))
             throw EPoUnencodable(bad, Format(_("The character \"%s\" cannot be written in the "
                                                "charset %s."),
                                              QString::fromUcs4(&bad, 1),
                                              QString::fromLatin1(FForm.Charset->Name())));
-        FlushWhenFull();
+        WriteAscii(FEncoded);
         return;
     }
-    const qsizetype used = FBuffer.size();
-    FBuffer.resize(used + FEncoder.requiredSpace(text.size()));
-    char *end = FEncoder.appendToBuffer(FBuffer.data() + used, text);
-    FBuffer.resize(end - FBuffer.constData());
-    FlushWhenFull();
+    Commit(FEncoder.appendToBuffer(Room(FEncoder.requiredSpace(text.size())), text));
 }
 
 void TPoWriter::WriteLine(QStringView text)
@@ -232,11 +249,13 @@ void TPoWriter::WriteQuoted(QStringView text)
         WriteLine(FPiece);
         return;
     }
-    FBuffer.append('"');
-    TUtf8Sink sink{FBuffer, FEncoder};
+    // Four bytes a character at most: a numeric escape, or a surrogate pair's four bytes.
+    TUtf8Sink sink{Room(4 * text.size() + 2 + FForm.LineEnd.size()), FEncoder};
+    sink.Ascii("\"");
     Escape(sink, text, numeric, false);
-    FBuffer.append('"');
-    WriteAscii(FForm.LineEnd);
+    sink.Ascii("\"");
+    sink.Ascii(FForm.LineEnd);
+    Commit(sink.End);
 }
 
 void TPoWriter::WriteComments(QByteArrayView utf8Lines)
@@ -282,18 +301,12 @@ void TPoWriter::EndEntry()
         WriteLine();
 }
 
-void TPoWriter::FlushWhenFull()
-{
-    if (FBuffer.size() >= BufferSize)
-        Flush();
-}
-
 void TPoWriter::Flush()
 {
-    if (FBuffer.isEmpty())
+    if (FUsed == 0)
         return;
-    const qint64 written = FDevice.write(FBuffer.constData(), FBuffer.size());
-    if (written != FBuffer.size())
+    const qint64 written = FDevice.write(FBuffer.constData(), FUsed);
+    if (written != FUsed)
         throw EPoError(_("Error when writing to stream."));
-    FBuffer.resize(0);
+    FUsed = 0;
 }

@@ -70,15 +70,20 @@ public:
     void Flush();
 
 private:
+    /// Room for size more bytes at the end of the buffer.
+    char *Room(qsizetype size);
+    /// The buffer holds the bytes up to end; hands them to the device when it is full.
+    void Commit(const char *end);
     void WriteAscii(QByteArrayView text);
     /// text escaped, in double quotes, and the line end.
     void WriteQuoted(QStringView text);
-    void FlushWhenFull();
 
     QIODevice &FDevice;
     TPoWriteForm FForm;
     bool FEntryWritten = false;
     QByteArray FBuffer;
+    qsizetype FUsed = 0;
+    QByteArray FEncoded;
     QString FPiece;
     QStringEncoder FEncoder;
     QStringDecoder FCommentDecoder;

@@ -50,6 +50,7 @@ private slots:
     void writesEntry();
     void writesCommentGroups_data();
     void writesCommentGroups();
+    void writesMoreThanItsBufferHolds();
     void savesInFileOrKeyOrder();
     void rewritesChangedHeader();
     void reportsRefusedBytes();
@@ -198,6 +199,10 @@ void TestPoWriter::writesEntry_data()
         << "Gefunden" << true << "c-format" << QStringList{"#: a.c:1", "#| msgid \"Find\""} << none
         << "#: a.c:1\n#, fuzzy, c-format\n#| msgid \"Find\"\nmsgid \"Found\"\nmsgstr "
            "\"Gefunden\"\n\n";
+    QTest::newRow("A bar elsewhere in a comment does not start the previous-text lines")
+        << "Found"
+        << "Gefunden" << true << "" << QStringList{"#. a|b", "#. |", "#| msgid \"Find\""} << none
+        << "#. a|b\n#. |\n#, fuzzy\n#| msgid \"Find\"\nmsgid \"Found\"\nmsgstr \"Gefunden\"\n\n";
     QTest::newRow("Flags without fuzzy stand alone")
         << "%d files"
         << "%d Dateien" << false << "c-format" << none << none
@@ -294,6 +299,26 @@ void TestPoWriter::writesCommentGroups()
     QFETCH(QByteArray, written);
     written.replace("\n", lineEnd);
     QCOMPARE(buffer.data(), written);
+}
+
+void TestPoWriter::writesMoreThanItsBufferHolds()
+{
+    TPoEntry entry;
+    entry.MsgStr = QString(200'000, u'\u00E4');
+    entry.AutoCommentList = {"#. " + QString(400'000, u'x')};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    TPoWriter writer(buffer);
+    for (const char *key : {"a", "b", "c"}) {
+        entry.MsgId = QLatin1StringView(key);
+        entry.WriteToStream(writer);
+    }
+    writer.Flush();
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(buffer.data()), 0);
+    QCOMPARE(list.TotalEntries(), 3);
+    QCOMPARE(list.FindEntry(u"b")->MsgStr, entry.MsgStr);
+    QCOMPARE(list.FindEntry(u"c")->AutoCommentList, entry.AutoCommentList);
 }
 
 void TestPoWriter::savesInFileOrKeyOrder()
