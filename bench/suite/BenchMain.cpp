@@ -65,10 +65,9 @@ private:
     {
         return FInputs.Path(QString::fromLatin1(name)).toLocal8Bit();
     }
-    int RunsFor(int size) const
-    {
-        return size > 100000 ? 1 : size > 10000 ? qMin(FSettings.Runs, 2) : FSettings.Runs;
-    }
+    /// Two runs at most above 10k entries, for every program alike: a single run of a large
+    /// job can land on memory that the host has just taken back, and take twice as long.
+    int RunsFor(int size) const { return size > 10000 ? qMin(FSettings.Runs, 2) : FSettings.Runs; }
     std::vector<TRow> RunJob(const TJob &job);
     std::vector<TRow> Catalogues(bool keyOrder, const char *languageVariable);
     std::vector<TRow> Conversion();
@@ -339,7 +338,7 @@ int main(int argc, char **argv)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    std::printf("Vanterel benchmarks, %s mode: the best of %d runs (2 at 100k, 1 at 1M), "
+    std::printf("Vanterel benchmarks, %s mode: the best of %d runs (at most 2 from 100k on), "
                 "start-up times the median of 21 runs; wall time · CPU time (user + system), the\n"
                 "ratios and growths in CPU time too, which a machine shared with other work distorts\n"
                 "less; LC_ALL=C.UTF-8; inputs in %s\n\n",
