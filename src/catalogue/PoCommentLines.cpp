@@ -114,8 +114,8 @@ void TPoCommentLines::AppendUtf8(QByteArrayView line)
 
 void TPoCommentLines::clear()
 {
-    delete[] FBlock;
-    FBlock = nullptr;
+    if (FBlock)
+        SetHead(FBlock, 0, HeadOf(FBlock).Capacity);
 }
 
 QString TPoCommentLines::join(QChar separator) const

@@ -55,7 +55,7 @@ public:
     TPoCommentLines &operator=(TPoCommentLines &&other) noexcept;
     ~TPoCommentLines() { delete[] FBlock; }
 
-    bool isEmpty() const { return FBlock == nullptr; }
+    bool isEmpty() const { return Utf8().isEmpty(); }
     qsizetype size() const;
     QString operator[](qsizetype index) const;
     QString front() const { return *begin(); }
@@ -69,6 +69,8 @@ public:
         append(line);
         return *this;
     }
+    /// Empties the list; it keeps its room for the lines added next, as the reader adds the
+    /// lines of one block after another to the same list.
     void clear();
 
     /// The lines joined by separator.
@@ -83,7 +85,7 @@ public:
     }
 
 private:
-    /// nullptr without lines, else the length of the text and the room for it (4 bytes each)
-    /// and the text.
+    /// nullptr while the list has no room, else the length of the text and the room for it
+    /// (4 bytes each) and the text.
     char *FBlock = nullptr;
 };

@@ -15,14 +15,20 @@ namespace
 // The comment texts are looked at only this far, as the names and numbers are short.
 constexpr qsizetype MaxCommentValue = 1024;
 
-/// The first line that starts with marker, without its line feed; a null view when none does.
-QByteArrayView FirstLineStartingWith(const TPoCommentLines &lines, QByteArrayView marker)
+/// The first "#:" line and the first "#." line of lines, without their line feeds, in one
+/// pass; a null view for one that is missing.
+void FindPlaceComments(const TPoCommentLines &lines, QByteArrayView &ref, QByteArrayView &name)
 {
-    for (auto line = lines.begin(); line != lines.end(); ++line) {
-        if (line.Utf8().startsWith(marker))
-            return line.Utf8();
+    for (auto line = lines.begin(); line != lines.end() && (ref.isNull() || name.isNull());
+         ++line) {
+        const QByteArrayView text = line.Utf8();
+        if (text.size() < 2 || text[0] != '#')
+            continue;
+        if (text[1] == ':' && ref.isNull())
+            ref = text;
+        else if (text[1] == '.' && name.isNull())
+            name = text;
     }
-    return {};
 }
 
 // Decimal, leading blanks and a sign allowed, nothing after the digits, 32 bits.
@@ -59,8 +65,9 @@ bool ReadPlace(const TPoEntry &entry, qint32 &refNumber, QByteArrayView &name)
     // The header has an empty msgid; an entry with a context and an empty msgid does not.
     if ((entry.MsgId.isEmpty() && !entry.HasMsgCtxt) || entry.AutoCommentList.isEmpty())
         return false;
-    const QByteArrayView ref = FirstLineStartingWith(entry.AutoCommentList, "#:");
-    const QByteArrayView nameComment = FirstLineStartingWith(entry.AutoCommentList, "#.");
+    QByteArrayView ref;
+    QByteArrayView nameComment;
+    FindPlaceComments(entry.AutoCommentList, ref, nameComment);
     if (ref.isNull() || nameComment.isNull())
         return false;
     const qsizetype refColon = ref.indexOf(':', 2);

@@ -187,6 +187,13 @@ void TestPoEntryList::keepsCommentLines()
     copy.append(QStringLiteral("# more"));
     QCOMPARE(copy.ToStringList(), kept + QStringList{"# more"});
     QCOMPARE(lines.ToStringList(), kept);
+    // An emptied list keeps its room, but nothing of its lines.
+    lines.clear();
+    QVERIFY(lines.isEmpty());
+    QVERIFY(lines == TPoCommentLines());
+    QVERIFY(TPoCommentLines(lines).isEmpty());
+    lines << QStringLiteral("#. next");
+    QCOMPARE(lines.ToStringList(), QStringList{"#. next"});
 }
 
 void TestPoEntryList::deletesEntries()
