@@ -12,6 +12,11 @@ namespace
 
 constexpr char Tunables[] = "GLIBC_TUNABLES";
 constexpr char HugePages[] = "glibc.malloc.hugetlb";
+// A fixed threshold keeps every block of 1 MiB or more (the arrays of a large catalogue's index,
+// which grow by doubling) in a mapping of its own, given back when freed. glibc's own threshold
+// moves up to 32 MiB after the first such block is freed; the arrays that follow then come from
+// the heap and can leave a hole there as large as themselves (37 MiB of the 711 MiB that a conversion of 1M entries took).
+constexpr char FixedMapThreshold[] = "glibc.malloc.mmap_threshold=1048576";
 
 /// Whether the kernel backs memory with huge pages only where a program asks for them.
 bool HugePagesOnRequest()
@@ -55,7 +60,7 @@ void RestartWithHugePages(char **argv)
         !HugePagesOnRequest())
         return;
     std::string value = tunables && *tunables ? std::string(tunables) + ':' : std::string();
-    value += std::string(HugePages) + "=1";
+    value += std::string(HugePages) + "=1:" + FixedMapThreshold;
     if (setenv(Tunables, value.c_str(), 1) != 0)
         return;
     execv("/proc/self/exe", argv);
