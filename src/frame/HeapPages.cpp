@@ -15,7 +15,8 @@ constexpr char HugePages[] = "glibc.malloc.hugetlb";
 // A fixed threshold keeps every block of 1 MiB or more (the arrays of a large catalogue's index,
 // which grow by doubling) in a mapping of its own, given back when freed. glibc's own threshold
 // moves up to 32 MiB after the first such block is freed; the arrays that follow then come from
-// the heap and can leave a hole there as large as themselves (37 MiB of the 711 MiB that a conversion of 1M entries took).
+// the heap and can leave a hole there as large as themselves (37 MiB of the 711 MiB that a
+// conversion of 1M entries took).
 constexpr char FixedMapThreshold[] = "glibc.malloc.mmap_threshold=1048576";
 
 /// Whether the kernel backs memory with huge pages only where a program asks for them.
