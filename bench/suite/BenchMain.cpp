@@ -93,8 +93,15 @@ std::vector<TRow> TBench::RunJob(const TJob &job)
         row.Job = job.Name;
         row.Size = size;
         row.InputBytes = FileBytes(job.Input(size));
+        // Below 1M every program runs once untimed first: right after a large job, the first
+        // run meets memory that the host has just taken back, whose faults cost far more.
+        const bool warmUp = size < 1000000;
+        if (warmUp)
+            RunChild(job.Ours(size), options);
         row.Ours = Measure(job.Ours(size), RunsFor(size), options, job.OurExitCodes);
         row.PeerName = job.PeerName;
+        if (job.Peer && warmUp)
+            RunChild(job.Peer(size), options);
         if (job.Peer)
             row.Peer = Measure(job.Peer(size), RunsFor(size), options, job.PeerExitCodes);
         else
@@ -338,8 +345,9 @@ int main(int argc, char **argv)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    std::printf("Vanterel benchmarks, %s mode: the best of %d runs (at most 2 from 100k on), "
-                "start-up times the median of 21 runs; wall time · CPU time (user + system), the\n"
+    std::printf("Vanterel benchmarks, %s mode: the best of %d runs (at most 2 from 100k on), below 1M\n"
+                "after an untimed one; start-up times the median of 21 runs; wall time · CPU time\n"
+                "(user + system), the "
                 "ratios and growths in CPU time too, which a machine shared with other work distorts\n"
                 "less; LC_ALL=C.UTF-8; inputs in %s\n\n",
                 settings.Full ? "full" : "quick", settings.Runs, qPrintable(settings.InputFolder));
