@@ -204,8 +204,12 @@ void TMisspellingSearch::TakeCandidates(qsizetype from)
     FNextCandidate = 0;
     if (FWordRules != wrProgram || FCurEntry == nullptr)
         return;
-    for (TWordCandidate &candidate :
-         ProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords)) {
+    QList<TWordCandidate> words = ProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords);
+    if (from == 0) {
+        FCandidates = std::move(words);
+        return;
+    }
+    for (TWordCandidate &candidate : words) {
         if (candidate.Start >= from) {
             FCandidates.append(std::move(candidate));
             continue;
