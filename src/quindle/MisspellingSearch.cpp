@@ -257,12 +257,12 @@ bool TMisspellingSearch::NextEntry()
 
 bool TMisspellingSearch::IsMisspelled(const QString &word) const
 {
-    if (IsNumber(word, FUserFormat, FsEnu))
-        return false;
-    auto known = FCheckedWords.constFind(word);
-    if (known == FCheckedWords.cend())
-        known = FCheckedWords.insert(word, FCheckWord(word));
-    return !*known;
+    auto known = FCheckedWords.find(QStringView(word));
+    if (known == FCheckedWords.end()) {
+        const bool misspelled = !IsNumber(word, FUserFormat, FsEnu) && !FCheckWord(word);
+        known = FCheckedWords.emplace(word, misspelled).first;
+    }
+    return known->second;
 }
 
 bool TMisspellingSearch::IsWord(const QString &text) const
@@ -283,10 +283,16 @@ bool TMisspellingSearch::IsWord(const QString &text) const
     return letters && words.size() == 1 && words.front().Word == word;
 }
 
-bool TMisspellingSearch::IsSkipped(const QString &word) const
+// The words the search passes without asking the dictionary.
+bool TMisspellingSearch::IsPassed(const QString &word) const
 {
     return word.size() < 2 || word.front() == u'%' ||
-           (!FIgnoredWords.isEmpty() && FIgnoredWords.contains(word)) || !IsMisspelled(word);
+           (!FIgnoredWords.isEmpty() && FIgnoredWords.contains(word));
+}
+
+bool TMisspellingSearch::IsSkipped(const QString &word) const
+{
+    return IsPassed(word) || !IsMisspelled(word);
 }
 
 bool TMisspellingSearch::HasMoreWords() const
@@ -314,10 +320,13 @@ void TMisspellingSearch::CutWord()
 bool TMisspellingSearch::TakeCandidate()
 {
     const TWordCandidate &candidate = std::as_const(FCandidates)[FNextCandidate++];
-    FLastWord = candidate.Word;
     FWordStart = FTrimOffset + candidate.Start;
     FWordLength = candidate.Length;
-    if (IsSkipped(FLastWord))
+    // Most words were met before: the cache's copy and verdict serve, found by one lookup.
+    const auto checked = FCheckedWords.find(QStringView(candidate.Word));
+    const bool seen = checked != FCheckedWords.cend();
+    FLastWord = seen ? checked->first : candidate.Word;
+    if (IsPassed(FLastWord) || !(seen ? checked->second : IsMisspelled(FLastWord)))
         return false;
     // "bzw" is not a word, "bzw." is.
     if (candidate.FullStop && !IsMisspelled(FLastWord + u'.'))

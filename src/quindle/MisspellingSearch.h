@@ -2,11 +2,11 @@
 
 #include "ProgramWords.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class TPoEntry;
@@ -14,6 +14,19 @@ class TPoEntryList;
 
 /// Answers whether the dictionary accepts a word.
 using TCheckWordFunc = std::function<bool(const QString &word)>;
+
+/// Hashes a word by its characters, so that a QString key is found by any view of them.
+struct TWordHash {
+    using is_transparent = void;
+    std::size_t operator()(QStringView word) const noexcept
+    {
+        // FNV-1a: words are short, and a general hash costs more than the rest of a lookup.
+        std::size_t hash = 14695981039346656037u;
+        for (QChar c : word)
+            hash = (hash ^ c.unicode()) * 1099511628211u;
+        return hash;
+    }
+};
 
 /// How a translation is cut into words: wrProgram knows placeholders, markup, accelerator
 /// marks and names from program code (ProgramWords); wrPlain cuts at blanks and hyphens only.
@@ -107,6 +120,7 @@ private:
     bool NextEntry();
     void ShowEntry(TPoEntry *entry);
     void TakeText(const QString &msgStr);
+    bool IsPassed(const QString &word) const;
     bool IsSkipped(const QString &word) const;
     bool HasMoreWords() const;
     void CutWord();
@@ -138,5 +152,6 @@ private:
     QList<TWordCandidate> FCandidates;
     qsizetype FNextCandidate = 0;
     QSet<QString> FIgnoredWords;
-    mutable QHash<QString, bool> FCheckedWords;
+    /// Whether each word met is misspelled; numbers are not.
+    mutable std::unordered_map<QString, bool, TWordHash, std::equal_to<>> FCheckedWords;
 };
