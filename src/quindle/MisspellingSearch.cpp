@@ -223,15 +223,15 @@ void TMisspellingSearch::TakeCandidates(qsizetype from)
 
 void TMisspellingSearch::TakeText(const QString &msgStr)
 {
-    FTransStr = msgStr;
+    // Most texts need neither trimming nor a changed character and are shared, not copied.
+    const QStringView trimmed = TrimmedView(msgStr);
+    FTrimOffset = trimmed.data() - msgStr.constData();
+    FTransStr = trimmed.size() == msgStr.size() ? msgStr : trimmed.toString();
     // Plural forms are joined by NUL characters; they are separate texts, not one word.
-    for (QChar &c : FTransStr) {
-        if (c == u'\n' || c == QChar(0))
-            c = u' ';
+    if (FTransStr.contains(u'\n') || FTransStr.contains(QChar(0))) {
+        FTransStr.replace(u'\n', u' ');
+        FTransStr.replace(QChar(0), u' ');
     }
-    const QStringView trimmed = TrimLeftChars(FTransStr, Blanks);
-    FTrimOffset = FTransStr.size() - trimmed.size();
-    FTransStr = Trim(FTransStr);
 }
 
 bool TMisspellingSearch::NextEntry()
