@@ -33,6 +33,21 @@ qsizetype SkipWhile(QStringView text, qsizetype j, bool (*accept)(QChar))
     return j;
 }
 
+// The size of the printf length modifier at text[j] that a conversion follows (hh, ll, h, l,
+// L, q, j, z, Z, t), or 0.
+qsizetype LengthModifierSize(QStringView text, qsizetype j)
+{
+    // Most directives have none, which one look tells.
+    if (j >= text.size() || !QStringView(u"hlLqjzZt").contains(text[j]))
+        return 0;
+    for (QStringView length : {u"hh", u"ll", u"h", u"l", u"L", u"q", u"j", u"z", u"Z", u"t"}) {
+        if (text.sliced(j).startsWith(length) && j + length.size() < text.size() &&
+            QStringView(u"diouxXeEfFgGaAcsSpn").contains(text[j + length.size()]))
+            return length.size();
+    }
+    return 0;
+}
+
 // %s, %-5.2f, %1$s, %(name)s, %lld: the end of the directive, or -1.
 qsizetype PrintfEnd(QStringView text, qsizetype j)
 {
@@ -52,13 +67,7 @@ qsizetype PrintfEnd(QStringView text, qsizetype j)
         ++j;
         j = text.sliced(j).startsWith(u'*') ? j + 1 : SkipWhile(text, j, IsAsciiDigit);
     }
-    for (QStringView length : {u"hh", u"ll", u"h", u"l", u"L", u"q", u"j", u"z", u"Z", u"t"}) {
-        if (text.sliced(j).startsWith(length) && j + length.size() < text.size() &&
-            QStringView(u"diouxXeEfFgGaAcsSpn").contains(text[j + length.size()])) {
-            j += length.size();
-            break;
-        }
-    }
+    j += LengthModifierSize(text, j);
     if (j >= text.size() || !QStringView(u"diouxXeEfFgGaAcCsSpn").contains(text[j]))
         return -1;
     // An upper-case conversion glued to a word is the word's first letter: %Ausgabe.
@@ -164,8 +173,9 @@ qsizetype TagSpan(QStringView text, qsizetype i)
     });
     const QStringView name = text.sliced(nameStart, j - nameStart);
     if (j < text.size() && text[j] == u'>') {
-        const bool lowerName = name == name.toString().toLower();
-        if (closing || lowerName || HtmlElements.contains(name.toString().toLower()))
+        const bool lowerName =
+            std::none_of(name.begin(), name.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+        if (closing || lowerName || HtmlElements.contains(name, Qt::CaseInsensitive))
             return j + 1 - i;
         return 0;
     }
@@ -186,6 +196,8 @@ qsizetype TagSpan(QStringView text, qsizetype i)
     }
     return 0;
 }
+
+const QStringList CommonEntities = {u"amp"_s, u"lt"_s, u"gt"_s, u"quot"_s, u"apos"_s, u"nbsp"_s};
 
 // &amp;, &#8211;, &#x2013;. A named entity glued to a letter counts only when it is a common
 // one: "Spei&chern;" is a word with an accelerator mark.
@@ -210,11 +222,7 @@ qsizetype EntitySpan(QStringView text, qsizetype i)
         SkipWhile(text, j, [](QChar c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
     if (end >= text.size() || text[end] != u';' || end - j > 31)
         return 0;
-    const QStringView name = text.sliced(j, end - j);
-    const bool common =
-        QStringList{u"amp"_s, u"lt"_s, u"gt"_s, u"quot"_s, u"apos"_s, u"nbsp"_s}.contains(
-            name.toString());
-    if (!common && i > 0 && text[i - 1].isLetter())
+    if (!CommonEntities.contains(text.sliced(j, end - j)) && i > 0 && text[i - 1].isLetter())
         return 0;
     return end + 1 - i;
 }
