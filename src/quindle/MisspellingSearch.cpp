@@ -280,7 +280,7 @@ bool TMisspellingSearch::IsWord(const QString &text) const
         return c.isLetter() || c.isMark() || QStringView(u"-'.\u2019\u2010\u2011").contains(c);
     });
     const QList<TWordCandidate> words = ProgramWords(word, {}, false);
-    return letters && words.size() == 1 && words.front().Word == word;
+    return letters && words.size() == 1 && words.front().WordIn(word) == word;
 }
 
 // The words the search passes without asking the dictionary.
@@ -323,9 +323,10 @@ bool TMisspellingSearch::TakeCandidate()
     FWordStart = FTrimOffset + candidate.Start;
     FWordLength = candidate.Length;
     // Most words were met before: the cache's copy and verdict serve, found by one lookup.
-    const auto checked = FCheckedWords.find(QStringView(candidate.Word));
+    const QStringView word = candidate.WordIn(FTransStr);
+    const auto checked = FCheckedWords.find(word);
     const bool seen = checked != FCheckedWords.cend();
-    FLastWord = seen ? checked->first : candidate.Word;
+    FLastWord = seen ? checked->first : word.toString();
     if (IsPassed(FLastWord) || !(seen ? checked->second : IsMisspelled(FLastWord)))
         return false;
     // "bzw" is not a word, "bzw." is.

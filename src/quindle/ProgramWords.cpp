@@ -240,7 +240,7 @@ public:
             return;
         if (FText[start] == u'%') {
             // The search skips a word that begins with "%", as the plain walk does.
-            words.append({start, end - start, FText.sliced(start, end - start).toString(), {}, false});
+            words.append({start, end - start, {}, {}, false});
             return;
         }
         const QStringView raw = FText.sliced(start, end - start);
@@ -258,24 +258,22 @@ public:
             // Most words: nothing to take out, nothing to split.
             if (IsIdentifier(raw) || IsSourceWord(raw))
                 return;
-            whole.Word = raw.toString();
             words.append(std::move(whole));
             return;
         }
-        // Index in the text of every character of the word without its marks; empty when
-        // there were none.
+        // The word without its marks, and the index in the text of each of its characters;
+        // both stay empty without marks.
+        QString unmarked;
         QList<qsizetype> positions;
-        if (!marks)
-            whole.Word = raw.toString();
-        else if (!RemoveMarks(start, end, whole.Word, positions))
+        if (marks && !RemoveMarks(start, end, unmarked, positions))
             return;
-        CutParts(whole, positions);
-        if (whole.Word.isEmpty() && whole.Parts.isEmpty())
-            return;
-        if (whole.Word.isEmpty())
+        const QStringView word = marks ? QStringView(unmarked) : raw;
+        if (!CutParts(whole, word, positions) || word.isEmpty()) {
             words.append(whole.Parts);
-        else
-            words.append(std::move(whole));
+            return;
+        }
+        whole.Unmarked = std::move(unmarked);
+        words.append(std::move(whole));
     }
 
 private:
@@ -313,15 +311,15 @@ private:
         return true;
     }
 
-    // Splits the word at its joiners into the parts checked when the whole is rejected. A
-    // word with an identifier among its parts, or one that stands in the source, is not
-    // checked whole: its other parts are (whole.Word becomes empty).
-    void CutParts(TWordCandidate &whole, const QList<qsizetype> &positions) const
+    // Splits word, whole's without marks, at its joiners into the parts checked when the whole
+    // is rejected. A word with an identifier among its parts, or one that stands in the source,
+    // is not checked whole, only its other parts are: then false.
+    bool CutParts(TWordCandidate &whole, QStringView word, const QList<qsizetype> &positions) const
     {
-        const QStringView word = whole.Word;
         bool identifier = false;
         // An ending in parentheses, "en" of Datei(en), is no word of its own.
         bool ending = false;
+        qsizetype partSize = 0;
         qsizetype from = 0;
         for (qsizetype i = 0; i <= word.size(); ++i) {
             if (i < word.size() && !IsJoiner(word[i]))
@@ -339,16 +337,18 @@ private:
                     return positions.isEmpty() ? whole.Start + k : positions[k];
                 };
                 const qsizetype first = at(partStart);
-                whole.Parts.append(
-                    {first, at(partEnd - 1) + 1 - first, part.toString(), {}, false});
+                TWordCandidate piece{first, at(partEnd - 1) + 1 - first, {}, {}, false};
+                if (piece.WordIn(FText) != part)
+                    piece.Unmarked = part.toString();
+                whole.Parts.append(std::move(piece));
+                partSize = part.size();
             }
             ending = i < word.size() && word[i] == u'(';
         }
         // A word without joiners is its own only part.
-        if (whole.Parts.size() == 1 && whole.Parts.front().Word.size() == word.size())
+        if (whole.Parts.size() == 1 && partSize == word.size())
             whole.Parts.clear();
-        if (identifier || IsSourceWord(word))
-            whole.Word.clear();
+        return !identifier && !IsSourceWord(word);
     }
 
     bool IsSourceWord(QStringView word) const

@@ -10,13 +10,20 @@ struct TWordCandidate {
     qsizetype Start = 0;
     /// Characters the word covers in the text, accelerator marks included.
     qsizetype Length = 0;
-    /// The word without accelerator marks.
-    QString Word;
+    /// The word when accelerator marks were taken out of the characters it covers; empty when
+    /// the word is those characters as they stand, as most are.
+    QString Unmarked;
     /// The parts of a word with inner hyphens, apostrophes or slashes (E-Mail: E and Mail),
     /// checked when the dictionary rejects the whole word.
     QList<TWordCandidate> Parts;
     /// A full stop followed the word: the dictionary may know it as an abbreviation (bzw.).
     bool FullStop = false;
+
+    /// The word without accelerator marks; text is the text it was cut from.
+    QStringView WordIn(QStringView text) const
+    {
+        return Unmarked.isEmpty() ? text.sliced(Start, Length) : QStringView(Unmarked);
+    }
 
     bool operator==(const TWordCandidate &) const = default;
 };

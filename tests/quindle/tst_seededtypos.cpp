@@ -86,6 +86,12 @@ struct TSeed {
     QString Typo;
 };
 
+// A word of a translation and the index of its first character.
+struct TPlacedWord {
+    qsizetype Start;
+    QString Word;
+};
+
 class TSeeder
 {
 public:
@@ -93,19 +99,19 @@ public:
 
     /// The dictionary's own words of a translation that stand in it without marks, each with
     /// its index: the words a typo can go into.
-    QList<TWordCandidate> DictionaryWords(const TText &text) const
+    QList<TPlacedWord> DictionaryWords(const TText &text) const
     {
-        QList<TWordCandidate> words;
+        QList<TPlacedWord> words;
         const QString scan = ScanText(text.MsgStr);
         for (const TWordCandidate &candidate : ProgramWords(scan, text.MsgId, true)) {
             for (const TWordCandidate &word :
                  candidate.Parts.isEmpty() ? QList<TWordCandidate>{candidate} : candidate.Parts) {
-                if (word.Word.size() >= 4 &&
-                    scan.sliced(word.Start, word.Word.size()) == word.Word &&
-                    std::all_of(word.Word.cbegin(), word.Word.cend(),
+                const QString letters = word.WordIn(scan).toString();
+                if (letters.size() >= 4 && scan.sliced(word.Start, letters.size()) == letters &&
+                    std::all_of(letters.cbegin(), letters.cend(),
                                 [](QChar c) { return c.isLetter(); }) &&
-                    FSpellCheck.CheckWord(word.Word))
-                    words.append(word);
+                    FSpellCheck.CheckWord(letters))
+                    words.append({word.Start, letters});
             }
         }
         return words;
@@ -195,7 +201,7 @@ void TestSeededTypos::typosInRealTranslations()
     LoadDictionary(spellCheck, language);
     const TSeeder seeder(spellCheck);
     const QList<TText> texts = Texts(language);
-    QList<QList<TWordCandidate>> words;
+    QList<QList<TPlacedWord>> words;
     for (const TText &text : texts)
         words.append(seeder.DictionaryWords(text));
 
@@ -207,7 +213,7 @@ void TestSeededTypos::typosInRealTranslations()
             QString msgStr = texts[i].MsgStr;
             const int line = int(i) * 10 + 1;
             if (round < words[i].size()) {
-                const TWordCandidate &word = words[i][round];
+                const TPlacedWord &word = words[i][round];
                 const QString typo = seeder.Typo(word.Word);
                 if (!typo.isEmpty()) {
                     msgStr.replace(word.Start, typo.size(), typo);
@@ -244,7 +250,7 @@ void TestSeededTypos::typosInGeneratedCatalogues()
     const TSeeder seeder(spellCheck);
     QStringList pool;
     for (const TText &text : Texts(language)) {
-        for (const TWordCandidate &word : seeder.DictionaryWords(text))
+        for (const TPlacedWord &word : seeder.DictionaryWords(text))
             pool.append(word.Word);
     }
     QVERIFY(pool.size() >= 10);
