@@ -1,5 +1,6 @@
 #include "ProgramWords.h"
 
+#include "ProgramWordChars.h"
 #include "ProgramWordSpans.h"
 
 #include <QVarLengthArray>
@@ -7,6 +8,16 @@
 
 namespace
 {
+
+bool IsWordChar(QChar c)
+{
+    return IsOf(c, ccWordChar);
+}
+
+bool IsJoiner(QChar c)
+{
+    return IsOf(c, ccJoiner);
+}
 
 // Latin and Cyrillic letters, the ends of most words: no punctuation to look up.
 bool IsPlainLetter(QChar c)
@@ -67,11 +78,6 @@ void TrimEnds(QStringView text, qsizetype &start, qsizetype &end, Predicate lead
 bool IsAsciiLetter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-bool IsWordChar(QChar c)
-{
-    return c.isLetterOrNumber() || (c.unicode() > 127 && c.isMark());
 }
 
 // A word stands in text as it is: neither neighbour continues it.
@@ -162,46 +168,40 @@ bool IsNoWord(QStringView core)
 {
     if (core.isEmpty())
         return false;
-    // Each of them holds one of these characters or begins with "-".
-    bool signs = core.front() == u'-';
-    for (qsizetype i = 0; i < core.size() && !signs; ++i) {
-        switch (core[i].unicode()) {
-        case u':':
-        case u'/':
-        case u'\\':
-        case u'@':
-        case u'.':
-        case u'+':
-        case u'~':
-            signs = true;
-            break;
-        default:
-            break;
-        }
-    }
+    // An option begins with "-", the others hold a sign.
+    const bool signs = core.front() == u'-' || std::any_of(core.begin(), core.end(), [](QChar c) {
+                           return IsOf(c, ccNoWordSign);
+                       });
     return signs && (IsUrlOrAddress(core) || IsPath(core) || IsFileName(core) || IsOption(core) ||
                      IsKeyName(core));
 }
 
-// Characters that join the parts of a word: E-Mail, l'homme, l’homme, an/aus, a literal
-// ampersand (written "&&"), and the parentheses of an optional ending: Zeile(n).
-bool IsJoiner(QChar c)
+// The classes of a word's characters, gathered in one pass: those that any of them has, those
+// that all of them have, and whether an upper-case letter follows a lower-case one.
+struct TWordClasses {
+    quint16 Any = 0;
+    quint16 All = 0xFFFF;
+    bool CamelCase = false;
+};
+
+TWordClasses ClassesOf(QStringView word)
 {
-    return c == u'-' || c == u'\'' || c == u'/' || c == u'&' || c == u'(' || c == u')' ||
-           c == u'\u2019' || c == u'\u2010' || c == u'\u2011';
+    TWordClasses classes;
+    quint16 previous = 0;
+    for (QChar c : word) {
+        const quint16 charClass = CharClass(c);
+        classes.Any |= charClass;
+        classes.All &= charClass;
+        classes.CamelCase = classes.CamelCase || ((previous & ccLower) && (charClass & ccUpper));
+        previous = charClass;
+    }
+    return classes;
 }
 
 // camelCase, snake_case, words with digits: names from program code.
-bool IsIdentifier(QStringView part)
+bool IsIdentifier(const TWordClasses &classes)
 {
-    for (qsizetype i = 0; i < part.size(); ++i) {
-        const QChar c = part[i];
-        if (c.isDigit() || c == u'_')
-            return true;
-        if (i > 0 && c.isUpper() && part[i - 1].isLower())
-            return true;
-    }
-    return false;
+    return (classes.Any & (ccDigit | ccUnderscore)) != 0 || classes.CamelCase;
 }
 
 // One chunk of text between white space and placeholders, cut into its candidate.
@@ -213,15 +213,15 @@ public:
     {
         if (!skipSourceWords)
             return;
-        // The source's words, compared by length first: most words of a translation are
-        // ruled out without looking at a character.
         qsizetype runStart = -1;
         for (qsizetype i = 0; i <= source.size(); ++i) {
             const bool inWord = i < source.size() && IsWordChar(source[i]);
             if (inWord && runStart < 0)
                 runStart = i;
             if (!inWord && runStart >= 0) {
-                FSourceWords.append(source.sliced(runStart, i - runStart));
+                const QStringView word = source.sliced(runStart, i - runStart);
+                FSourceWords.append(word);
+                FSourceWordBits |= LengthAndFirstBit(word);
                 runStart = -1;
             }
         }
@@ -244,19 +244,15 @@ public:
             return;
         }
         const QStringView raw = FText.sliced(start, end - start);
-        bool marks = false;
-        bool joiners = false;
-        for (QChar c : raw) {
-            marks = marks || c == u'&' || c == u'_';
-            joiners = joiners || IsJoiner(c);
-        }
+        const TWordClasses classes = ClassesOf(raw);
+        const bool marks = classes.Any & ccMark;
         TWordCandidate whole;
         whole.Start = start;
         whole.Length = end - start;
         whole.FullStop = end < wordEnd && FText[end] == u'.';
-        if (!marks && !joiners) {
+        if (!marks && !(classes.Any & ccJoiner)) {
             // Most words: nothing to take out, nothing to split.
-            if (IsIdentifier(raw) || IsSourceWord(raw))
+            if (IsIdentifier(classes) || IsSourceWord(raw, classes))
                 return;
             words.append(std::move(whole));
             return;
@@ -329,9 +325,10 @@ private:
             from = i + 1;
             TrimEnds(word, partStart, partEnd, IsTrailingPunctuation, IsTrailingPunctuation);
             const QStringView part = word.sliced(partStart, partEnd - partStart);
-            if (IsIdentifier(part))
+            const TWordClasses classes = ClassesOf(part);
+            if (IsIdentifier(classes))
                 identifier = true;
-            else if (!part.isEmpty() && !ending && !IsSourceWord(part))
+            else if (!part.isEmpty() && !ending && !IsSourceWord(part, classes))
             {
                 const auto at = [&](qsizetype k) {
                     return positions.isEmpty() ? whole.Start + k : positions[k];
@@ -348,23 +345,32 @@ private:
         // A word without joiners is its own only part.
         if (whole.Parts.size() == 1 && partSize == word.size())
             whole.Parts.clear();
-        return !identifier && !IsSourceWord(word);
+        return !identifier && !IsSourceWord(word, ClassesOf(word));
     }
 
-    bool IsSourceWord(QStringView word) const
+    bool IsSourceWord(QStringView word, const TWordClasses &classes) const
     {
-        if (!FSkipSourceWords)
+        if (!FSkipSourceWords || word.isEmpty())
             return false;
-        if (!std::all_of(word.begin(), word.end(), IsWordChar))
+        if (!(classes.All & ccWordChar))
             return StandsIn(FSource, word);
-        return std::any_of(FSourceWords.cbegin(), FSourceWords.cend(),
+        return (FSourceWordBits & LengthAndFirstBit(word)) != 0 &&
+               std::any_of(FSourceWords.cbegin(), FSourceWords.cend(),
                            [word](QStringView sourceWord) { return sourceWord == word; });
+    }
+
+    // A bit for a word's length and first character: the source's words leave most bits clear,
+    // and so most words of a translation are ruled out without a comparison.
+    static quint64 LengthAndFirstBit(QStringView word)
+    {
+        return quint64(1) << ((quint64(word.size()) * 31 + word.front().unicode()) % 64);
     }
 
     QStringView FText;
     QStringView FSource;
     bool FSkipSourceWords;
     QVarLengthArray<QStringView, 32> FSourceWords;
+    quint64 FSourceWordBits = 0;
 };
 
 } // namespace
@@ -378,11 +384,8 @@ QList<TWordCandidate> ProgramWords(QStringView text, QStringView source, bool sk
     qsizetype i = 0;
     while (i <= text.size()) {
         qsizetype span = 0;
-        if (i < text.size()) {
-            const char16_t c = text[i].unicode();
-            if (c == u'%' || c == u'{' || c == u'$' || c == u'<' || c == u'&')
-                span = NonWordSpanAt(text, i);
-        }
+        if (i < text.size() && IsOf(text[i], ccSpanStart))
+            span = NonWordSpanAt(text, i);
         const bool boundary = i == text.size() || span > 0 || text[i].isSpace();
         if (!boundary) {
             if (chunkStart < 0)
