@@ -204,12 +204,12 @@ void TMisspellingSearch::TakeCandidates(qsizetype from)
     FNextCandidate = 0;
     if (FWordRules != wrProgram || FCurEntry == nullptr)
         return;
-    QList<TWordCandidate> words = ProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords);
     if (from == 0) {
-        FCandidates = std::move(words);
+        AppendProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords, FCandidates);
         return;
     }
-    for (TWordCandidate &candidate : words) {
+    for (TWordCandidate &candidate :
+         ProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords)) {
         if (candidate.Start >= from) {
             FCandidates.append(std::move(candidate));
             continue;

@@ -27,6 +27,7 @@ const std::array<quint16, 128> AsciiCharClasses = [] {
     add(u"_", ccUnderscore);
     add(u":/\\@.+~", ccNoWordSign);
     add(u"%{$<&", ccSpanStart);
+    add(u" \t\n\v\f\r", ccSpace);
     return classes;
 }();
 
@@ -34,6 +35,9 @@ quint16 UnicodeCharClass(QChar c)
 {
     if (Joiners.find(c.unicode()) != Joiners.npos)
         return ccJoiner;
+    // The next line, a control character, counts as white space.
+    if (c.unicode() == 0x85)
+        return ccSpace;
     switch (c.category()) {
     case QChar::Letter_Lowercase:
         return ccLower | ccWordChar;
@@ -50,6 +54,10 @@ quint16 UnicodeCharClass(QChar c)
     case QChar::Mark_SpacingCombining:
     case QChar::Mark_Enclosing:
         return ccWordChar;
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return ccSpace;
     default:
         return 0;
     }

@@ -21,6 +21,8 @@ enum TCharClass : quint16 {
     ccNoWordSign = 128,
     /// A placeholder, tag or entity may begin with it.
     ccSpanStart = 256,
+    /// White space of any kind.
+    ccSpace = 512,
 };
 
 /// The classes of the ASCII characters.

@@ -213,17 +213,17 @@ public:
     {
         if (!skipSourceWords)
             return;
-        qsizetype runStart = -1;
-        for (qsizetype i = 0; i <= source.size(); ++i) {
-            const bool inWord = i < source.size() && IsWordChar(source[i]);
-            if (inWord && runStart < 0)
-                runStart = i;
-            if (!inWord && runStart >= 0) {
-                const QStringView word = source.sliced(runStart, i - runStart);
-                FSourceWords.append(word);
-                FSourceWordBits |= LengthAndFirstBit(word);
-                runStart = -1;
+        for (qsizetype i = 0; i < source.size();) {
+            if (!IsWordChar(source[i])) {
+                ++i;
+                continue;
             }
+            const qsizetype start = i;
+            while (i < source.size() && IsWordChar(source[i]))
+                ++i;
+            const QStringView word = source.sliced(start, i - start);
+            FSourceWords.append(word);
+            FSourceWordBits |= LengthAndFirstBit(word);
         }
     }
 
@@ -379,15 +379,19 @@ QList<TWordCandidate> ProgramWords(QStringView text, QStringView source, bool sk
 {
     QList<TWordCandidate> words;
     words.reserve(text.size() / 6 + 1);
+    AppendProgramWords(text, source, skipSourceWords, words);
+    return words;
+}
+
+void AppendProgramWords(QStringView text, QStringView source, bool skipSourceWords,
+                        QList<TWordCandidate> &words)
+{
     const TChunkCutter cutter(text, source, skipSourceWords);
     qsizetype chunkStart = -1;
-    qsizetype i = 0;
-    while (i <= text.size()) {
-        qsizetype span = 0;
-        if (i < text.size() && IsOf(text[i], ccSpanStart))
-            span = NonWordSpanAt(text, i);
-        const bool boundary = i == text.size() || span > 0 || text[i].isSpace();
-        if (!boundary) {
+    for (qsizetype i = 0; i < text.size();) {
+        const quint16 charClass = CharClass(text[i]);
+        const qsizetype span = (charClass & ccSpanStart) ? NonWordSpanAt(text, i) : 0;
+        if (span == 0 && !(charClass & ccSpace)) {
             if (chunkStart < 0)
                 chunkStart = i;
             ++i;
@@ -396,7 +400,8 @@ QList<TWordCandidate> ProgramWords(QStringView text, QStringView source, bool sk
         if (chunkStart >= 0)
             cutter.Cut(chunkStart, i, words);
         chunkStart = -1;
-        i += span > 0 ? span : 1;
+        i += std::max<qsizetype>(span, 1);
     }
-    return words;
+    if (chunkStart >= 0)
+        cutter.Cut(chunkStart, text.size(), words);
 }

@@ -36,3 +36,6 @@ struct TWordCandidate {
 /// identifier's, and with skipSourceWords a word that stands in it as it is is left out.
 /// Numbers and one-letter words are returned; the search skips them.
 QList<TWordCandidate> ProgramWords(QStringView text, QStringView source, bool skipSourceWords);
+/// The same, appended to words: a caller that cuts many texts keeps one list for them.
+void AppendProgramWords(QStringView text, QStringView source, bool skipSourceWords,
+                        QList<TWordCandidate> &words);
