@@ -192,7 +192,7 @@ TWordClasses ClassesOf(QStringView word)
         const quint16 charClass = CharClass(c);
         classes.Any |= charClass;
         classes.All &= charClass;
-        classes.CamelCase = classes.CamelCase || ((previous & ccLower) && (charClass & ccUpper));
+        classes.CamelCase |= (previous & ccLower) && (charClass & ccUpper);
         previous = charClass;
     }
     return classes;
@@ -387,21 +387,19 @@ void AppendProgramWords(QStringView text, QStringView source, bool skipSourceWor
                         QList<TWordCandidate> &words)
 {
     const TChunkCutter cutter(text, source, skipSourceWords);
-    qsizetype chunkStart = -1;
+    qsizetype chunkStart = 0;
     for (qsizetype i = 0; i < text.size();) {
         const quint16 charClass = CharClass(text[i]);
         const qsizetype span = (charClass & ccSpanStart) ? NonWordSpanAt(text, i) : 0;
         if (span == 0 && !(charClass & ccSpace)) {
-            if (chunkStart < 0)
-                chunkStart = i;
             ++i;
             continue;
         }
-        if (chunkStart >= 0)
+        if (chunkStart < i)
             cutter.Cut(chunkStart, i, words);
-        chunkStart = -1;
         i += std::max<qsizetype>(span, 1);
+        chunkStart = i;
     }
-    if (chunkStart >= 0)
+    if (chunkStart < text.size())
         cutter.Cut(chunkStart, text.size(), words);
 }
