@@ -227,11 +227,10 @@ void TMisspellingSearch::TakeText(const QString &msgStr)
     const QStringView trimmed = TrimmedView(msgStr);
     FTrimOffset = trimmed.data() - msgStr.constData();
     FTransStr = trimmed.size() == msgStr.size() ? msgStr : trimmed.toString();
-    // Plural forms are joined by NUL characters; they are separate texts, not one word.
-    if (FTransStr.contains(u'\n') || FTransStr.contains(QChar(0))) {
-        FTransStr.replace(u'\n', u' ');
-        FTransStr.replace(QChar(0), u' ');
-    }
+    // Plural forms are joined by NUL characters; they are separate texts, not one word. A text
+    // without either is not copied.
+    FTransStr.replace(u'\n', u' ');
+    FTransStr.replace(QChar(0), u' ');
 }
 
 bool TMisspellingSearch::NextEntry()
