@@ -176,25 +176,28 @@ bool IsNoWord(QStringView core)
                      IsKeyName(core));
 }
 
-// The classes of a word's characters, gathered in one pass: those that any of them has, those
-// that all of them have, and whether an upper-case letter follows a lower-case one.
+// The classes of a word's characters, gathered character by character: those that any of them
+// has, those that all of them have, and whether an upper-case letter follows a lower-case one.
 struct TWordClasses {
     quint16 Any = 0;
     quint16 All = 0xFFFF;
     bool CamelCase = false;
+    quint16 Last = 0;
+
+    void Add(quint16 charClass)
+    {
+        Any |= charClass;
+        All &= charClass;
+        CamelCase |= (Last & ccLower) && (charClass & ccUpper);
+        Last = charClass;
+    }
 };
 
-TWordClasses ClassesOf(QStringView word)
+inline TWordClasses ClassesOf(QStringView word)
 {
     TWordClasses classes;
-    quint16 previous = 0;
-    for (QChar c : word) {
-        const quint16 charClass = CharClass(c);
-        classes.Any |= charClass;
-        classes.All &= charClass;
-        classes.CamelCase |= (previous & ccLower) && (charClass & ccUpper);
-        previous = charClass;
-    }
+    for (QChar c : word)
+        classes.Add(CharClass(c));
     return classes;
 }
 
@@ -227,13 +230,14 @@ public:
         }
     }
 
-    void Cut(qsizetype start, qsizetype end, QList<TWordCandidate> &words) const
+    // chunk holds the classes of the characters from start to end.
+    void Cut(qsizetype start, qsizetype end, const TWordClasses &chunk,
+             QList<TWordCandidate> &words) const
     {
-        qsizetype coreStart = start;
-        qsizetype coreEnd = end;
-        TrimEnds(FText, coreStart, coreEnd, IsWrapOpen, IsWrapClose);
-        if (IsNoWord(FText.sliced(coreStart, coreEnd - coreStart)))
+        // A no-word holds a sign or begins with "-", a joiner.
+        if ((chunk.Any & (ccNoWordSign | ccJoiner)) && IsNoWordChunk(start, end))
             return;
+        const qsizetype chunkStart = start;
         const qsizetype wordEnd = end;
         TrimEnds(FText, start, end, IsLeadingPunctuation, IsTrailingPunctuation);
         if (start == end)
@@ -244,7 +248,9 @@ public:
             return;
         }
         const QStringView raw = FText.sliced(start, end - start);
-        const TWordClasses classes = ClassesOf(raw);
+        // Nothing trimmed off: the chunk's classes are the word's.
+        const bool trimmed = start > chunkStart || end < wordEnd;
+        const TWordClasses classes = trimmed ? ClassesOf(raw) : chunk;
         const bool marks = classes.Any & ccMark;
         TWordCandidate whole;
         whole.Start = start;
@@ -273,6 +279,14 @@ public:
     }
 
 private:
+    // The chunk, stripped of the brackets, quotes and punctuation around it, is a URL, path,
+    // file name, option or key name.
+    bool IsNoWordChunk(qsizetype start, qsizetype end) const
+    {
+        TrimEnds(FText, start, end, IsWrapOpen, IsWrapClose);
+        return IsNoWord(FText.sliced(start, end - start));
+    }
+
     // The word without "&" accelerator marks ("&&" is a literal "&") and without an
     // accelerator "_" before a letter; false for an identifier's "_".
     bool RemoveMarks(qsizetype start, qsizetype end, QString &word,
@@ -387,19 +401,23 @@ void AppendProgramWords(QStringView text, QStringView source, bool skipSourceWor
                         QList<TWordCandidate> &words)
 {
     const TChunkCutter cutter(text, source, skipSourceWords);
+    // The classes of a chunk's characters are gathered as it is scanned.
     qsizetype chunkStart = 0;
+    TWordClasses chunk;
     for (qsizetype i = 0; i < text.size();) {
         const quint16 charClass = CharClass(text[i]);
         const qsizetype span = (charClass & ccSpanStart) ? NonWordSpanAt(text, i) : 0;
         if (span == 0 && !(charClass & ccSpace)) {
+            chunk.Add(charClass);
             ++i;
             continue;
         }
         if (chunkStart < i)
-            cutter.Cut(chunkStart, i, words);
+            cutter.Cut(chunkStart, i, chunk, words);
         i += std::max<qsizetype>(span, 1);
         chunkStart = i;
+        chunk = {};
     }
     if (chunkStart < text.size())
-        cutter.Cut(chunkStart, text.size(), words);
+        cutter.Cut(chunkStart, text.size(), chunk, words);
 }
