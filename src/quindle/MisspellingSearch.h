@@ -18,7 +18,9 @@ using TCheckWordFunc = std::function<bool(const QString &word)>;
 /// Hashes a word by its characters, so that a QString key is found by any view of them.
 struct TWordHash {
     using is_transparent = void;
-    std::size_t operator()(QStringView word) const noexcept
+    // Not noexcept: so the standard library's table keeps each word's hash beside it and
+    // compares the characters of a word only when the hashes match.
+    std::size_t operator()(QStringView word) const
     {
         // FNV-1a: words are short, and a general hash costs more than the rest of a lookup.
         std::size_t hash = 14695981039346656037u;
