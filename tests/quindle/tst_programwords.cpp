@@ -104,6 +104,10 @@ void TestProgramWords::rules_data()
     QTest::newRow("a doubled ampersand is a literal one")
         << source << u"Rock && Roll, Drag&&Drop"_s << none
         << QStringList{u"Rock"_s, u"Roll"_s, u"Drag&Drop"_s, u"Drag"_s, u"Drop"_s};
+    QTest::newRow("the parts of a compound lose their accelerator marks")
+        << source << u"Date&i-Mangaer Such&&Ers&etze"_s << none
+        << QStringList{u"Datei-Mangaer"_s, u"Datei"_s, u"Mangaer"_s,
+                       u"Such&Ersetze"_s,  u"Such"_s,  u"Ersetze"_s};
     // Punctuation and compounds
     QTest::newRow("punctuation at the ends is stripped, typographic too")
         << source << u"„ja“ »nein« ‹vielleicht› ¿qué? ¡Hola! — Ende… (Datei), 'x'."_s << none
