@@ -182,6 +182,7 @@ struct TWordClasses {
     quint16 Any = 0;
     quint16 All = 0xFFFF;
     bool CamelCase = false;
+    // The classes of the last character added.
     quint16 Last = 0;
 
     void Add(quint16 charClass)
