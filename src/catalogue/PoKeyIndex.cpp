@@ -148,19 +148,24 @@ void TPoKeyIndex::SortByKey(std::span<TPoEntry *> entries) const
 {
     // Each entry's search key, and its collation sort key, is computed once here rather than
     // in every one of the N log N comparisons; equal keys keep the order they had.
-    std::vector<QStringView> keys;
-    keys.reserve(entries.size());
     std::vector<QString> contextKeys; // the keys of entries with a context, built here
-    for (const TPoEntry *entry : entries) {
-        if (entry->HasMsgCtxt)
-            contextKeys.push_back(SearchKey(entry->Key()).toString());
-        keys.push_back(entry->HasMsgCtxt ? QStringView(contextKeys.back())
-                                         : SearchKey(entry->MsgId));
-    }
+    const auto searchKey = [&contextKeys](const TPoEntry &entry) {
+        if (!entry.HasMsgCtxt)
+            return SearchKey(entry.MsgId);
+        contextKeys.push_back(SearchKey(entry.Key()).toString());
+        return QStringView(contextKeys.back());
+    };
     std::vector<quint32> order;
     if (FCodeOrder) {
-        order = StableCodeOrder(keys);
+        TCodeOrderSort sort(entries.size());
+        for (const TPoEntry *entry : entries)
+            sort.Add(searchKey(*entry));
+        order = sort.Order();
     } else {
+        std::vector<QStringView> keys;
+        keys.reserve(entries.size());
+        for (const TPoEntry *entry : entries)
+            keys.push_back(searchKey(*entry));
         order.resize(entries.size());
         std::iota(order.begin(), order.end(), 0);
         auto byCode = [&keys](quint32 a, quint32 b) {

@@ -47,12 +47,15 @@ void TestCodeOrderSort::ordersLikeAStableComparisonSort()
     QRandomGenerator random(7);
     std::shuffle(strings.begin(), strings.end(), random);
     const std::vector<QStringView> keys(strings.cbegin(), strings.cend());
+    TCodeOrderSort sort(keys.size());
+    for (QStringView key : keys)
+        sort.Add(key);
 
     std::vector<quint32> expected(keys.size());
     std::iota(expected.begin(), expected.end(), 0);
     std::stable_sort(expected.begin(), expected.end(),
                      [&keys](quint32 a, quint32 b) { return keys[a].compare(keys[b]) < 0; });
-    QCOMPARE(StableCodeOrder(keys), expected);
+    QCOMPARE(sort.Order(), expected);
 }
 
 VANTEREL_TEST_MAIN(TestCodeOrderSort)
