@@ -96,14 +96,11 @@ std::vector<TRow> TBench::RunJob(const TJob &job)
         // Below 1M every program runs once untimed first: right after a large job, the first
         // run meets memory that the host has just taken back, whose faults cost far more.
         const bool warmUp = size < 1000000;
-        if (warmUp)
-            RunChild(job.Ours(size), options);
-        row.Ours = Measure(job.Ours(size), RunsFor(size), options, job.OurExitCodes);
+        row.Ours = Measure(job.Ours(size), RunsFor(size), options, job.OurExitCodes, warmUp);
         row.PeerName = job.PeerName;
-        if (job.Peer && warmUp)
-            RunChild(job.Peer(size), options);
         if (job.Peer)
-            row.Peer = Measure(job.Peer(size), RunsFor(size), options, job.PeerExitCodes);
+            row.Peer =
+                Measure(job.Peer(size), RunsFor(size), options, job.PeerExitCodes, warmUp);
         else
             row.Peer.Problem = QStringLiteral("not installed");
         PrintRow(row);

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 TResult Measure(const QList<QByteArray> &command, int runs, const TChildOptions &options,
-                const QList<int> &exitCodes)
+                const QList<int> &exitCodes, bool warmUp)
 {
     TResult result;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = warmUp ? -1 : 0; i < runs; ++i) {
         const TChildRun run = RunChild(command, options);
         if (run.TimedOut) {
             result = TResult();
@@ -19,6 +19,8 @@ TResult Measure(const QList<QByteArray> &command, int runs, const TChildOptions 
             result.Problem = QStringLiteral("failed (exit %1)").arg(run.ExitCode);
             return result;
         }
+        if (i < 0)
+            continue;
         if (!result.Ran || run.Seconds < result.Best.Seconds)
             result.Best = run;
         result.Ran = true;

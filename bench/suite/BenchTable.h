@@ -13,10 +13,11 @@ struct TResult {
     TChildRun Best;
 };
 
-/// Runs command up to runs times and keeps the fastest run; a run that fails (an exit code not
-/// in exitCodes) or times out ends the series without a result.
+/// Runs command up to runs times and keeps the fastest run, after one untimed run when warmUp
+/// is set; a run that fails (an exit code not in exitCodes) or times out, the untimed one too,
+/// ends the series without a result.
 TResult Measure(const QList<QByteArray> &command, int runs, const TChildOptions &options,
-                const QList<int> &exitCodes);
+                const QList<int> &exitCodes, bool warmUp = false);
 /// The run of median time among runs runs.
 TResult MeasureMedian(const QList<QByteArray> &command, int runs, const QList<int> &exitCodes);
 

@@ -1,8 +1,10 @@
 #include "PoKeyIndex.h"
 
+#include "CodeOrderSort.h"
 #include "PoEntry.h"
 
 #include <algorithm>
+#include <numeric>
 
 QStringView SearchKey(QStringView msgId)
 {
@@ -146,51 +148,54 @@ void TPoKeyIndex::SortByKey(std::span<TPoEntry *> entries) const
 {
     // Each entry's search key, and its collation sort key, is computed once here rather than
     // in every one of the N log N comparisons; equal keys keep the order they had.
-    struct TKeyed {
-        QStringView Key;
-        quint32 Position;
-    };
-    std::vector<TKeyed> keyed;
-    keyed.reserve(entries.size());
     std::vector<QString> contextKeys; // the keys of entries with a context, built here
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const TPoEntry &entry = *entries[i];
-        if (entry.HasMsgCtxt)
-            contextKeys.push_back(SearchKey(entry.Key()).toString());
-        keyed.push_back(
-            {entry.HasMsgCtxt ? QStringView(contextKeys.back()) : SearchKey(entry.MsgId),
-             quint32(i)});
-    }
-    auto byCode = [](const TKeyed &a, const TKeyed &b) {
-        const int order = a.Key.compare(b.Key, Qt::CaseSensitive);
-        return order != 0 ? order < 0 : a.Position < b.Position;
+    const auto searchKey = [&contextKeys](const TPoEntry &entry) {
+        if (!entry.HasMsgCtxt)
+            return SearchKey(entry.MsgId);
+        contextKeys.push_back(SearchKey(entry.Key()).toString());
+        return QStringView(contextKeys.back());
     };
+    std::vector<quint32> order;
     if (FCodeOrder) {
-        std::sort(keyed.begin(), keyed.end(), byCode);
-    } else if (entries.size() < 64) {
-        std::sort(keyed.begin(), keyed.end(), [&](const TKeyed &a, const TKeyed &b) {
-            const int order = FCollator.compare(a.Key, b.Key);
-            return order != 0 ? order < 0 : byCode(a, b);
-        });
+        TCodeOrderSort sort(entries.size());
+        for (const TPoEntry *entry : entries)
+            sort.Add(searchKey(*entry));
+        order = sort.Order();
     } else {
-        std::vector<QCollatorSortKey> sortKeys;
-        sortKeys.reserve(entries.size());
-        for (const TKeyed &entry : keyed) {
-            const TPoEntry &stored = *entries[entry.Position];
-            sortKeys.push_back(
-                FCollator.sortKey(!stored.HasMsgCtxt && entry.Key.size() == stored.MsgId.size()
-                                      ? stored.MsgId
-                                      : entry.Key.toString()));
+        std::vector<QStringView> keys;
+        keys.reserve(entries.size());
+        for (const TPoEntry *entry : entries)
+            keys.push_back(searchKey(*entry));
+        order.resize(entries.size());
+        std::iota(order.begin(), order.end(), 0);
+        auto byCode = [&keys](quint32 a, quint32 b) {
+            const int codeOrder = keys[a].compare(keys[b], Qt::CaseSensitive);
+            return codeOrder != 0 ? codeOrder < 0 : a < b;
+        };
+        if (entries.size() < 64) {
+            std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
+                const int collated = FCollator.compare(keys[a], keys[b]);
+                return collated != 0 ? collated < 0 : byCode(a, b);
+            });
+        } else {
+            std::vector<QCollatorSortKey> sortKeys;
+            sortKeys.reserve(entries.size());
+            for (size_t i = 0; i < entries.size(); ++i) {
+                const TPoEntry &entry = *entries[i];
+                sortKeys.push_back(FCollator.sortKey(
+                    !entry.HasMsgCtxt && keys[i].size() == entry.MsgId.size() ? entry.MsgId
+                                                                              : keys[i].toString()));
+            }
+            std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
+                const int collated = sortKeys[a].compare(sortKeys[b]);
+                return collated != 0 ? collated < 0 : byCode(a, b);
+            });
         }
-        std::sort(keyed.begin(), keyed.end(), [&](const TKeyed &a, const TKeyed &b) {
-            const int order = sortKeys[a.Position].compare(sortKeys[b.Position]);
-            return order != 0 ? order < 0 : byCode(a, b);
-        });
     }
     std::vector<TPoEntry *> sorted;
     sorted.reserve(entries.size());
-    for (const TKeyed &entry : keyed)
-        sorted.push_back(entries[entry.Position]);
+    for (quint32 position : order)
+        sorted.push_back(entries[position]);
     std::copy(sorted.begin(), sorted.end(), entries.begin());
 }
 
