@@ -224,8 +224,10 @@ void TMisspellingSearch::TakeCandidates(qsizetype from)
 void TMisspellingSearch::TakeText(const QString &msgStr)
 {
     // Most texts need neither trimming nor a changed character and are shared, not copied.
-    const QStringView trimmed = TrimmedView(msgStr);
-    FTrimOffset = trimmed.data() - msgStr.constData();
+    // A view of a null string has no characters to point into; constData() always has.
+    const QStringView text(msgStr.constData(), msgStr.size());
+    const QStringView trimmed = TrimmedView(text);
+    FTrimOffset = trimmed.data() - text.data();
     FTransStr = trimmed.size() == msgStr.size() ? msgStr : trimmed.toString();
     // Plural forms are joined by NUL characters; they are separate texts, not one word. A text
     // without either is not copied.
