@@ -324,10 +324,12 @@ private:
 
     // Splits word, whole's without marks, at its joiners into the parts checked when the whole
     // is rejected. A word with an identifier among its parts, or one that stands in the source,
-    // is not checked whole, only its other parts are: then false.
+    // is not checked whole, only its other parts are: then false. So is a compound whose parts
+    // are all left out, as words of the source or an ending.
     bool CutParts(TWordCandidate &whole, QStringView word, const QList<qsizetype> &positions) const
     {
         bool identifier = false;
+        qsizetype pieces = 0;
         // An ending in parentheses, "en" of Datei(en), is no word of its own.
         bool ending = false;
         qsizetype partSize = 0;
@@ -341,6 +343,7 @@ private:
             TrimEnds(word, partStart, partEnd, IsTrailingPunctuation, IsTrailingPunctuation);
             const QStringView part = word.sliced(partStart, partEnd - partStart);
             const TWordClasses classes = ClassesOf(part);
+            pieces += !part.isEmpty();
             if (IsIdentifier(classes))
                 identifier = true;
             else if (!part.isEmpty() && !ending && !IsSourceWord(part, classes))
@@ -360,7 +363,8 @@ private:
         // A word without joiners is its own only part.
         if (whole.Parts.size() == 1 && partSize == word.size())
             whole.Parts.clear();
-        return !identifier && !IsSourceWord(word, ClassesOf(word));
+        const bool allLeftOut = pieces > 1 && whole.Parts.isEmpty();
+        return !identifier && !allLeftOut && !IsSourceWord(word, ClassesOf(word));
     }
 
     bool IsSourceWord(QStringView word, const TWordClasses &classes) const

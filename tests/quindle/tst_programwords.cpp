@@ -162,6 +162,9 @@ void TestProgramWords::sourceWords_data()
     QTest::newRow("a part of a compound can be a source word")
         << u"Dropbox folder"_s << u"Dropbox-Ordner"_s << true
         << QStringList{u"Dropbox-Ordner"_s, u"Ordner"_s};
+    QTest::newRow("a compound of source words alone is left out whole too")
+        << u"Enable Drag and Drop"_s << u"Drag-and-Drop aktivieren"_s << true
+        << QStringList{u"aktivieren"_s};
     QTest::newRow("an identifier of the source keeps its underscore")
         << u"Set max_size"_s << u"Setze max_size"_s << false << QStringList{u"Setze"_s};
 }
