@@ -65,9 +65,9 @@ private:
     {
         return FInputs.Path(QString::fromLatin1(name)).toLocal8Bit();
     }
-    /// Two runs at most above 10k entries, for every program alike: a single run of a large
-    /// job can land on memory that the host has just taken back, and take twice as long.
-    int RunsFor(int size) const { return size > 10000 ? qMin(FSettings.Runs, 2) : FSettings.Runs; }
+    /// Two runs at most at 1M, for every program alike (a single run of a large job can land on
+    /// memory that the host has just taken back, and take twice as long); all of them below.
+    int RunsFor(int size) const { return size >= 1000000 ? qMin(FSettings.Runs, 2) : FSettings.Runs; }
     std::vector<TRow> RunJob(const TJob &job);
     std::vector<TRow> Catalogues(bool keyOrder, const char *languageVariable);
     std::vector<TRow> Conversion();
@@ -342,7 +342,7 @@ int main(int argc, char **argv)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    std::printf("Vanterel benchmarks, %s mode: the best of %d runs (at most 2 from 100k on), below 1M\n"
+    std::printf("Vanterel benchmarks, %s mode: the best of %d runs (at most 2 at 1M), below 1M\n"
                 "after an untimed one; start-up times the median of 21 runs; wall time · CPU time\n"
                 "(user + system), the "
                 "ratios and growths in CPU time too, which a machine shared with other work distorts\n"
