@@ -204,6 +204,7 @@ void TMisspellingSearch::TakeCandidates(qsizetype from)
     FNextCandidate = 0;
     if (FWordRules != wrProgram || FCurEntry == nullptr)
         return;
+    // From the start every word is taken: the list is filled in place and keeps its room.
     if (from == 0) {
         AppendProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords, FCandidates);
         return;
