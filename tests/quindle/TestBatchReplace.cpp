@@ -94,4 +94,4 @@ void TestBatchReplace::reportsIncompleteCommandLine()
 }
 
 VANTEREL_TEST_MAIN(TestBatchReplace)
-#include "tst_batchreplace.moc"
+#include "TestBatchReplace.moc"

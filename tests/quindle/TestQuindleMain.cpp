@@ -932,4 +932,4 @@ void TestQuindleMain::helpAndAbout()
 }
 
 VANTEREL_GUI_TEST_MAIN(TestQuindleMain)
-#include "tst_quindlemain.moc"
+#include "TestQuindleMain.moc"

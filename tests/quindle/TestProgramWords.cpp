@@ -178,4 +178,4 @@ void TestProgramWords::sourceWords()
 }
 
 VANTEREL_TEST_MAIN(TestProgramWords)
-#include "tst_programwords.moc"
+#include "TestProgramWords.moc"

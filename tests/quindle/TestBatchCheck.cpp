@@ -259,4 +259,4 @@ void TestBatchCheck::helpAndVersion()
 }
 
 VANTEREL_TEST_MAIN(TestBatchCheck)
-#include "tst_batchcheck.moc"
+#include "TestBatchCheck.moc"

@@ -115,4 +115,4 @@ void TestPoFileSave::oldBackupThatCannotBeDeleted()
 }
 
 VANTEREL_TEST_MAIN(TestPoFileSave)
-#include "tst_pofilesave.moc"
+#include "TestPoFileSave.moc"

@@ -252,4 +252,4 @@ void TestListSelectDialog::anchorsOfAControl()
 }
 
 VANTEREL_GUI_TEST_MAIN(TestListSelectDialog)
-#include "tst_listselectdlg.moc"
+#include "TestListSelectDlg.moc"

@@ -478,4 +478,4 @@ void TestMisspellingSearch::replaceWithoutCurrentEntry()
 }
 
 VANTEREL_TEST_MAIN(TestMisspellingSearch)
-#include "tst_misspellingsearch.moc"
+#include "TestMisspellingSearch.moc"

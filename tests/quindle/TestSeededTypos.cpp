@@ -342,4 +342,4 @@ void TestSeededTypos::typosInGeneratedCatalogues()
 }
 
 VANTEREL_TEST_MAIN(TestSeededTypos)
-#include "tst_seededtypos.moc"
+#include "TestSeededTypos.moc"

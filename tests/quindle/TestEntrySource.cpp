@@ -50,4 +50,4 @@ void TestEntrySource::sourceLine()
 }
 
 VANTEREL_TEST_MAIN(TestEntrySource)
-#include "tst_entrysource.moc"
+#include "TestEntrySource.moc"
