@@ -4,6 +4,7 @@
 #include "Format.h"
 #include "Gettext.h"
 #include "OstrapinOptions.h"
+#include "ProgramStart.h"
 #include "ResourceStrings.h"
 #include "UserError.h"
 
@@ -47,12 +48,24 @@ void WarnSkipped(QTextStream &err, const TExtractResult &result)
 
 } // namespace
 
-TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &out,
-                                  QTextStream &err)
+TBatchExitCode CheckUsage(const TOstrapinOptions &options, QTextStream &err)
 {
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("ostrapin")),
+                    beUsage);
+    if (options.Files.size() > 1)
+        return Fail(err, OneFileMessage(options.Files, QStringLiteral("ostrapin")), beUsage);
     if (options.Script.isEmpty())
         return Fail(err, _("No script given. \"ostrapin --help\" shows how to call the program."),
                     beUsage);
+    return beSuccess;
+}
+
+TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &out,
+                                  QTextStream &err)
+{
+    if (const TBatchExitCode usage = CheckUsage(options, err); usage != beSuccess)
+        return usage;
     const QFileInfo script(options.Script);
     // A missing script would read as one without messages; in a build that is a mistake in
     // the command, so say what is wrong.

@@ -24,9 +24,8 @@ TBatchExitCode Fail(QTextStream &err, const QString &message, TBatchExitCode cod
 
 TBatchExitCode RunBatchTemplate(const TOstrapinOptions &options, QTextStream &out, QTextStream &err)
 {
-    if (options.Script.isEmpty())
-        return Fail(err, _("No script given. \"ostrapin --help\" shows how to call the program."),
-                    beUsage);
+    if (const TBatchExitCode usage = CheckUsage(options, err); usage != beSuccess)
+        return usage;
     if (options.Extract)
         return Fail(err, _("Give either -extract or -template."), beUsage);
     const QFileInfo script(options.Script);

@@ -4,6 +4,7 @@
 #include "Gettext.h"
 #include "PathHelpers.h"
 #include "PoEntryList.h"
+#include "SafeWrite.h"
 #include "ScriptCatalogue.h"
 #include "UserError.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace
 {
@@ -40,16 +40,6 @@ QString StatusText(const TTemplateResult &result, bool isTemplate)
     return status;
 }
 
-void WriteCatalogue(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    // Unbuffered: a buffered QSaveFile does not notice a write that fails when its buffer is
-    // flushed (a full disk) and puts the truncated file in place of the old one.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-        file.write(bytes) == bytes.size() && file.commit())
-        return;
-    throw EUserError(Format(_("Cannot create file \"%s\". %s"), path, file.errorString()));
-}
 
 /// The script's text; empty for a missing script, which reads as one without messages.
 QString ScriptText(const QString &scriptPath, const TScriptReadOptions &reading)
@@ -110,7 +100,7 @@ TTemplateResult MakeScriptCatalogue(const QString &scriptPath, const QString &so
     const QString outPath = ScriptCatalogueOutPath(scriptPath, targetLanguage, outName);
     if (QFileInfo(outPath) == QFileInfo(scriptPath))
         throw EUserError(Format(_("The catalogue would replace the script \"%s\"."), scriptPath));
-    WriteCatalogue(outPath, list.SaveToText(true, TPoWriteForm::Gettext()));
+    WriteFileSafely(outPath, list.SaveToText(true, TPoWriteForm::Gettext()));
 
     result.Count = catalogue.Count;
     result.Translated = catalogue.Translated;

@@ -6,6 +6,7 @@
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
 #include "PoFileLoad.h"
+#include "ProgramStart.h"
 #include "UserError.h"
 
 #include <QFileInfo>
@@ -42,6 +43,12 @@ TCodePage BatchCodePage(const QString &name)
 TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, TPoEntryList &list,
                                   QTextStream &out, QTextStream &err)
 {
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("pelmora")),
+                    beUsage);
+    if (options.Files.size() > 1)
+        return Fail(err, OneFileMessage(options.Files, QStringLiteral("pelmora -convert")),
+                    beUsage);
     if (options.PoFile.isEmpty())
         return Fail(err, _("No po file given. \"pelmora --help\" shows how to call the program."),
                     beUsage);

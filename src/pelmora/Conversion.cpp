@@ -2,12 +2,12 @@
 
 #include "CodePage.h"
 #include "CustomMessages.h"
-#include "FileWithBackup.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "PathHelpers.h"
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
+#include "SafeWrite.h"
 #include "UserError.h"
 
 #include <QFileInfo>
@@ -112,7 +112,7 @@ TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryL
     ForEachCustomMessage(langId, list, [&encoder](const QString &line) { encoder.Add(line); });
     result.Count = encoder.Count();
     qsizetype lost = 0;
-    WriteFileWithBackup(result.OutputPath, backupPath, encoder.Finish(lost));
+    WriteFileSafely(result.OutputPath, encoder.Finish(lost), {backupPath});
     if (lost > 0)
         result.Losses = CustomMessageLosses(langId, list, poFile, codePage);
     return result;

@@ -3,6 +3,7 @@
 #include "Format.h"
 #include "Gettext.h"
 #include "PoEntryList.h"
+#include "PoError.h"
 
 #include <QFileInfo>
 
@@ -12,8 +13,7 @@ QString TPoFileLoad::Message(const QString &poFile) const
     case loNotFound:
         return Format(_("File not found: %s"), poFile);
     case loSyntaxError:
-        return Format(_("Error in line %u of po file!"), Line) +
-               (Reason.isEmpty() ? QString() : u' ' + Reason);
+        return SyntaxErrorText(Line, Reason);
     case loLoaded:
         break;
     }
