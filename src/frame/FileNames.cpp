@@ -1,5 +1,6 @@
 #include "FileNames.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -141,4 +142,24 @@ bool IsExistingFolder(const QString &name)
 {
     struct stat info;
     return StatName(name, info) && S_ISDIR(info.st_mode);
+}
+
+bool IsExistingPath(const QString &name)
+{
+    struct stat info;
+    return StatName(name, info);
+}
+
+QString AbsoluteFileName(const QString &name)
+{
+    return QDir::cleanPath(name.startsWith(u'/') ? name : QDir::currentPath() + u'/' + name);
+}
+
+bool IsSameFile(const QString &a, const QString &b)
+{
+    struct stat first;
+    struct stat second;
+    if (StatName(a, first) && StatName(b, second))
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return AbsoluteFileName(a) == AbsoluteFileName(b);
 }

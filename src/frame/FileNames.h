@@ -25,6 +25,15 @@ QString DisplayFileName(const QString &name);
 /// kept bytes). False on failure, with the system's reason in reason.
 bool OpenNamedFile(QFile &file, const QString &name, QIODevice::OpenMode mode, QString &reason);
 
-/// Whether name is an existing regular file (after following links), or a folder.
+/// name made absolute against the current folder and cleaned, without asking the file
+/// system (which QFileInfo does, losing the kept bytes).
+QString AbsoluteFileName(const QString &name);
+
+/// Whether a and b name the same file: the same file on disk when both exist (through links
+/// and other names), else the same absolute name.
+bool IsSameFile(const QString &a, const QString &b);
+
+/// Whether name is an existing regular file (after following links), a folder, or anything.
 bool IsExistingFile(const QString &name);
 bool IsExistingFolder(const QString &name);
+bool IsExistingPath(const QString &name);

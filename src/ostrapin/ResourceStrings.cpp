@@ -1,5 +1,6 @@
 #include "ResourceStrings.h"
 
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "PascalSource.h"
@@ -8,7 +9,6 @@
 #include "UserError.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 namespace
@@ -134,8 +134,7 @@ TExtractResult ExtractResourceStrings(const QString &scriptPath, const QString &
     }
 
     const QString outPath = ResourceUnitPath(scriptPath, outName);
-    const QFileInfo scriptInfo(scriptPath);
-    if (QFileInfo(outPath) == scriptInfo)
+    if (IsSameFile(outPath, scriptPath))
         throw EUserError(Format(_("The unit would replace the script \"%s\"."), scriptPath));
 
     const QString unitName = RemoveExtension(ExtractFileName(outPath));

@@ -1,5 +1,6 @@
 #include "ScriptTemplate.h"
 
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "PathHelpers.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace
@@ -44,11 +44,11 @@ QString StatusText(const TTemplateResult &result, bool isTemplate)
 /// The script's text; empty for a missing script, which reads as one without messages.
 QString ScriptText(const QString &scriptPath, const TScriptReadOptions &reading)
 {
-    QFile file(scriptPath);
-    if (!file.exists())
+    if (!IsExistingPath(scriptPath))
         return QString();
-    if (!file.open(QIODevice::ReadOnly))
-        throw EUserError(Format(_("Cannot open file \"%s\". %s"), scriptPath, file.errorString()));
+    QFile file;
+    if (QString reason; !OpenNamedFile(file, scriptPath, QIODevice::ReadOnly, reason))
+        throw EUserError(Format(_("Cannot open file \"%s\". %s"), scriptPath, reason));
     return DecodeScriptBytes(file.readAll(), reading);
 }
 
@@ -98,7 +98,7 @@ TTemplateResult MakeScriptCatalogue(const QString &scriptPath, const QString &so
     }
 
     const QString outPath = ScriptCatalogueOutPath(scriptPath, targetLanguage, outName);
-    if (QFileInfo(outPath) == QFileInfo(scriptPath))
+    if (IsSameFile(outPath, scriptPath))
         throw EUserError(Format(_("The catalogue would replace the script \"%s\"."), scriptPath));
     WriteFileSafely(outPath, list.SaveToText(true, TPoWriteForm::Gettext()));
 

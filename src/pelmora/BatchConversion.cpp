@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "Conversion.h"
+#include "FileNames.h"
 #include "Gettext.h"
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
@@ -9,7 +10,6 @@
 #include "ProgramStart.h"
 #include "UserError.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace
@@ -52,7 +52,7 @@ TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, TPoEntryList &
     if (options.PoFile.isEmpty())
         return Fail(err, _("No po file given. \"pelmora --help\" shows how to call the program."),
                     beUsage);
-    const QString poFile = QFileInfo(options.PoFile).absoluteFilePath();
+    const QString poFile = AbsoluteFileName(options.PoFile);
     const QString outName = options.OutName.isEmpty() ? DefaultOutName(poFile) : options.OutName;
 
     try {

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "CustomMessages.h"
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "PathHelpers.h"
@@ -10,19 +11,7 @@
 #include "SafeWrite.h"
 #include "UserError.h"
 
-#include <QFileInfo>
 #include <utility>
-
-namespace
-{
-
-bool IsSameFile(const QString &a, const QString &b)
-{
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
-
-} // namespace
 
 QString ConversionOutputPath(const QString &poFile, const QString &outName)
 {

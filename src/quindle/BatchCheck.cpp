@@ -1,6 +1,7 @@
 #include "BatchCheck.h"
 
 #include "BatchParameters.h"
+#include "FileNames.h"
 #include "MisspellingSearch.h"
 #include "QuindleSpellCheck.h"
 
@@ -28,7 +29,7 @@ TCheckExitCode Fail(QTextStream &err, const QString &message)
 
 bool LoadCatalogue(const QString &poFile, TPoEntryList &list, QTextStream &err)
 {
-    if (!QFileInfo(poFile).isFile()) {
+    if (!IsExistingFile(poFile)) {
         Fail(err, Format(_("File not found: %s"), poFile));
         return false;
     }
@@ -49,7 +50,7 @@ bool LoadCatalogue(const QString &poFile, TPoEntryList &list, QTextStream &err)
 
 bool LoadDictionary(const QString &dictFile, TSpellCheck &spellCheck, QTextStream &err)
 {
-    if (!QFileInfo(dictFile).isFile()) {
+    if (!IsExistingFile(dictFile)) {
         Fail(err, Format(_("File not found: %s"), dictFile));
         return false;
     }
