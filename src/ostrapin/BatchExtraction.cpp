@@ -152,5 +152,9 @@ QString UsageText()
              "      script holds no messages of the source language.\n"
              "  ostrapin -template -source:en -prefix:de Setup.iss\n"
              "      writes de.po beside Setup.iss, which Pelmora turns back into the lines\n"
-             "      de.Name=Text.\n");
+             "      de.Name=Text.\n") +
+           _("\n"
+             "-extract and -template take one script and refuse several with exit code 2, as\n"
+             "they refuse an option that they do not know. \"--\" ends the options, so that\n"
+             "SCRIPT.iss may begin with \"-\".\n");
 }
