@@ -116,8 +116,11 @@ private:
     TPoEntry *StoreEntry(TPoEntry &entry);
     /// LoadFromText, for text in a file mapping that reading may release as it goes.
     int LoadText(const QByteArray &text, QString *syntaxError, TMappedFile *mapped);
-    /// Reads the blocks of text in FCharset; 0 or the line at which reading stopped.
-    int ReadBlocks(const QByteArray &text, QString *syntaxError, TMappedFile *mapped);
+    /// Reads the blocks of text in FCharset; 0 or the line at which reading stopped. With
+    /// laterCharset, stops at a header after other blocks that names another charset, and
+    /// gives its name there.
+    int ReadBlocks(const QByteArray &text, QString *syntaxError, TMappedFile *mapped,
+                   QByteArray *laterCharset);
     void KeepCharsetOfHeader();
     void WriteEntries(TPoWriter &writer, bool OrgOrder);
     void WriteChangedBlock(TPoWriter &writer, qsizetype block);

@@ -53,3 +53,6 @@ enum TRunMode { rmWindow, rmBatch, rmHelp, rmVersion };
 /// switch word names the batch switch (see IsSwitchOption), else rmWindow. Parameters after
 /// "--" are file names and count for none of these.
 TRunMode RunModeOf(const QStringList &parameters, const QString &batchSwitch);
+
+/// The lines of --help that describe the options every program of the suite knows.
+QString CommonOptionsUsage();

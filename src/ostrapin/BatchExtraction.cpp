@@ -119,11 +119,9 @@ QString UsageText()
              "  -incodepage:NAME  code page of script files without byte-order mark (default:\n"
              "                  UTF-8 when the file is valid UTF-8, else the unit's code page)\n"
              "  -noinclude      does not follow #include lines (in the window the setting\n"
-             "                  FollowIncludes=0 does the same)\n"
-             "  -lang:xx        language of the program's texts\n"
-             "  --help          shows this text\n"
-             "  --version       shows the program's version\n"
-             "\n"
+             "                  FollowIncludes=0 does the same)\n") +
+           CommonOptionsUsage() +
+           _("\n"
              "Every [CustomMessages] heading of the script and of the files it includes\n"
              "counts. A message with characters the code page cannot hold is reported as\n"
              "FILE:LINE: NAME: N characters not in CODEPAGE; the characters are written as \"?\".\n"

@@ -177,8 +177,14 @@ TReplaceExitCode ReplaceInCatalogue(const TReplaceOptions &options, const QStrin
         return Fail(err, error.message());
     }
     report.flush();
+    // Each count takes its own plural form: "2 replacements in 1 entry."
+    const QString replacements =
+        Format(NGettext("%u replacement", "%u replacements", static_cast<unsigned long>(replaced)),
+               int(replaced));
     out << changes << summaryStart
-        << Format(_("%u replacements in %u entries."), int(replaced), int(changedEntries))
+        << Format(NGettext("%s in %u entry.", "%s in %u entries.",
+                           static_cast<unsigned long>(changedEntries)),
+                  replacements, int(changedEntries))
         << Qt::endl;
     return reReplaced;
 }

@@ -391,7 +391,7 @@ private slots:
             << "typo.po:5:1: Hauss";
         QTest::newRow("quindle -replace changes every file")
             << QStringList{quindle, "-replace:Hauss=Haus", "typo.po", "typo2.po"} << 0
-            << "typo2.po: 1 replacements in 1 entries.";
+            << "typo2.po: 1 replacement in 1 entry.";
         QTest::newRow("quindle -replace: nothing found in one file is worse than replaced")
             << QStringList{quindle, "-replace:Hauss=Haus", "typo.po", "clean.po"} << 3
             << "clean.po: Nothing replaced";
@@ -423,7 +423,7 @@ private slots:
             << "Unknown option \"--sort\"";
         QTest::newRow("quindle: -- before a name that begins with -")
             << QStringList{quindle, "-replace:Hauss=Haus", "--", "-typo.po"} << 0
-            << "1 replacements in 1 entries.";
+            << "1 replacement in 1 entry.";
         QTest::newRow("pelmora: -- before a name that begins with -")
             << QStringList{pelmora, "-convert", "-prefix:de", "--", "-Setup.po"} << 0
             << "1 string written";
