@@ -77,8 +77,8 @@ TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &
         const TCodePage codePage = BatchCodePage(options.CodePage);
         const TScriptReadOptions reading =
             ScriptReadOptionsFor(codePage, options.InCodePage, !options.NoInclude);
-        const TExtractResult result = ExtractResourceStrings(
-            script, prefix, options.OutName, codePage, reading);
+        const TExtractResult result =
+            ExtractResourceStrings(script, prefix, options.OutName, codePage, reading);
         WarnSkipped(err, result);
         if (result.Count == 0) {
             Fail(err, result.StatusText);

@@ -40,9 +40,9 @@ TBatchExitCode RunBatchTemplate(const TOstrapinOptions &options, QTextStream &ou
             options.HasInCodePage ? options.InCodePage : options.CodePage;
         const TScriptReadOptions reading =
             ScriptReadOptionsFor(TCodePage::System(), scriptCodePage, !options.NoInclude);
-        const TTemplateResult result = MakeScriptCatalogue(
-            script, source, options.HasPrefix ? options.Prefix : QString(),
-            options.OutName, reading);
+        const TTemplateResult result =
+            MakeScriptCatalogue(script, source, options.HasPrefix ? options.Prefix : QString(),
+                                options.OutName, reading);
         for (const QString &note : result.Notes)
             Fail(err, note);
         if (result.Count == 0) {

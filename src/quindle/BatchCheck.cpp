@@ -171,7 +171,8 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list,
     search.SetWalkOrder(woFile);
     TCheckExitCode worst = ceClean;
     for (const QString &poFile : options.PoFiles)
-        worst = std::max(worst, CheckCatalogue(poFile, options, search, list, spellCheck, out, err));
+        worst =
+            std::max(worst, CheckCatalogue(poFile, options, search, list, spellCheck, out, err));
     return worst;
 }
 

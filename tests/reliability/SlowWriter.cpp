@@ -13,16 +13,15 @@ int main(int argc, char **argv)
         return 2;
     const QByteArray half(4 << 20, 'n');
     try {
-        WriteFileSafely(
-            DecodeFileName(argv[1]),
-            [&](QIODevice &device) {
-                device.write(half);
-                std::puts("halfway");
-                std::fflush(stdout);
-                std::getchar();
-                device.write(half);
-            },
-            {DecodeFileName(argv[2])});
+        WriteFileSafely(DecodeFileName(argv[1]),
+                        [&](QIODevice &device) {
+                            device.write(half);
+                            std::puts("halfway");
+                            std::fflush(stdout);
+                            std::getchar();
+                            device.write(half);
+                        },
+                        {DecodeFileName(argv[2])});
     } catch (const EUserError &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

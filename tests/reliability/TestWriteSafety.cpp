@@ -20,7 +20,8 @@
 namespace
 {
 
-const QByteArray Header("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n");
+const QByteArray
+    Header("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n");
 
 /// A catalogue of count entries whose translations hold "Farbe" and "Haus".
 QByteArray Catalogue(int count)
@@ -38,7 +39,8 @@ const QByteArray Script("[CustomMessages]\r\nen.Welcome=Welcome\r\nen.Bye=Good b
 
 struct stat StatOf(const QString &path, bool followLinks = true)
 {
-    struct stat info {};
+    struct stat info {
+    };
     const QByteArray name = QFile::encodeName(path);
     if ((followLinks ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info)) != 0)
         info.st_ino = 0;
@@ -89,8 +91,10 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("Two runs replacing different words") << "Farbe=Farbton" << "Haus=Heim";
-        QTest::newRow("Two runs replacing the same word") << "Farbe=Farbton" << "Farbe=Tönung";
+        QTest::newRow("Two runs replacing different words") << "Farbe=Farbton"
+                                                            << "Haus=Heim";
+        QTest::newRow("Two runs replacing the same word") << "Farbe=Farbton"
+                                                          << "Farbe=Tönung";
     }
 
     void concurrentReplacementsNeverInterleave()
@@ -142,13 +146,16 @@ private slots:
         QTest::addColumn<QString>("backedUp"); // the file whose copy goes there, for a backup
         QTest::newRow("The old temporary name of Quindle")
             << QStringList{QUINDLE_PROGRAM, "-replace:Farbe=Farbton", "work/messages.po"}
-            << "work/messages.po.tmp" << "";
+            << "work/messages.po.tmp"
+            << "";
         QTest::newRow("The backup name of Quindle")
             << QStringList{QUINDLE_PROGRAM, "-replace:Farbe=Farbton", "work/messages.po"}
-            << "work/messages.po.bak" << "work/messages.po";
+            << "work/messages.po.bak"
+            << "work/messages.po";
         QTest::newRow("The backup name of Pelmora")
             << QStringList{PELMORA_PROGRAM, "-convert", "-prefix:de", "work/Setup.po"}
-            << "work/Setup.~txt" << "work/Setup.txt";
+            << "work/Setup.~txt"
+            << "work/Setup.txt";
     }
 
     void plantedLinksAreNeverWrittenThrough()
@@ -160,7 +167,8 @@ private slots:
         WriteTestFile(Path("work/Setup.po"), PelmoraInput);
         WriteTestFile(Path("work/Setup.txt"), "de.Welcome=Hallo\r\n");
         WriteTestFile(Path("elsewhere/important.txt"), "important");
-        const QByteArray previous = backedUp.isEmpty() ? QByteArray() : ReadTestFile(Path(backedUp));
+        const QByteArray previous =
+            backedUp.isEmpty() ? QByteArray() : ReadTestFile(Path(backedUp));
         QVERIFY(QFile::link(Path("elsewhere/important.txt"), Path(planted)));
 
         const TProgramRun run = RunProgram(command[0], command.mid(1), FDir->path());
@@ -307,12 +315,12 @@ private slots:
         const QStringList pelmora{PELMORA_PROGRAM, "-convert", "-prefix:de", "po/Setup.po"};
         const QStringList poresave{PORESAVE_PROGRAM, "po/messages.po", "po/messages.po"};
         for (const QString kind : {"symbolic link", "hard link", "other owner"}) {
-            QTest::addRow("quindle -replace, %s", qPrintable(kind))
-                << quindle << "po/messages.po" << "po/messages.po.bak" << kind;
-            QTest::addRow("pelmora -convert, %s", qPrintable(kind))
-                << pelmora << "po/Setup.txt" << "po/Setup.~txt" << kind;
-            QTest::addRow("poresave IN IN, %s", qPrintable(kind))
-                << poresave << "po/messages.po" << "" << kind;
+            QTest::addRow("quindle -replace, %s", qPrintable(kind)) << quindle << "po/messages.po"
+                                                                    << "po/messages.po.bak" << kind;
+            QTest::addRow("pelmora -convert, %s", qPrintable(kind)) << pelmora << "po/Setup.txt"
+                                                                    << "po/Setup.~txt" << kind;
+            QTest::addRow("poresave IN IN, %s", qPrintable(kind)) << poresave << "po/messages.po"
+                                                                  << "" << kind;
         }
     }
 

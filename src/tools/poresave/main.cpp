@@ -39,7 +39,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList arguments = CommandLineParameters(argc, argv);
-    if (const TRunMode mode = RunModeOf(arguments, QString()); mode == rmHelp || mode == rmVersion) {
+    if (const TRunMode mode = RunModeOf(arguments, QString());
+        mode == rmHelp || mode == rmVersion) {
         WriteProgramInfo(mode, QStringLiteral("poresave"), UsageText(), out);
         return 0;
     }
