@@ -138,3 +138,24 @@ QString LanguageOfFile(const TLanguageFile &file, const QString &given, const QS
                                 path, file.LanguageName));
     return code;
 }
+
+QList<TScriptMessage> ReadLanguageFileMessages(const QString &path,
+                                               const TScriptReadOptions &reading)
+{
+    const TLanguageFile file = ReadLanguageFile(path, reading);
+    QList<TScriptMessage> messages = AsLanguageMessages(file.CustomMessages, reading.LanguageFile);
+    if (reading.LanguageFileMessages)
+        for (TScriptMessage message : AsLanguageMessages(file.Messages, reading.LanguageFile)) {
+            message.Section = QStringLiteral("Messages");
+            messages.append(std::move(message));
+        }
+    return messages;
+}
+
+QString LanguageFileLanguage(const QString &path, bool markedAsLanguageFile, const QString &given,
+                             const TScriptReadOptions &reading)
+{
+    if (!markedAsLanguageFile && !IsLanguageFileName(path))
+        return QString();
+    return LanguageOfFile(ReadLanguageFile(path, reading), given, path);
+}

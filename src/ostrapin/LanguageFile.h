@@ -43,6 +43,16 @@ const QStringList &CompilerCustomMessageNames();
 /// The code page of a LanguageCodePage value ("windows-1251" for 1251); empty for 0 or less.
 QString LanguageCodePageName(int codePage);
 
+/// The messages of the language file at path as those of reading.LanguageFile (see
+/// AsLanguageMessages): its [CustomMessages] and, with LanguageFileMessages, its [Messages].
+QList<TScriptMessage> ReadLanguageFileMessages(const QString &path,
+                                               const TScriptReadOptions &reading);
+
+/// The language of the file at path when it is a language file (its name ends in ".isl", or
+/// markedAsLanguageFile), else empty; see LanguageOfFile.
+QString LanguageFileLanguage(const QString &path, bool markedAsLanguageFile, const QString &given,
+                             const TScriptReadOptions &reading);
+
 /// The language of a language file at path: given (the -prefix or -language of the command
 /// line) when it is not empty, else LanguageFileCode. Raises EUserError, asking for -prefix,
 /// when neither names one.

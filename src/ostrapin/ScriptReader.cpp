@@ -2,6 +2,7 @@
 
 #include "Format.h"
 #include "Gettext.h"
+#include "LanguageFile.h"
 #include "PathHelpers.h"
 #include "TextHelpers.h"
 
@@ -224,6 +225,8 @@ TScriptLineVisitor MessageCollector(QList<TScriptMessage> &messages)
 QList<TScriptMessage> ReadScriptMessages(const QString &scriptPath,
                                          const TScriptReadOptions &options, QStringList *notes)
 {
+    if (!options.LanguageFile.isEmpty() && QFile::exists(scriptPath))
+        return ReadLanguageFileMessages(scriptPath, options);
     QList<TScriptMessage> messages;
     WalkScript(scriptPath, options, MessageCollector(messages), notes);
     return messages;

@@ -23,6 +23,8 @@ struct TScriptMessage {
     QString Value;
     QString File;
     int Line = 0;
+    /// The section it stands in when that is not [CustomMessages] (a language file's [Messages]).
+    QString Section = {};
 };
 
 /// How a script and the files it includes are read.
@@ -33,6 +35,11 @@ struct TScriptReadOptions {
     bool DetectUtf8 = true;
     /// ... and anything else in this code page.
     TCodePage PlainCodePage = TCodePage::System();
+    /// When set, the file is a language file of this language: its unprefixed [CustomMessages]
+    /// lines are read as "Language.Name=Text" (see ReadLanguageFile) ...
+    QString LanguageFile;
+    /// ... and, with this, also its [Messages].
+    bool LanguageFileMessages = false;
 };
 
 /// One line of a script or of a file it includes, as the preprocessor hands it on: neither
