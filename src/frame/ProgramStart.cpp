@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "Gettext.h"
 #include "Translation.h"
 
 #include <QCoreApplication>
@@ -40,4 +41,14 @@ TRunMode RunModeOf(const QStringList &parameters, const QString &batchSwitch)
             return rmBatch;
     }
     return rmWindow;
+}
+
+QString CommonOptionsUsage()
+{
+    return _("  -lang:xx        language of the program's texts\n"
+             "  -ini:FILE|FOLDER/  where to look for the language file: a folder (ending\n"
+             "                  with /) or a file whose folder is used\n"
+             "  -portable, -    looks for the language file in the program's folder\n"
+             "  --help          shows this text\n"
+             "  --version       shows the program's version\n");
 }

@@ -29,3 +29,6 @@ enum TRunMode { rmWindow, rmBatch, rmHelp, rmVersion };
 /// rmHelp when a parameter is "--help", else rmVersion for "--version", else rmBatch when a
 /// switch word names the batch switch (see IsSwitchOption), else rmWindow.
 TRunMode RunModeOf(const QStringList &parameters, const QString &batchSwitch);
+
+/// The lines of --help that describe the options every program of the suite knows.
+QString CommonOptionsUsage();

@@ -5,6 +5,7 @@
 #include "Gettext.h"
 #include "LanguageFile.h"
 #include "OstrapinOptions.h"
+#include "ProgramStart.h"
 #include "ResourceStrings.h"
 #include "UserError.h"
 
@@ -119,11 +120,9 @@ QString UsageText()
              "  -language:xx    reads the file as a language file of the language xx: its\n"
              "                  lines Name=Text are that language's messages. A file whose\n"
              "                  name ends in .isl is one; its language is -prefix:xx, else\n"
-             "                  the LanguageName of its [LangOptions]\n"
-             "  -lang:xx        language of the program's texts\n"
-             "  --help          shows this text\n"
-             "  --version       shows the program's version\n"
-             "\n"
+             "                  the LanguageName of its [LangOptions]\n") +
+           CommonOptionsUsage() +
+           _("\n"
              "Every [CustomMessages] heading of the script and of the files it includes\n"
              "counts. A message with characters the code page cannot hold is reported as\n"
              "FILE:LINE: NAME: N characters not in CODEPAGE; the characters are written as \"?\".\n"

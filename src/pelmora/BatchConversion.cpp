@@ -6,6 +6,7 @@
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
 #include "PoFileLoad.h"
+#include "ProgramStart.h"
 #include "UserError.h"
 
 #include <QFileInfo>
@@ -96,11 +97,9 @@ QString UsageText()
              "                  FILE.po with the extension .txt)\n"
              "  -codepage:NAME  code page of the output file, such as windows-1251 (default:\n"
              "                  the system's ANSI code page); utf-8 writes UTF-8 with a\n"
-             "                  byte-order mark\n"
-             "  -lang:xx        language of the program's texts\n"
-             "  --help          shows this text\n"
-             "  --version       shows the program's version\n"
-             "\n"
+             "                  byte-order mark\n") +
+           CommonOptionsUsage() +
+           _("\n"
              "The previous output file is kept beside it, its extension beginning with \"~\"\n"
              "(FILE.~txt for FILE.txt). A message with characters the code page cannot hold\n"
              "is reported as FILE.po:LINE: NAME: N characters not in CODEPAGE; the characters\n"

@@ -2,6 +2,7 @@
 
 #include "BatchParameters.h"
 #include "MisspellingSearch.h"
+#include "ProgramStart.h"
 #include "QuindleSpellCheck.h"
 
 #include <Format.h>
@@ -174,11 +175,9 @@ QString UsageText()
              "  -rules:plain    cuts words at blanks and hyphens only and leaves out numbers,\n"
              "                  words that begin with %, and single letters\n"
              "  -keep-source-words  also checks the words that stand in the msgid as they\n"
-             "                  are (names and terms), which program rules leave out\n"
-             "  -lang:xx        language of the program's texts\n"
-             "  --help          shows this text\n"
-             "  --version       shows the program's version\n"
-             "\n"
+             "                  are (names and terms), which program rules leave out\n") +
+           CommonOptionsUsage() +
+           _("\n"
              "The personal word list of the dictionary's language counts as known words.\n"
              "Exit code of the check: 0 when no unknown word was found, 1 when there were\n"
              "some, 2 when the check could not run.\n") +
@@ -187,6 +186,10 @@ QString UsageText()
              "  WalkOrder=file  the check goes through the entries in the order of the file\n"
              "                  (default)\n"
              "  WalkOrder=key   ... in the order of their source texts (msgid)\n"
+             "  WordRules=program  the window reads words as program texts hold them\n"
+             "                  (default); WordRules=plain cuts at blanks and hyphens only\n"
+             "  SkipSourceWords=1  the window leaves out words that stand in the msgid\n"
+             "                  (default); SkipSourceWords=0 checks them too\n"
              "  KeepLayout=1    saving changes only the changed entries of the file (default)\n"
              "  KeepLayout=0    saving writes the whole catalogue in the order of the file,\n"
              "                  with CR LF line ends\n");

@@ -147,7 +147,13 @@ TReplaceExitCode RunBatchReplace(const TReplaceOptions &options, QTextStream &ou
     } catch (const EUserError &error) {
         return Fail(err, error.message());
     }
-    out << Format(_("%u replacements in %u entries."), int(replaced), int(changedEntries))
+    // Each count takes its own plural form: "2 replacements in 1 entry."
+    const QString replacements =
+        Format(NGettext("%u replacement", "%u replacements", static_cast<unsigned long>(replaced)),
+               int(replaced));
+    out << Format(NGettext("%s in %u entry.", "%s in %u entries.",
+                           static_cast<unsigned long>(changedEntries)),
+                  replacements, int(changedEntries))
         << Qt::endl;
     AddUnknownWords(options, err);
     return reReplaced;
