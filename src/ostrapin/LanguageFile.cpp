@@ -97,7 +97,9 @@ QList<TScriptMessage> AsLanguageMessages(const QList<TScriptMessage> &messages,
     QList<TScriptMessage> result;
     result.reserve(messages.size());
     for (TScriptMessage message : messages) {
-        message.Key = language + u'.' + message.Key;
+        // A line that names its language already keeps it, as a script's line would.
+        if (!message.Key.contains(u'.'))
+            message.Key = language + u'.' + message.Key;
         result.append(std::move(message));
     }
     return result;

@@ -32,7 +32,8 @@ TLanguageFile ReadLanguageFile(const QString &path, const TScriptReadOptions &re
 /// language ("Deutsch" gives "de"); empty when no language answers to it.
 QString LanguageFileCode(const TLanguageFile &file);
 
-/// The entries of a language file as messages of language: "Name" becomes "language.Name".
+/// The entries of a language file as messages of language: "Name" becomes "language.Name"; a
+/// key with a prefix ("ru.Name") stays as it is.
 QList<TScriptMessage> AsLanguageMessages(const QList<TScriptMessage> &messages,
                                          const QString &language);
 
