@@ -1,11 +1,13 @@
 #include "BatchCheck.h"
 
 #include "CodePage.h"
+#include "FileNames.h"
 #include "FindingReport.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "LanguageFile.h"
 #include "OstrapinOptions.h"
+#include "ProgramStart.h"
 #include "ResourceStrings.h"
 #include "ScriptCheck.h"
 #include "UserError.h"
@@ -55,7 +57,10 @@ TCheckResult CheckOneFile(const QString &path, const TOstrapinOptions &options,
 
 TBatchExitCode RunBatchCheck(const TOstrapinOptions &options, QTextStream &out, QTextStream &err)
 {
-    if (options.Scripts.isEmpty())
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("ostrapin")),
+                    beUsage);
+    if (options.Files.isEmpty())
         return Fail(err, _("No script given. \"ostrapin --help\" shows how to call the program."),
                     beUsage);
     TReportFormat format = TReportFormat::rfGcc;
@@ -68,10 +73,10 @@ TBatchExitCode RunBatchCheck(const TOstrapinOptions &options, QTextStream &out, 
     TFindingReport report(format, QStringLiteral("ostrapin"), out);
     DescribeRules(report);
     TBatchExitCode code = beSuccess;
-    for (const QString &script : options.Scripts) {
-        const QString path = QFileInfo(script).absoluteFilePath();
+    for (const QString &script : options.Files) {
+        const QString path = AbsoluteFileName(script);
         try {
-            if (!QFileInfo(path).isFile())
+            if (!IsExistingPath(script))
                 throw EUserError(Format(_("File not found: %s"), path));
             checking.Reading = ScriptReadOptionsFor(
                 TCodePage::System(), options.HasInCodePage ? options.InCodePage : options.CodePage,

@@ -1,6 +1,7 @@
 #include "BatchExtraction.h"
 
 #include "CodePage.h"
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "LanguageFile.h"
@@ -9,7 +10,6 @@
 #include "ResourceStrings.h"
 #include "UserError.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace
@@ -49,17 +49,29 @@ void WarnSkipped(QTextStream &err, const TExtractResult &result)
 
 } // namespace
 
-TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &out,
-                                  QTextStream &err)
+TBatchExitCode CheckUsage(const TOstrapinOptions &options, QTextStream &err)
 {
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("ostrapin")),
+                    beUsage);
+    if (options.Files.size() > 1)
+        return Fail(err, OneFileMessage(options.Files, QStringLiteral("ostrapin")), beUsage);
     if (options.Script.isEmpty())
         return Fail(err, _("No script given. \"ostrapin --help\" shows how to call the program."),
                     beUsage);
-    const QFileInfo script(options.Script);
+    return beSuccess;
+}
+
+TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &out,
+                                  QTextStream &err)
+{
+    if (const TBatchExitCode usage = CheckUsage(options, err); usage != beSuccess)
+        return usage;
+    const QString script = AbsoluteFileName(options.Script);
     // A missing script would read as one without messages; in a build that is a mistake in
     // the command, so say what is wrong.
-    if (!script.exists())
-        return Fail(err, Format(_("File not found: %s"), script.absoluteFilePath()));
+    if (!IsExistingPath(options.Script))
+        return Fail(err, Format(_("File not found: %s"), script));
     const QString prefix = options.HasPrefix ? options.Prefix : QStringLiteral("en");
 
     try {
@@ -68,10 +80,10 @@ TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &
             ScriptReadOptionsFor(codePage, options.InCodePage, !options.NoInclude);
         // A language file's messages are those of its language, whatever -prefix says.
         reading.LanguageFile = LanguageFileLanguage(
-            script.absoluteFilePath(), options.HasLanguage,
+            script, options.HasLanguage,
             options.HasLanguage ? options.Language : options.Prefix, reading);
         const TExtractResult result = ExtractResourceStrings(
-            script.absoluteFilePath(), reading.LanguageFile.isEmpty() ? prefix : reading.LanguageFile,
+            script, reading.LanguageFile.isEmpty() ? prefix : reading.LanguageFile,
             options.OutName, codePage, reading, options.Fallback);
         WarnSkipped(err, result);
         if (result.Count == 0) {
@@ -79,7 +91,7 @@ TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &
             return Fail(err,
                         Format(_("No key in the [CustomMessages] section of \"%s\" begins with "
                                  "\"%s.\": give the language prefix of the keys with -prefix:xx."),
-                               script.absoluteFilePath(), prefix),
+                               script, prefix),
                         beNothingFound);
         }
         out << result.StatusText << Qt::endl;

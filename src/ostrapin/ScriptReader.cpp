@@ -1,5 +1,6 @@
 #include "ScriptReader.h"
 
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "LanguageFile.h"
@@ -147,12 +148,12 @@ void ReadScriptLines(TReadState &state, const QString &file, const QString &text
 
 void ReadScriptFile(TReadState &state, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EScriptError(Format(_("Cannot open file \"%s\". %s"), path, file.errorString()));
+    QFile file;
+    if (QString reason; !OpenNamedFile(file, path, QIODevice::ReadOnly, reason))
+        throw EScriptError(Format(_("Cannot open file \"%s\". %s"), path, reason));
     const QString text = DecodeScriptBytes(file.readAll(), state.Options, &state.InPlainCodePage);
     file.close();
-    ReadScriptLines(state, QFileInfo(path).absoluteFilePath(), text);
+    ReadScriptLines(state, AbsoluteFileName(path), text);
 }
 
 } // namespace
@@ -187,10 +188,10 @@ QString DecodeScriptBytes(const QByteArray &bytes, const TScriptReadOptions &opt
 void WalkScript(const QString &scriptPath, const TScriptReadOptions &options,
                 const TScriptLineVisitor &visit, QStringList *notes)
 {
-    if (!QFile::exists(scriptPath))
+    if (!IsExistingPath(scriptPath))
         return;
-    TReadState state{options, ExtractFilePath(QFileInfo(scriptPath).absoluteFilePath()), notes,
-                     visit, {}, {}, false};
+    TReadState state{options, ExtractFilePath(AbsoluteFileName(scriptPath)), notes, visit, {}, {},
+                     false};
     ReadScriptFile(state, scriptPath);
 }
 
@@ -198,7 +199,7 @@ void WalkScriptText(const QString &text, const QString &scriptPath,
                     const TScriptReadOptions &options, const TScriptLineVisitor &visit,
                     QStringList *notes)
 {
-    const QString absolute = QFileInfo(scriptPath).absoluteFilePath();
+    const QString absolute = AbsoluteFileName(scriptPath);
     TReadState state{options, ExtractFilePath(absolute), notes, visit, {}, {}, false};
     ReadScriptLines(state, absolute, text);
 }
@@ -225,7 +226,7 @@ TScriptLineVisitor MessageCollector(QList<TScriptMessage> &messages)
 QList<TScriptMessage> ReadScriptMessages(const QString &scriptPath,
                                          const TScriptReadOptions &options, QStringList *notes)
 {
-    if (!options.LanguageFile.isEmpty() && QFile::exists(scriptPath))
+    if (!options.LanguageFile.isEmpty() && IsExistingPath(scriptPath))
         return ReadLanguageFileMessages(scriptPath, options);
     QList<TScriptMessage> messages;
     WalkScript(scriptPath, options, MessageCollector(messages), notes);

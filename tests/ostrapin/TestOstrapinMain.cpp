@@ -353,7 +353,7 @@ private slots:
         QTest::newRow("an output folder that does not exist")
             << ""
             << "missing/Texts"
-            << "Cannot create file \"%1/missing/Texts.pas\".";
+            << "Cannot write \"%1/missing/Texts.pas\":";
         QTest::newRow("an unknown code page") << "-codepage:no-such-page"
                                               << ""
                                               << "Unknown code page: \"no-such-page\"";
