@@ -50,6 +50,7 @@ private slots:
             << QStringList{"-check", "faulty.iss", "broken.iss"} << 1;
         QTest::newRow("a missing script") << QStringList{"-check", "none.iss"} << 1;
         QTest::newRow("no script") << QStringList{"-check"} << 2;
+        QTest::newRow("an unknown option") << QStringList{"-check", "-bogus", "clean.iss"} << 2;
         QTest::newRow("an unknown format") << QStringList{"-check", "-format:xml", "clean.iss"} << 2;
     }
 
