@@ -11,7 +11,8 @@ enum TBatchExitCode {
     beFailed = 1,
     beUsage = 2,
     beNothingFound = 3,
-    beCharactersLost = 4 ///< written, but the code page could not hold every character
+    beCharactersLost = 4, ///< written, but the code page could not hold every character
+    beFindings = 5        ///< the check found something to mend
 };
 
 /// "ostrapin -extract": extracts the messages of options.Script without a window. The status

@@ -4,6 +4,7 @@
 #include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
+#include "LanguageFile.h"
 #include "OstrapinOptions.h"
 #include "ResourceStrings.h"
 #include "ScriptTemplate.h"
@@ -38,11 +39,19 @@ TBatchExitCode RunBatchTemplate(const TOstrapinOptions &options, QTextStream &ou
         // script's only.
         const QString scriptCodePage =
             options.HasInCodePage ? options.InCodePage : options.CodePage;
-        const TScriptReadOptions reading =
+        TScriptReadOptions reading =
             ScriptReadOptionsFor(TCodePage::System(), scriptCodePage, !options.NoInclude);
-        const TTemplateResult result =
-            MakeScriptCatalogue(script, source, options.HasPrefix ? options.Prefix : QString(),
-                                options.OutName, reading);
+        // A language file's texts are its language's: they give the msgids, and with -prefix
+        // also the translations.
+        reading.LanguageFile = LanguageFileLanguage(
+            script, options.HasLanguage,
+            options.HasLanguage ? options.Language : options.Prefix, reading);
+        reading.LanguageFileMessages = options.Messages;
+        const QString &language = reading.LanguageFile;
+        const TTemplateResult result = MakeScriptCatalogue(
+            script, language.isEmpty() ? source : language,
+            options.HasPrefix ? (language.isEmpty() ? options.Prefix : language) : QString(),
+            options.OutName, reading);
         for (const QString &note : result.Notes)
             Fail(err, note);
         if (result.Count == 0) {

@@ -3,6 +3,34 @@
 #include "ProgramStart.h"
 #include "Translation.h"
 
+namespace
+{
+
+/// The options of the check, the language files and the fallback.
+bool ReadOwnOption(QString word, TOstrapinOptions &options)
+{
+    if (IsSwitchOption(word, QString::fromLatin1(CheckSwitch))) {
+        options.Check = true;
+    } else if (IsSwitchOption(word, QStringLiteral("unused"))) {
+        options.Unused = true;
+    } else if (IsSwitchOption(word, QStringLiteral("fallback"))) {
+        options.Fallback = true;
+    } else if (IsSwitchOption(word, QStringLiteral("messages"))) {
+        options.Messages = true;
+    } else if (ReadOptionValue(word, QStringLiteral("format"))) {
+        options.HasFormat = true;
+        options.Format = word;
+    } else if (word.indexOf(u':') > 4 && ReadOptionValue(word, QStringLiteral("language"))) {
+        options.HasLanguage = true;
+        options.Language = word;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 TOstrapinOptions TOstrapinOptions::Read(const QStringList &parameters)
 {
     TOstrapinOptions options;
@@ -35,7 +63,8 @@ TOstrapinOptions TOstrapinOptions::Read(const QStringList &parameters)
             options.Template = true;
         } else if (IsSwitchOption(word, QString::fromLatin1(NoIncludeSwitch))) {
             options.NoInclude = true;
-        } else if (!IsCommonOption(word) && options.UnknownOption.isEmpty()) {
+        } else if (!ReadOwnOption(word, options) && !IsCommonOption(word) &&
+                   options.UnknownOption.isEmpty()) {
             options.UnknownOption = option;
         }
     }

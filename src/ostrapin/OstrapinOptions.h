@@ -8,6 +8,9 @@ inline constexpr char ExtractSwitch[] = "extract";
 /// The name of the batch switch that makes a PO template or catalogue from the script.
 inline constexpr char TemplateSwitch[] = "template";
 
+/// The name of the batch switch that checks the translations of scripts.
+inline constexpr char CheckSwitch[] = "check";
+
 /// The switch that reads "#include" lines as ordinary lines instead of following them.
 inline constexpr char NoIncludeSwitch[] = "noinclude";
 
@@ -30,6 +33,21 @@ struct TOstrapinOptions {
     bool HasInCodePage = false;
     QString InCodePage;
     bool NoInclude = false;
+    bool Check = false;
+    /// "unused": the check also notes messages that nothing uses.
+    bool Unused = false;
+    /// "fallback": the extraction fills a language's missing names with the lines for every
+    /// language.
+    bool Fallback = false;
+    /// "messages": a template of a language file also takes its [Messages].
+    bool Messages = false;
+    /// "language": the scripts are language files of that language (the name must be longer
+    /// than "lang", the option of the program's own language).
+    bool HasLanguage = false;
+    QString Language;
+    /// "format": how the check reports its findings (gcc, json, sarif, github).
+    bool HasFormat = false;
+    QString Format;
     /// The last non-empty parameter that is not an option, as given (empty when there is none).
     QString Script;
     /// Every non-empty parameter that is not an option, in order.

@@ -46,7 +46,7 @@ QList<TCharacterLoss> CharacterLosses(const QList<TResourceString> &strings,
 } // namespace
 
 TResourceStrings CollectResourceStrings(const QList<TScriptMessage> &messages,
-                                        const QString &prefix)
+                                        const QString &prefix, bool fallback)
 {
     // The language and the name are separated by a dot, as in "en.Welcome". Keys of other
     // languages that merely begin with the same letters ("english.Welcome") or keys without
@@ -55,11 +55,18 @@ TResourceStrings CollectResourceStrings(const QList<TScriptMessage> &messages,
     const QString head = stem + u'.';
     TResourceStrings result;
     QSet<QString> names;
+    QSet<QString> ownNames;
+    if (fallback)
+        for (const TScriptMessage &message : messages)
+            if (message.Key.startsWith(head, Qt::CaseInsensitive))
+                ownNames.insert(message.Key.sliced(head.size()).toLower());
     for (const TScriptMessage &message : messages) {
         const QString &key = message.Key;
-        if (!key.startsWith(head, Qt::CaseInsensitive))
+        const bool forEveryLanguage =
+            fallback && !key.contains(u'.') && !ownNames.contains(key.toLower());
+        if (!forEveryLanguage && !key.startsWith(head, Qt::CaseInsensitive))
             continue;
-        const QString name = key.sliced(head.size());
+        const QString name = forEveryLanguage ? key : key.sliced(head.size());
         // Pascal ignores letter case, so "Title" and "title" would declare one name twice.
         const QString folded = name.toLower();
         if (!IsPascalIdentifier(name)) {
@@ -119,13 +126,14 @@ TScriptReadOptions ScriptReadOptionsFor(const TCodePage &codePage, const QString
 
 TExtractResult ExtractResourceStrings(const QString &scriptPath, const QString &prefix,
                                       const QString &outName, const TCodePage &codePage,
-                                      const TScriptReadOptions &reading)
+                                      const TScriptReadOptions &reading, bool fallback)
 {
     if (!codePage.IsValid())
         throw EUserError(Format(_("Unknown code page: \"%s\""), codePage.Name()));
     TExtractResult result;
     const TResourceStrings collected =
-        CollectResourceStrings(ReadScriptMessages(scriptPath, reading, &result.Notes), prefix);
+        CollectResourceStrings(ReadScriptMessages(scriptPath, reading, &result.Notes), prefix,
+                               fallback);
     result.RepeatedKeys = collected.RepeatedKeys;
     result.UnnamedKeys = collected.UnnamedKeys;
     if (collected.Strings.isEmpty()) {
