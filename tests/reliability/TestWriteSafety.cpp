@@ -246,7 +246,11 @@ private slots:
         qInfo() << (out == "old" ? "The signal came during the write." : "The write was done.");
         if (out != "old") {
             TPoEntryList list;
-            QCOMPARE(list.LoadFromFile(Path("out.po")), 0);
+            try {
+                QCOMPARE(list.LoadFromFile(Path("out.po")), 0);
+            } catch (const EUserError &error) {
+                QFAIL(qPrintable("A broken file was left: " + error.message()));
+            }
             QCOMPARE(list.TotalEntries(), count);
         }
         if (signal != SIGKILL)
@@ -473,7 +477,7 @@ private slots:
         QTest::addColumn<QString>("command"); // a shell command; printf makes the names' bytes
         QTest::addColumn<QByteArray>("written");
         const QByteArray latin1("caf\xe9");
-        const QByteArray longName = QByteArray(250, 'x');
+        const QByteArray longName = QByteArray(246, 'x');
         QTest::newRow("quindle -replace, a name that is no UTF-8")
             << QString(QUINDLE_PROGRAM) + " -replace:Farbe=Farbton \"$(printf 'caf\\351.po')\""
             << latin1 + ".po.bak";
@@ -486,8 +490,9 @@ private slots:
         QTest::newRow("poresave, a name that is no UTF-8")
             << QString(PORESAVE_PROGRAM) + " \"$(printf 'caf\\351.po')\" \"$(printf 'n\\351u.po')\""
             << QByteArray("n\xe9u.po");
-        QTest::newRow("poresave, an output name of 250 characters")
-            << QString(PORESAVE_PROGRAM) + " x.po " + longName << longName;
+        QTest::newRow("pelmora -convert, an output name of 250 characters")
+            << QString(PELMORA_PROGRAM) + " -convert -prefix:de -out:" + longName + " x.po"
+            << longName + ".txt";
     }
 
     void fileNamesAreKeptAsTheyAre()
@@ -504,7 +509,7 @@ private slots:
         };
         writeRaw("caf\xe9.po", Catalogue(2) + PelmoraInput);
         writeRaw("caf\xe9.iss", Script);
-        writeRaw("x.po", Catalogue(2));
+        writeRaw("x.po", PelmoraInput);
 
         const TProgramRun run = RunShell(command, FDir->path());
         QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
