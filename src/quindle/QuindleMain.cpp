@@ -305,10 +305,8 @@ bool TfrmMain::QuerySave()
             ConfirmCancelDialogAt(TopLeftOnScreen(bbReload), _("Save changed po file?"), dbYes);
         if (answer == dbCancel)
             return false;
-        if (answer == dbYes) {
-            SavePoFile();
-            return true;
-        }
+        if (answer == dbYes)
+            return SavePoFile();
     }
     bbSave->setEnabled(false);
     Changed = false;
@@ -349,13 +347,24 @@ bool TfrmMain::SelectDictFile()
     return true;
 }
 
-void TfrmMain::SavePoFile()
+bool TfrmMain::SavePoFile()
 {
     if (LoadedPoFile.isEmpty())
-        return;
-    SavePoFileWithBackup(*PoList, LoadedPoFile, KeepLayout);
+        return true;
+    if (FileChangedSince(LoadedPoFile, LoadedStamp) &&
+        !ConfirmDialogAt(TopLeftOnScreen(bbSave),
+                         Format(_("\"%s\" has changed on disk since it was loaded. Replace it "
+                                  "with the catalogue as you changed it?"),
+                                LoadedPoFile),
+                         dbNo))
+        return false;
+    // The stamp now stands for the file the user agreed to replace.
+    const TFileStamp agreed = FileStampOf(LoadedPoFile);
+    SavePoFileWithBackup(*PoList, LoadedPoFile, KeepLayout, &agreed);
+    LoadedStamp = FileStampOf(LoadedPoFile);
     bbSave->setEnabled(false);
     Changed = false;
+    return true;
 }
 
 void TfrmMain::ShowStatus(const QString &text, bool isError)
@@ -380,6 +389,7 @@ bool TfrmMain::LoadPoFile()
         return false;
     }
     LoadedPoFile = PoFile;
+    LoadedStamp = FileStampOf(PoFile);
     try {
         QString reason;
         const int line = PoList->LoadFromFile(PoFile, &reason);

@@ -2,6 +2,7 @@
 
 #include "MisspellingSearch.h"
 
+#include <FileStamp.h>
 #include <QStringList>
 #include <ToolWindow.h>
 #include <memory>
@@ -56,7 +57,9 @@ private:
     bool QuerySave();
     bool SelectPoFile();
     bool SelectDictFile();
-    void SavePoFile();
+    /// Saves the catalogue; false when the file changed on disk since it was read and the user
+    /// chose to keep that file.
+    bool SavePoFile();
     void ShowStatus(const QString &text, bool isError);
     bool LoadPoFile();
     bool LoadDictFile();
@@ -79,6 +82,8 @@ private:
     QString PoFile;
     /// The file PoList was read from, which SavePoFile writes.
     QString LoadedPoFile;
+    /// How LoadedPoFile was when it was read, to tell whether another program changed it.
+    TFileStamp LoadedStamp;
     std::unique_ptr<TPoEntryList> PoList;
     std::unique_ptr<TSpellCheck> SpellCheck;
     QStringList SuggList;

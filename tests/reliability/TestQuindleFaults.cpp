@@ -27,12 +27,7 @@ const QByteArray Catalogue("msgid \"\"\nmsgstr \"Language: de\\n\"\n\n"
                            "msgid \"Beta\"\nmsgstr \"teh tehnical teh\"\n");
 const QByteArray PreviousWords("Wort\r\n");
 
-enum TSaveFault {
-    sfReadOnlyFolder,
-    sfBackupIsFolder,
-    sfFullDisk,
-    sfFolderGone
-};
+enum TSaveFault { sfReadOnlyFolder, sfBackupIsFolder, sfFullDisk, sfFolderGone };
 enum TListFault { lfFolderIsFile, lfReadOnlyFolder, lfFullDisk };
 
 } // namespace
@@ -159,6 +154,40 @@ private slots:
         QCOMPARE(before.Changes(), QStringList());
     }
 
+    void catalogueChangedOnDiskIsReplacedOnlyWhenTheUserSaysSo_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No keeps the other program's file and the changes") << int(dbNo);
+        QTest::newRow("Yes replaces it, with the other file as the backup") << int(dbYes);
+    }
+
+    void catalogueChangedOnDiskIsReplacedOnlyWhenTheUserSaysSo()
+    {
+        QFETCH(int, answer);
+        WriteTestFile(PoFile(), Catalogue);
+        auto window = Open({PoFile()});
+        ReplaceWord(window.get());
+        const QByteArray other = Catalogue + "\nmsgid \"Gamma\"\nmsgstr \"Gamma\"\n";
+        WriteTestFile(PoFile(), other);
+        FDialogs->Clear();
+        FDialogs->QueueAnswer(TDialogButton(answer));
+
+        Control<QPushButton>(window.get(), "bbSave")->click();
+        QCOMPARE(FDialogs->Messages.size(), 1);
+        QVERIFY2(FDialogs->Messages[0].Text.contains("has changed on disk"),
+                 qPrintable(FDialogs->Messages[0].Text));
+        if (answer == dbNo) {
+            QCOMPARE(ReadTestFile(PoFile()), other);
+            QVERIFY(Control<QPushButton>(window.get(), "bbSave")->isEnabled());
+        } else {
+            QVERIFY2(ReadTestFile(PoFile()).contains("msgstr \"the tehnical"),
+                     ReadTestFile(PoFile()));
+            QCOMPARE(ReadTestFile(PoFile() + ".bak"), other);
+            QVERIFY(!Control<QPushButton>(window.get(), "bbSave")->isEnabled());
+        }
+        Close(window);
+    }
+
     void catalogueThatHasGoneIsReported_data()
     {
         QTest::addColumn<bool>("reload");
@@ -254,7 +283,8 @@ private slots:
         QVERIFY(QFile::copy(DicFile(), austrian));
         QVERIFY(QFile::copy(Path("dict/de_DE.aff"), Path("dict/de_AT.aff")));
         const QString newList = ListFolder() + "/de-at.Quindle.dic";
-        const QByteArray latin1("Gr\xFC\xDF" "e\r\n");
+        const QByteArray latin1("Gr\xFC\xDF"
+                                "e\r\n");
         QDir().mkpath(ListFolder());
         if (fault == "latin1")
             WriteTestFile(newList, latin1);
