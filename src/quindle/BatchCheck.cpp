@@ -1,19 +1,22 @@
 #include "BatchCheck.h"
 
-#include "BatchParameters.h"
+#include "BatchDictionaries.h"
+#include "EntryFilePositions.h"
 #include "MisspellingSearch.h"
-#include "QuindleSpellCheck.h"
 
+#include <FindingReport.h>
 #include <Format.h>
 #include <Gettext.h>
 #include <HunspellLib.h>
 #include <PoEntryList.h>
 #include <ProgramStart.h>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-#include <SpellChecker.h>
 #include <Translation.h>
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace
 {
@@ -48,20 +51,95 @@ bool LoadCatalogue(const QString &poFile, TPoEntryList &list, QTextStream &err)
     return true;
 }
 
-bool LoadDictionary(const QString &dictFile, TSpellCheck &spellCheck, QTextStream &err)
+/// A word the check found, in the text of its entry.
+struct TWordFinding {
+    const TPoEntry *Entry;
+    TEntryText Text;
+    int Column;
+    qsizetype Start;
+    qsizetype Length;
+    QString Word;
+    QStringList Suggestions;
+};
+
+/// Walks the translations, or the source texts, of the catalogue and collects the unknown words.
+void CollectFindings(TPoEntryList &list, const TCheckOptions &options, TWordRules rules,
+                     TEntryText text, const TBatchDictionaries &dictionaries,
+                     QList<TWordFinding> &findings)
 {
-    if (!QFileInfo(dictFile).isFile()) {
-        Fail(err, Format(_("File not found: %s"), dictFile));
-        return false;
+    TMisspellingSearch search(
+        [&dictionaries](const QString &word) { return dictionaries.CheckWord(word); });
+    search.SetWordRules(rules);
+    search.SetSkipSourceWords(!options.KeepSourceWords);
+    search.SetSkipFuzzy(options.Fuzzy.compare(u"skip", Qt::CaseInsensitive) == 0);
+    search.SetWalkSources(text == etMsgId);
+    // A report reads best in file order; walking in it spares the sort by key.
+    search.SetWalkOrder(woFile);
+    for (bool ok = search.StartCheck(list); ok; ok = search.NextWord())
+        findings.append({search.CurEntry(), text, search.WordColumn(), search.WordStart(),
+                         search.WordLength(), search.LastWord(),
+                         options.Suggest ? dictionaries.Suggestions(search.LastWord())
+                                         : QStringList()});
+}
+
+TFinding ReportedFinding(const TWordFinding &found, const QString &poFile)
+{
+    TFinding finding;
+    finding.File = poFile;
+    finding.Line = found.Entry->IdLine;
+    finding.Column = found.Column;
+    finding.GccLine = found.Entry->IdLine;
+    finding.GccColumn = found.Column;
+    const bool source = found.Text == etMsgId;
+    finding.Rule = source ? QStringLiteral("source") : QStringLiteral("spelling");
+    finding.Word = found.Word;
+    finding.Suggestions = found.Suggestions;
+    finding.MsgId = found.Entry->MsgId;
+    finding.GccText = source ? QStringLiteral("msgid: ") + found.Word : found.Word;
+    if (!found.Suggestions.isEmpty())
+        finding.GccText += QStringLiteral(" -> ") + found.Suggestions.join(QStringLiteral(", "));
+    finding.Message = Format(source ? _("Unknown word \"%s\" in the source text")
+                                    : _("Unknown word \"%s\""),
+                             found.Word);
+    if (!found.Suggestions.isEmpty())
+        finding.Message += u' ' + Format(_("(suggestions: %s)"),
+                                         found.Suggestions.join(QStringLiteral(", ")));
+    return finding;
+}
+
+void Report(const QList<TWordFinding> &findings, const TCheckOptions &options,
+            TReportFormat format, QTextStream &out)
+{
+    TFindingReport report(format, QStringLiteral("quindle"), out);
+    report.DescribeRule(QStringLiteral("spelling"),
+                        _("A word of a translation that no dictionary knows"));
+    if (!options.SourceDicts.isEmpty())
+        report.DescribeRule(QStringLiteral("source"),
+                            _("A word of a source text that the source dictionary does not know"));
+    // Where the words stand in the file is only asked for by the formats for programs.
+    std::optional<TEntryFilePositions> positions;
+    if (format != TReportFormat::rfGcc) {
+        QFile file(options.PoFile);
+        positions.emplace(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
     }
-    try {
-        if (LoadAndSelectDictionary(spellCheck, dictFile))
-            return true;
-        Fail(err, dictFile + QStringLiteral(": ") + _("Error reading dictionary file!"));
-    } catch (const EUserError &error) {
-        Fail(err, error.message());
+    for (const TWordFinding &found : findings) {
+        TFinding finding = ReportedFinding(found, options.PoFile);
+        if (positions) {
+            const TPoEntry &entry = *found.Entry;
+            const TFilePosition at =
+                positions->Locate(entry.IdLine, found.Text,
+                                  found.Text == etMsgId ? entry.MsgId : entry.MsgStr, found.Start,
+                                  found.Length);
+            finding.Line = at.Line > 0 ? at.Line : entry.IdLine;
+            finding.Column = at.Column;
+            finding.EndColumn = at.EndColumn;
+        }
+        report.Add(finding);
     }
-    return false;
+    const int found = int(findings.size());
+    report.Summary(found == 0 ? _("No misspelled words found!")
+                              : Format(_("Misspelled or unknown words found: %u"), found));
+    report.Finish();
 }
 
 } // namespace
@@ -78,22 +156,39 @@ TCheckOptions TCheckOptions::Read(const QStringList &parameters)
             options.Suggest = true;
         else if (IsSwitchOption(word, QStringLiteral("keep-source-words")))
             options.KeepSourceWords = true;
+        else if (ReadOptionValue(word, QStringLiteral("format")))
+            options.Format = word;
+        else if (ReadOptionValue(word, QStringLiteral("fuzzy")))
+            options.Fuzzy = word;
+        else if (ReadOptionValue(word, QStringLiteral("source-dict")))
+            options.SourceDicts = word.split(u',', Qt::SkipEmptyParts);
+        else
+            options.Dictionaries.ReadSwitch(word);
     });
+    options.Dictionaries.SetDicts(options.DictFile);
     return options;
 }
 
-TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list,
-                             TSpellCheck &spellCheck, QTextStream &out, QTextStream &err)
+TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, QTextStream &out,
+                             QTextStream &err)
 {
-    if (options.DictFile.isEmpty())
-        return Fail(err, _("No dictionary given: name one with -dict:FILE.dic, such as "
-                           "-dict:/usr/share/hunspell/de_DE.dic."));
+    if (options.Dictionaries.Dicts.isEmpty())
+        return Fail(err, _("No dictionary given: name one with -dict:NAME or -dict:FILE.dic, "
+                           "such as -dict:de_DE or -dict:/usr/share/hunspell/de_DE.dic."));
     if (options.PoFile.isEmpty())
         return Fail(err, _("No po file given. \"quindle --help\" shows how to call the program."));
     TWordRules rules = wrProgram;
     if (!ReadWordRules(options.Rules, rules))
         return Fail(err, Format(_("Unknown word rules \"%s\": use -rules:program or -rules:plain."),
                                 options.Rules));
+    TReportFormat format = TReportFormat::rfGcc;
+    if (!options.Format.isEmpty() && !ParseReportFormat(options.Format, format))
+        return Fail(err, UnknownReportFormatMessage(options.Format));
+    if (!options.Fuzzy.isEmpty() && options.Fuzzy.compare(u"skip", Qt::CaseInsensitive) != 0 &&
+        options.Fuzzy.compare(u"check", Qt::CaseInsensitive) != 0)
+        return Fail(err, Format(_("Unknown value \"%s\" of -fuzzy: use -fuzzy:skip or "
+                                  "-fuzzy:check."),
+                                options.Fuzzy));
     if (!HunspellLoaded) {
         Fail(err, _("Error loading Hunspell library!"));
         return Fail(err, Format(_("Quindle looks for its spelling engine %s beside the program "
@@ -103,46 +198,29 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list,
                                 QStringLiteral(VANTEREL_ENGINE_FOLDER)));
     }
 
-    SetUpSpellCheck(spellCheck);
+    TBatchDictionaries dictionaries;
+    TBatchDictionaries sourceDictionaries;
+    TDictionaryOptions sourceOptions = options.Dictionaries;
+    sourceOptions.Dicts = options.SourceDicts;
     // The check never saves the catalogue.
     list.SetKeepLayout(false);
-    if (!LoadDictionary(options.DictFile, spellCheck, err) ||
+    if (!dictionaries.Load(options.Dictionaries, err) ||
+        (!options.SourceDicts.isEmpty() && !sourceDictionaries.Load(sourceOptions, err)) ||
         !LoadCatalogue(options.PoFile, list, err))
         return ceError;
 
-    TMisspellingSearch search(
-        [&spellCheck](const QString &word) { return spellCheck.CheckWord(word); });
-    search.SetWordRules(rules);
-    search.SetSkipSourceWords(!options.KeepSourceWords);
-    // A report reads best in file order; walking in it spares the sort by key.
-    search.SetWalkOrder(woFile);
-    struct TFinding {
-        int Line;
-        int Column;
-        QString Text;
-    };
-    QList<TFinding> findings;
-    for (bool ok = search.StartCheck(list); ok; ok = search.NextWord()) {
-        QString finding = search.LastWord();
-        if (options.Suggest) {
-            QStringList suggestions;
-            if (spellCheck.GetSuggestions(search.LastWord(), &suggestions) > 0)
-                finding += QStringLiteral(" -> ") + suggestions.join(QStringLiteral(", "));
-        }
-        findings.append({search.CurEntry()->IdLine, search.WordColumn(), finding});
-    }
-    std::stable_sort(findings.begin(), findings.end(), [](const TFinding &a, const TFinding &b) {
-        return std::pair(a.Line, a.Column) < std::pair(b.Line, b.Column);
-    });
-    for (const TFinding &finding : std::as_const(findings))
-        out << options.PoFile << ':' << finding.Line << ':' << finding.Column << ": "
-            << finding.Text << '\n';
-    const int found = int(findings.size());
-    if (found == 0)
-        out << _("No misspelled words found!") << Qt::endl;
-    else
-        out << Format(_("Misspelled or unknown words found: %u"), found) << Qt::endl;
-    return found == 0 ? ceClean : ceMisspelled;
+    QList<TWordFinding> findings;
+    CollectFindings(list, options, rules, etMsgStr, dictionaries, findings);
+    if (!options.SourceDicts.isEmpty())
+        CollectFindings(list, options, rules, etMsgId, sourceDictionaries, findings);
+    // By line, the msgid's words before the translation's, then by column.
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const TWordFinding &a, const TWordFinding &b) {
+                         return std::tuple(a.Entry->IdLine, a.Text != etMsgId, a.Column) <
+                                std::tuple(b.Entry->IdLine, b.Text != etMsgId, b.Column);
+                     });
+    Report(findings, options, format, out);
+    return findings.isEmpty() ? ceClean : ceMisspelled;
 }
 
 QString UsageText()

@@ -1,6 +1,7 @@
 #include "BatchReplace.h"
 
 #include "BatchParameters.h"
+#include "DictionaryLookup.h"
 #include "PoFileSave.h"
 #include "QuindleSpellCheck.h"
 #include "WordText.h"
@@ -48,17 +49,25 @@ bool SplitPair(const QString &value, QPair<QString, QString> &pair)
 /// Replace does.
 void AddUnknownWords(const TReplaceOptions &options, QTextStream &err)
 {
-    if (options.DictFile.isEmpty())
+    // The personal list is only read, and written, when asked for.
+    if (options.Dictionaries.Dicts.isEmpty() || !options.Dictionaries.Personal)
         return;
     if (!HunspellLoaded) {
         Fail(err, _("Error loading Hunspell library!"));
         return;
     }
+    QString message;
+    const QString dicFile = FindDictionary(options.Dictionaries.Dicts.value(0), message);
+    if (dicFile.isEmpty()) {
+        Fail(err, message);
+        return;
+    }
     TSpellCheck spellCheck;
     SetUpSpellCheck(spellCheck);
     try {
-        if (!LoadAndSelectDictionary(spellCheck, options.DictFile)) {
-            Fail(err, options.DictFile + QStringLiteral(": ") + _("Error reading dictionary file!"));
+        if (!spellCheck.LoadDictionary(dicFile, options.Dictionaries.DictLang) ||
+            !spellCheck.SelectDictionary(0)) {
+            Fail(err, dicFile + QStringLiteral(": ") + _("Error reading dictionary file!"));
             return;
         }
         for (const auto &[oldWord, newWord] : options.Pairs)
@@ -76,7 +85,12 @@ TReplaceOptions TReplaceOptions::Read(const QStringList &parameters)
 {
     TReplaceOptions options;
     ReadBatchParameters(parameters, options.PoFile, options.DictFile, [&](QString word) {
-        if (!ReadOptionValue(word, QString::fromLatin1(ReplaceOption)))
+        if (IsSwitchOption(word, QStringLiteral("ignore-case"))) {
+            options.IgnoreCase = true;
+            return;
+        }
+        if (options.Dictionaries.ReadSwitch(word) ||
+            !ReadOptionValue(word, QString::fromLatin1(ReplaceOption)))
             return;
         QPair<QString, QString> pair;
         if (SplitPair(word, pair) && !pair.first.isEmpty())
@@ -84,6 +98,7 @@ TReplaceOptions TReplaceOptions::Read(const QStringList &parameters)
         else
             options.Malformed = true;
     });
+    options.Dictionaries.SetDicts(options.DictFile);
     return options;
 }
 
@@ -128,7 +143,8 @@ TReplaceExitCode RunBatchReplace(const TReplaceOptions &options, QTextStream &ou
     for (TPoEntry *entry : entries) {
         bool changed = false;
         for (const auto &[oldWord, newWord] : options.Pairs) {
-            const qsizetype count = ReplaceWholeWord(entry->MsgStr, oldWord, newWord);
+            const qsizetype count = ReplaceWholeWord(
+                entry->MsgStr, oldWord, newWord, options.IgnoreCase ? rcIgnoreKeepCapital : rcExact);
             if (count == 0)
                 continue;
             replaced += count;
