@@ -59,6 +59,13 @@ QJsonObject JsonFinding(const TFinding &finding)
     };
 }
 
+// JSON text of a document. U+FEFF can only stand inside a string there; written as an escape, no
+// reader takes it for a byte-order mark and drops it (Qt's own reader does at a string's start).
+QByteArray JsonText(const QJsonDocument &document, QJsonDocument::JsonFormat format)
+{
+    return document.toJson(format).replace("\xEF\xBB\xBF", "\\ufeff");
+}
+
 } // namespace
 
 bool ParseReportFormat(const QString &name, TReportFormat &format)
@@ -132,10 +139,11 @@ void TFindingReport::Add(const TFinding &finding)
     case TReportFormat::rfGcc: {
         const int line = finding.GccLine > 0 ? finding.GccLine : finding.Line;
         const int column = finding.GccLine > 0 ? finding.GccColumn : finding.Column;
+        // A column needs its line in front, even one the tool could not tell (0).
         *FOut << finding.File;
-        if (line > 0)
+        if (line > 0 || column > 0)
             *FOut << ':' << line;
-        if (line > 0 && column > 0)
+        if (column > 0)
             *FOut << ':' << column;
         *FOut << ": " << finding.GccText << '\n';
         break;
@@ -166,7 +174,7 @@ void TFindingReport::AddJson(const TFinding &finding)
 {
     // Each object is written as it comes, so a long report is not held in memory.
     *FOut << (FCount == 1 ? "[\n" : ",\n")
-          << QJsonDocument(JsonFinding(finding)).toJson(QJsonDocument::Compact);
+          << JsonText(QJsonDocument(JsonFinding(finding)), QJsonDocument::Compact);
 }
 
 void TFindingReport::AddSarif(const TFinding &finding)
@@ -246,7 +254,7 @@ void TFindingReport::WriteSarif()
         {QStringLiteral("version"), QStringLiteral("2.1.0")},
         {QStringLiteral("runs"), QJsonArray{run}},
     };
-    *FOut << QJsonDocument(log).toJson(QJsonDocument::Indented);
+    *FOut << JsonText(QJsonDocument(log), QJsonDocument::Indented);
 }
 
 void TFindingReport::Finish()

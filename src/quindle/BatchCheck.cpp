@@ -1,7 +1,6 @@
 #include "BatchCheck.h"
 
 #include "BatchDictionaries.h"
-#include "EntryFilePositions.h"
 #include "MisspellingSearch.h"
 
 #include <FindingReport.h>
@@ -51,17 +50,6 @@ bool LoadCatalogue(const QString &poFile, TPoEntryList &list, QTextStream &err)
     return true;
 }
 
-/// A word the check found, in the text of its entry.
-struct TWordFinding {
-    const TPoEntry *Entry;
-    TEntryText Text;
-    int Column;
-    qsizetype Start;
-    qsizetype Length;
-    QString Word;
-    QStringList Suggestions;
-};
-
 /// Walks the translations, or the source texts, of the catalogue and collects the unknown words.
 void CollectFindings(TPoEntryList &list, const TCheckOptions &options, TWordRules rules,
                      TEntryText text, const TBatchDictionaries &dictionaries,
@@ -76,10 +64,9 @@ void CollectFindings(TPoEntryList &list, const TCheckOptions &options, TWordRule
     // A report reads best in file order; walking in it spares the sort by key.
     search.SetWalkOrder(woFile);
     for (bool ok = search.StartCheck(list); ok; ok = search.NextWord())
-        findings.append({search.CurEntry(), text, search.WordColumn(), search.WordStart(),
-                         search.WordLength(), search.LastWord(),
-                         options.Suggest ? dictionaries.Suggestions(search.LastWord())
-                                         : QStringList()});
+        findings.append(FindingOf(search, options.Suggest
+                                              ? dictionaries.Suggestions(search.LastWord())
+                                              : QStringList()));
 }
 
 TFinding ReportedFinding(const TWordFinding &found, const QString &poFile)
@@ -107,23 +94,24 @@ TFinding ReportedFinding(const TWordFinding &found, const QString &poFile)
     return finding;
 }
 
-void Report(const QList<TWordFinding> &findings, const TCheckOptions &options,
-            TReportFormat format, QTextStream &out)
+} // namespace
+
+void WriteCheckReport(const QList<TWordFinding> &findings, const QString &poFile,
+                      const QByteArray &fileBytes, TReportFormat format, QTextStream &out)
 {
     TFindingReport report(format, QStringLiteral("quindle"), out);
     report.DescribeRule(QStringLiteral("spelling"),
                         _("A word of a translation that no dictionary knows"));
-    if (!options.SourceDicts.isEmpty())
+    if (std::any_of(findings.begin(), findings.end(),
+                    [](const TWordFinding &found) { return found.Text == etMsgId; }))
         report.DescribeRule(QStringLiteral("source"),
                             _("A word of a source text that the source dictionary does not know"));
     // Where the words stand in the file is only asked for by the formats for programs.
     std::optional<TEntryFilePositions> positions;
-    if (format != TReportFormat::rfGcc) {
-        QFile file(options.PoFile);
-        positions.emplace(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
-    }
+    if (format != TReportFormat::rfGcc)
+        positions.emplace(fileBytes);
     for (const TWordFinding &found : findings) {
-        TFinding finding = ReportedFinding(found, options.PoFile);
+        TFinding finding = ReportedFinding(found, poFile);
         if (positions) {
             const TPoEntry &entry = *found.Entry;
             const TFilePosition at =
@@ -141,8 +129,6 @@ void Report(const QList<TWordFinding> &findings, const TCheckOptions &options,
                               : Format(_("Misspelled or unknown words found: %u"), found));
     report.Finish();
 }
-
-} // namespace
 
 TCheckOptions TCheckOptions::Read(const QStringList &parameters)
 {
@@ -167,6 +153,12 @@ TCheckOptions TCheckOptions::Read(const QStringList &parameters)
     });
     options.Dictionaries.SetDicts(options.DictFile);
     return options;
+}
+
+TWordFinding FindingOf(const TMisspellingSearch &search, const QStringList &suggestions)
+{
+    return {search.CurEntry(), search.WalkSources() ? etMsgId : etMsgStr, search.WordColumn(),
+            search.WordStart(), search.WordLength(), search.LastWord(), suggestions};
 }
 
 TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, QTextStream &out,
@@ -219,7 +211,13 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, Q
                          return std::tuple(a.Entry->IdLine, a.Text != etMsgId, a.Column) <
                                 std::tuple(b.Entry->IdLine, b.Text != etMsgId, b.Column);
                      });
-    Report(findings, options, format, out);
+    QByteArray fileBytes;
+    if (format != TReportFormat::rfGcc) {
+        QFile file(options.PoFile);
+        if (file.open(QIODevice::ReadOnly))
+            fileBytes = file.readAll();
+    }
+    WriteCheckReport(findings, options.PoFile, fileBytes, format, out);
     return findings.isEmpty() ? ceClean : ceMisspelled;
 }
 
@@ -228,27 +226,55 @@ QString UsageText()
     return _("Usage:\n"
              "  quindle [FILE.po]\n"
              "      Opens the window and checks FILE.po with the dictionary used last.\n"
-             "  quindle -check -dict:FILE.dic [-suggest] [-rules:plain] [-keep-source-words]\n"
-             "          FILE.po\n"
-             "      Lists the words of the translations in FILE.po that the dictionary does\n"
-             "      not know, one line FILE.po:LINE:COL: word each, without a window. LINE is\n"
-             "      the line of the entry's msgid, COL the word's column in the msgstr text\n"
-             "      (counted in characters from 1; line feeds count as one).\n"
-             "  quindle -replace:OLD=NEW [-replace:OLD2=NEW2 ...] [-dict:FILE.dic] FILE.po\n"
-             "      Replaces OLD by NEW wherever it is a whole word of a translation, saves\n"
-             "      FILE.po as it was but for the changed entries (the old file stays as\n"
-             "      FILE.po.bak) and lists every changed entry as FILE.po:LINE: OLD -> NEW.\n"
-             "      An = inside OLD or NEW is written \\=. With -dict, a NEW that the\n"
-             "      dictionary does not know goes into the personal word list. Exit code: 0\n"
-             "      when something was replaced, 3 when no OLD was found (nothing written),\n"
-             "      1 on errors, 2 for an incomplete command line.\n"
+             "  quindle -check -dict:NAME[,NAME2...] [options] FILE.po\n"
+             "      Lists the words of the translations in FILE.po that no dictionary\n"
+             "      knows, without a window. In the default format, one line\n"
+             "      FILE.po:LINE:COL: word each: LINE is the line of the entry's msgid, COL\n"
+             "      the word's column in the msgstr text (counted in characters from 1;\n"
+             "      line feeds count as one).\n"
+             "  quindle -replace:OLD=NEW [-replace:OLD2=NEW2 ...] [-ignore-case]\n"
+             "          [-dict:NAME -personal] FILE.po\n"
+             "      Replaces OLD, spelt as written, by NEW wherever it is a whole word of a\n"
+             "      translation, saves FILE.po as it was but for the changed entries (the old\n"
+             "      file stays as FILE.po.bak) and lists every changed entry as\n"
+             "      FILE.po:LINE: OLD -> NEW. -ignore-case also replaces OLD in other letter\n"
+             "      cases; where such a match begins with a capital and OLD does not, NEW gets\n"
+             "      a capital first letter. An = inside OLD or NEW is written \\=. With -dict\n"
+             "      and -personal, a NEW that the dictionary does not know goes into the\n"
+             "      personal word list. Exit code: 0 when something was replaced, 3 when no\n"
+             "      OLD was found (nothing written), 1 on errors, 2 for an incomplete command\n"
+             "      line.\n"
              "\n"
              "Options (names may be shortened, letter case does not matter):\n"
-             "  -dict:FILE.dic  Hunspell dictionary (FILE.aff beside it)\n"
+             "  -dict:NAME[,NAME2...]  Hunspell dictionaries: names such as de_DE, looked for\n"
+             "                  in $DICPATH, the hunspell folder of the XDG data folders,\n"
+             "                  /usr/share/hunspell and /usr/share/myspell, or paths of\n"
+             "                  .dic files (the .aff beside them). A word is right when\n"
+             "                  any of them knows it; suggestions come from the first\n"
+             "  -dict-lang:LANG language (such as fr_FR) of a dictionary whose file name and\n"
+             "                  .aff file name none; it names the personal word list\n"
+             "  -words:FILE     a project word list: UTF-8, one word a line, lines that\n"
+             "                  begin with # are comments; may be given more than once\n"
+             "  -personal       also reads the personal word list of each dictionary's\n"
+             "                  language, as the window does (the batch modes leave it out)\n"
+             "  -format:gcc     the default: FILE.po:LINE:COL: word lines and a summary\n"
+             "  -format:json    one JSON array with an object per word: file, line,\n"
+             "                  column, endColumn, rule, severity, message, word,\n"
+             "                  suggestions, msgid\n"
+             "  -format:sarif   a SARIF 2.1.0 log, for code scanning\n"
+             "  -format:github  GitHub Actions annotations (::warning file=...)\n"
+             "                  json, sarif and github give the line and column of the word\n"
+             "                  in the file\n"
              "  -suggest        adds the dictionary's suggestions to every word\n"
+             "  -fuzzy:check    checks fuzzy entries too (the default)\n"
+             "  -fuzzy:skip     leaves fuzzy entries out\n"
+             "  -source-dict:NAME[,NAME2...]  also checks the msgids with these\n"
+             "                  dictionaries; their words are reported with the rule\n"
+             "                  \"source\" (gcc: FILE.po:LINE:COL: msgid: word)\n"
              "  -rules:program  words as program texts hold them (the default): placeholders,\n"
-             "                  markup, addresses, paths, file names, options, key names and\n"
-             "                  identifiers are left out, accelerator marks removed\n"
+             "                  markup, addresses, paths, file names and patterns, options,\n"
+             "                  key names and identifiers are left out, accelerator marks\n"
+             "                  removed, keyword lists (a;b;c) checked word by word\n"
              "  -rules:plain    cuts words at blanks and hyphens only and leaves out numbers,\n"
              "                  words that begin with %, and single letters\n"
              "  -keep-source-words  also checks the words that stand in the msgid as they\n"
@@ -257,7 +283,6 @@ QString UsageText()
              "  --help          shows this text\n"
              "  --version       shows the program's version\n"
              "\n"
-             "The personal word list of the dictionary's language counts as known words.\n"
              "Exit code of the check: 0 when no unknown word was found, 1 when there were\n"
              "some, 2 when the check could not run.\n") +
            _("\n"

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "BatchParameters.h"
+#include "EntryFilePositions.h"
 
+#include <FindingReport.h>
 #include <QString>
 #include <QStringList>
 
 class QTextStream;
+class TMisspellingSearch;
+class TPoEntry;
 class TPoEntryList;
 
 /// The name of the batch switch: "-check" checks without a window.
@@ -38,6 +42,27 @@ struct TCheckOptions {
     /// Reads the parameters (without the program name); a later value wins.
     static TCheckOptions Read(const QStringList &parameters);
 };
+
+/// A word the check found, in the text of its entry.
+struct TWordFinding {
+    const TPoEntry *Entry;
+    TEntryText Text;
+    /// The gcc column: in the entry's text, from 1.
+    int Column;
+    /// Index and length of the word in the entry's MsgStr or MsgId.
+    qsizetype Start;
+    qsizetype Length;
+    QString Word;
+    QStringList Suggestions;
+};
+
+/// The word the search stands at, with its suggestions.
+TWordFinding FindingOf(const TMisspellingSearch &search, const QStringList &suggestions);
+
+/// Writes the findings of the check of poFile in format to out, with a summary; fileBytes are
+/// the contents of poFile, where the formats other than gcc find the places of the words.
+void WriteCheckReport(const QList<TWordFinding> &findings, const QString &poFile,
+                      const QByteArray &fileBytes, TReportFormat format, QTextStream &out);
 
 /// Exit codes of the batch check.
 enum TCheckExitCode { ceClean = 0, ceMisspelled = 1, ceError = 2 };

@@ -22,9 +22,11 @@ bool KeywordAt(const QString &line, qsizetype at, QLatin1StringView keyword)
     return QStringView(line).sliced(at).startsWith(keyword, Qt::CaseInsensitive);
 }
 
+// A U+FEFF that the decoder meets first is a character here: the reader has already passed over
+// the byte-order mark of a line.
 QString DecodedLine(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     // A catalogue in another charset: one character a byte keeps the columns of most of them.
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
@@ -58,8 +60,8 @@ QByteArray TEntryFilePositions::LineBytes(int line) const
     if (end > start && FBytes[end - 1] == '\r')
         --end;
     QByteArray bytes = FBytes.sliced(start, std::max<qsizetype>(0, end - start));
-    // The byte-order mark stands before the first line's keyword, not in its columns.
-    if (line == 1 && bytes.startsWith("\xEF\xBB\xBF"))
+    // The reader passes over a byte-order mark at the start of any line; it takes no column.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     return bytes;
 }
@@ -82,7 +84,7 @@ void TEntryFilePositions::MapString(int line, const QString &lineText, qsizetype
     auto flush = [&] {
         if (run.isEmpty())
             return;
-        QStringDecoder utf8(QStringDecoder::Utf8);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
         QString decoded = utf8.decode(run);
         if (utf8.hasError())
             decoded = QString::fromLatin1(run);
