@@ -1,4 +1,5 @@
 // Reading a catalogue: TPoEntryList's loading operations.
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "MappedFile.h"
@@ -56,10 +57,9 @@ TPoCommentLines CommentLines(QByteArrayView text, const TPoCharset &charset)
 int TPoEntryList::LoadFromFile(const QString &fileName, QString *syntaxError)
 {
     Clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EPoError(
-            Format(_("Cannot open the catalogue \"%s\": %s"), fileName, file.errorString()));
+    QFile file;
+    if (QString reason; !OpenNamedFile(file, fileName, QIODevice::ReadOnly, reason))
+        throw EPoError(Format(_("Cannot open the catalogue \"%s\": %s"), fileName, reason));
     // Without the layout nothing needs the bytes after the load: read through a mapping, they
     // are not copied, and the pages read are given back while the load goes on.
     if (!FKeepLayout)

@@ -12,6 +12,8 @@
 
 namespace {
 
+TChoicePopup *InstalledChoicePopup = nullptr;
+
 QMessageBox::StandardButton StandardButton(TDialogButton button)
 {
     switch (button) {
@@ -147,6 +149,24 @@ QString TQtDialogs::OpenFileName(QWidget *parent, const QString &title, const QS
                                  const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, title, folder, QtFileFilter(filter));
+}
+
+void SetChoicePopup(TChoicePopup *popup)
+{
+    InstalledChoicePopup = popup;
+}
+
+void TQtDialogs::ShowChoiceList(const QWidget *control, const QStringList &rows, int selected,
+                                TOnChoose onChoose)
+{
+    if (InstalledChoicePopup)
+        InstalledChoicePopup->Offer(control, rows, selected, std::move(onChoose));
+}
+
+void TQtDialogs::CloseChoiceList()
+{
+    if (InstalledChoicePopup)
+        InstalledChoicePopup->Withdraw();
 }
 
 void TQtDialogs::OpenHelp(const QString &target)

@@ -1,13 +1,14 @@
 #include "BatchExtraction.h"
 
 #include "CodePage.h"
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "OstrapinOptions.h"
+#include "ProgramStart.h"
 #include "ResourceStrings.h"
 #include "UserError.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace
@@ -47,17 +48,29 @@ void WarnSkipped(QTextStream &err, const TExtractResult &result)
 
 } // namespace
 
-TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &out,
-                                  QTextStream &err)
+TBatchExitCode CheckUsage(const TOstrapinOptions &options, QTextStream &err)
 {
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("ostrapin")),
+                    beUsage);
+    if (options.Files.size() > 1)
+        return Fail(err, OneFileMessage(options.Files, QStringLiteral("ostrapin")), beUsage);
     if (options.Script.isEmpty())
         return Fail(err, _("No script given. \"ostrapin --help\" shows how to call the program."),
                     beUsage);
-    const QFileInfo script(options.Script);
+    return beSuccess;
+}
+
+TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &out,
+                                  QTextStream &err)
+{
+    if (const TBatchExitCode usage = CheckUsage(options, err); usage != beSuccess)
+        return usage;
+    const QString script = AbsoluteFileName(options.Script);
     // A missing script would read as one without messages; in a build that is a mistake in
     // the command, so say what is wrong.
-    if (!script.exists())
-        return Fail(err, Format(_("File not found: %s"), script.absoluteFilePath()));
+    if (!IsExistingPath(options.Script))
+        return Fail(err, Format(_("File not found: %s"), script));
     const QString prefix = options.HasPrefix ? options.Prefix : QStringLiteral("en");
 
     try {
@@ -65,14 +78,14 @@ TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &
         const TScriptReadOptions reading =
             ScriptReadOptionsFor(codePage, options.InCodePage, !options.NoInclude);
         const TExtractResult result = ExtractResourceStrings(
-            script.absoluteFilePath(), prefix, options.OutName, codePage, reading);
+            script, prefix, options.OutName, codePage, reading);
         WarnSkipped(err, result);
         if (result.Count == 0) {
             Fail(err, result.StatusText);
             return Fail(err,
                         Format(_("No key in the [CustomMessages] section of \"%s\" begins with "
                                  "\"%s.\": give the language prefix of the keys with -prefix:xx."),
-                               script.absoluteFilePath(), prefix),
+                               script, prefix),
                         beNothingFound);
         }
         out << result.StatusText << Qt::endl;
@@ -106,11 +119,9 @@ QString UsageText()
              "  -incodepage:NAME  code page of script files without byte-order mark (default:\n"
              "                  UTF-8 when the file is valid UTF-8, else the unit's code page)\n"
              "  -noinclude      does not follow #include lines (in the window the setting\n"
-             "                  FollowIncludes=0 does the same)\n"
-             "  -lang:xx        language of the program's texts\n"
-             "  --help          shows this text\n"
-             "  --version       shows the program's version\n"
-             "\n"
+             "                  FollowIncludes=0 does the same)\n") +
+           CommonOptionsUsage() +
+           _("\n"
              "Every [CustomMessages] heading of the script and of the files it includes\n"
              "counts. A message with characters the code page cannot hold is reported as\n"
              "FILE:LINE: NAME: N characters not in CODEPAGE; the characters are written as \"?\".\n"

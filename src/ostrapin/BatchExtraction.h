@@ -20,5 +20,9 @@ enum TBatchExitCode {
 TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &out,
                                   QTextStream &err);
 
+/// beUsage, reported to err, for a command line that the batch modes cannot run: an unknown
+/// option, several scripts or none; else beSuccess.
+TBatchExitCode CheckUsage(const TOstrapinOptions &options, QTextStream &err);
+
 /// The usage of both modes, for --help.
 QString UsageText();

@@ -1,6 +1,7 @@
 #include "BatchTemplate.h"
 
 #include "CodePage.h"
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "OstrapinOptions.h"
@@ -8,7 +9,6 @@
 #include "ScriptTemplate.h"
 #include "UserError.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace
@@ -24,14 +24,13 @@ TBatchExitCode Fail(QTextStream &err, const QString &message, TBatchExitCode cod
 
 TBatchExitCode RunBatchTemplate(const TOstrapinOptions &options, QTextStream &out, QTextStream &err)
 {
-    if (options.Script.isEmpty())
-        return Fail(err, _("No script given. \"ostrapin --help\" shows how to call the program."),
-                    beUsage);
+    if (const TBatchExitCode usage = CheckUsage(options, err); usage != beSuccess)
+        return usage;
     if (options.Extract)
         return Fail(err, _("Give either -extract or -template."), beUsage);
-    const QFileInfo script(options.Script);
-    if (!script.exists())
-        return Fail(err, Format(_("File not found: %s"), script.absoluteFilePath()));
+    const QString script = AbsoluteFileName(options.Script);
+    if (!IsExistingPath(options.Script))
+        return Fail(err, Format(_("File not found: %s"), script));
     const QString source = options.HasSource ? options.Source : QStringLiteral("en");
 
     try {
@@ -42,7 +41,7 @@ TBatchExitCode RunBatchTemplate(const TOstrapinOptions &options, QTextStream &ou
         const TScriptReadOptions reading =
             ScriptReadOptionsFor(TCodePage::System(), scriptCodePage, !options.NoInclude);
         const TTemplateResult result = MakeScriptCatalogue(
-            script.absoluteFilePath(), source, options.HasPrefix ? options.Prefix : QString(),
+            script, source, options.HasPrefix ? options.Prefix : QString(),
             options.OutName, reading);
         for (const QString &note : result.Notes)
             Fail(err, note);
@@ -51,7 +50,7 @@ TBatchExitCode RunBatchTemplate(const TOstrapinOptions &options, QTextStream &ou
             return Fail(err,
                         Format(_("No key in the [CustomMessages] section of \"%s\" begins with "
                                  "\"%s.\": give the language of the texts with -source:xx."),
-                               script.absoluteFilePath(), source),
+                               script, source),
                         beNothingFound);
         }
         out << result.StatusText << Qt::endl;

@@ -1,6 +1,5 @@
 #include "OstrapinMain.h"
 
-#include "AboutBox.h"
 #include "AnchorLayout.h"
 #include "CodePage.h"
 #include "Dialogs.h"
@@ -9,25 +8,17 @@
 #include "HistoryCombo.h"
 #include "OstrapinOptions.h"
 #include "PathHelpers.h"
-#include "ProgramFolders.h"
-#include "ProgramInfo.h"
 #include "ResourceStrings.h"
 #include "ScriptTemplate.h"
-#include "TranslateComponent.h"
 #include "TextHelpers.h"
 #include "UserError.h"
-#include "WindowControls.h"
-#include "WindowSettings.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 
 namespace
 {
@@ -45,7 +36,8 @@ QString DefaultPasName(const QString &issName)
 
 } // namespace
 
-TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent) : QMainWindow(parent)
+TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent)
+    : TToolWindow(QStringLiteral("tools.html#isstrans"), parent)
 {
     CreateControls();
     FormCreate(parameters);
@@ -53,7 +45,6 @@ TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent) : QMainWindow
 
 void TfrmMain::CreateControls()
 {
-    setObjectName(QStringLiteral("frmMain"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     auto *client = new QWidget(this);
     auto *layout = new TAnchorLayout(QSize(511, 213), client);
@@ -68,48 +59,36 @@ void TfrmMain::CreateControls()
     laTitle->setWordWrap(true);
     layout->addWidget(laTitle, {10, 5, 491, 26}, akLeft | akTop | akRight);
 
-    Label2 = new QLabel(QStringLiteral(N_("Extract from iss script:")), client);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    layout->addWidget(Label2, {10, 40, 108, 13});
-    edIssFile = new QComboBox(client);
-    edIssFile->setObjectName(QStringLiteral("edIssFile"));
+    edIssFile = NamedControl<QComboBox>(client, "edIssFile");
     InitHistoryCombo(edIssFile);
-    Label2->setBuddy(edIssFile);
+    Label2 = CaptionLabel(client, "Label2", N_("Extract from iss script:"), edIssFile);
+    layout->addWidget(Label2, {10, 40, 108, 13});
     layout->addWidget(edIssFile, {10, 55, 461, 21}, akLeft | akTop | akRight);
     bbIssFile = PictureButton(client, "bbIssFile", paOpenFile, N_("Select iss file"));
     layout->addWidget(bbIssFile, {475, 53, 26, 26}, akTop | akRight);
 
-    Label1 = new QLabel(QStringLiteral(N_("Language prefix")), client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    layout->addWidget(Label1, {10, 85, 78, 13});
-    edLanguage = new QComboBox(client);
-    edLanguage->setObjectName(QStringLiteral("edLanguage"));
+    edLanguage = NamedControl<QComboBox>(client, "edLanguage");
     InitHistoryCombo(edLanguage);
     // A prefix is typed in full: completing "en" to a listed "english" would take another
     // language's messages.
     edLanguage->setCompleter(nullptr);
-    Label1->setBuddy(edLanguage);
+    Label1 = CaptionLabel(client, "Label1", N_("Language prefix"), edLanguage);
+    layout->addWidget(Label1, {10, 85, 78, 13});
     // Wide enough for prefixes such as "english" and "german".
     layout->addWidget(edLanguage, {10, 100, 95, 21});
 
-    laOutName = new QLabel(QStringLiteral(N_("Output file:")), client);
-    laOutName->setObjectName(QStringLiteral("laOutName"));
+    edOutName = NamedControl<QLineEdit>(client, "edOutName");
+    laOutName = CaptionLabel(client, "laOutName", N_("Output file:"), edOutName);
     layout->addWidget(laOutName, {110, 85, 60, 13});
-    edOutName = new QLineEdit(client);
-    edOutName->setObjectName(QStringLiteral("edOutName"));
-    laOutName->setBuddy(edOutName);
     layout->addWidget(edOutName, {110, 100, 361, 21}, akLeft | akTop | akRight);
     bbCopyName = PictureButton(client, "bbCopyName", paCopyName,
                                N_("Output file name from the script's name"));
     layout->addWidget(bbCopyName, {475, 98, 26, 26}, akTop | akRight);
 
-    laCodePage = new QLabel(QStringLiteral(N_("Code page:")), client);
-    laCodePage->setObjectName(QStringLiteral("laCodePage"));
-    layout->addWidget(laCodePage, {10, 127, 140, 13}, akLeft | akBottom);
-    edCodePage = new QComboBox(client);
-    edCodePage->setObjectName(QStringLiteral("edCodePage"));
+    edCodePage = NamedControl<QComboBox>(client, "edCodePage");
     edCodePage->setToolTip(QStringLiteral(N_("Code page of the unit")));
-    laCodePage->setBuddy(edCodePage);
+    laCodePage = CaptionLabel(client, "laCodePage", N_("Code page:"), edCodePage);
+    layout->addWidget(laCodePage, {10, 127, 140, 13}, akLeft | akBottom);
     layout->addWidget(edCodePage, {10, 142, 140, 21}, akLeft | akBottom);
 
     bbSave = PictureButton(client, "bbSave", paRun, N_("Extract strings from InnoSetup script"));
@@ -121,11 +100,9 @@ void TfrmMain::CreateControls()
                                   "translators"));
     bbTemplate->setText(QStringLiteral(N_("Make PO template")));
     layout->addWidget(bbTemplate, {155, 171, 236, 31}, akRight | akBottom);
-    btnHelp = PictureButton(client, "btnHelp", paHelp, N_("Help"));
+    CreateFrameButtons(client);
     layout->addWidget(btnHelp, {400, 135, 31, 31}, akRight | akBottom);
-    bbInfo = PictureButton(client, "bbInfo", paAbout, N_("About the program"));
     layout->addWidget(bbInfo, {435, 135, 31, 31}, akRight | akBottom);
-    bbExit = PictureButton(client, "bbExit", paExit, N_("Quit program"));
     layout->addWidget(bbExit, {470, 135, 31, 31}, akRight | akBottom);
 
     setCentralWidget(client);
@@ -134,44 +111,19 @@ void TfrmMain::CreateControls()
     statusBar()->setFixedHeight(19);
     resize(511, 232);
 
-    connect(bbIssFile, &QPushButton::clicked, this,
-            GuardedHandler(this, &TfrmMain::bbIssFileClick));
-    connect(edIssFile, &QComboBox::activated, this,
-            GuardedHandler(this, &TfrmMain::edIssFileSelect));
-    connect(edLanguage, &QComboBox::activated, this,
-            GuardedHandler(this, &TfrmMain::edLanguageCloseUp));
-    connect(edCodePage, &QComboBox::activated, this,
-            GuardedHandler(this, &TfrmMain::edCodePageSelect));
+    OnClick(bbIssFile, &TfrmMain::bbIssFileClick);
+    connect(edIssFile, &QComboBox::activated, this, Guarded(&TfrmMain::edIssFileSelect));
+    connect(edLanguage, &QComboBox::activated, this, Guarded(&TfrmMain::edLanguageCloseUp));
+    connect(edCodePage, &QComboBox::activated, this, Guarded(&TfrmMain::edCodePageSelect));
     connect(edOutName, &QLineEdit::textEdited, this, [this] { FOutNameTyped = true; });
-    connect(bbCopyName, &QPushButton::clicked, this,
-            GuardedHandler(this, &TfrmMain::bbCopyNameClick));
-    connect(bbSave, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbSaveClick));
-    connect(bbTemplate, &QPushButton::clicked, this,
-            GuardedHandler(this, &TfrmMain::bbTemplateClick));
-    connect(btnHelp, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::btnHelpClick));
-    connect(bbInfo, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbInfoClick));
-    connect(bbExit, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbExitClick));
+    OnClick(bbCopyName, &TfrmMain::bbCopyNameClick);
+    OnClick(bbSave, &TfrmMain::bbSaveClick);
+    OnClick(bbTemplate, &TfrmMain::bbTemplateClick);
 }
 
 void TfrmMain::FormCreate(const QStringList &parameters)
 {
-    TranslateComponent(this);
-    // The application title is the start of the window's caption; as Qt's display name it
-    // would be appended to every caption a second time.
-    const QString title = _("Convert CustomMessages from iss to pas");
-
-    const TProgramFolders folders = InitProgramFolders(true);
-    AppPath = folders.AppPath;
-    UserPath = folders.UserPath;
-    ProgPath = folders.ProgPath;
-
-    const TProgramVersion version = SuiteProgramVersion(title);
-    ProgVersName = version.VersName;
-    ProgVersDate = version.VersDate;
-    setWindowTitle(ProgVersName);
-
-    IniName = SettingsFileName(AppPath);
-    ReadSettings();
+    ReadSettings(OpenFrame(_("Convert CustomMessages from iss to pas")));
 
     PasName.clear();
     ReadCommandLine(parameters);
@@ -184,9 +136,8 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     InitCodePageCombo(edCodePage, CodePage);
 }
 
-void TfrmMain::ReadSettings()
+void TfrmMain::ReadSettings(const TSettingsFile &settings)
 {
-    const TSettingsFile settings = ReadWindowSettings(IniName, *this);
     IssName = settings.ReadString(Config, QStringLiteral("LastFile"), QString());
     LangId = settings.ReadString(Config, QStringLiteral("LastLanguage"), QStringLiteral("en"));
     FCodePageSetting = settings.ReadString(Config, QStringLiteral("Codepage"), QString());
@@ -213,38 +164,21 @@ void TfrmMain::ReadCommandLine(const QStringList &parameters)
         IssName = QFileInfo(options.Script).absoluteFilePath();
 }
 
-void TfrmMain::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (FShown)
-        return;
-    FShown = true;
-    // Once the window is on the screen, so that the file dialog opens over it.
-    QTimer::singleShot(0, this, [this] { RunGuarded([this] { FormShow(); }); });
-}
-
 void TfrmMain::FormShow()
 {
     if (!QFileInfo(IssName).isFile())
         SelectIssFile();
 }
 
-void TfrmMain::closeEvent(QCloseEvent *event)
-{
-    FormClose();
-    event->accept();
-}
-
 void TfrmMain::FormClose()
 {
-    WriteWindowSettings(IniName, *this, [this](TSettingsFile &settings) {
+    WriteSettings([this](TSettingsFile &settings) {
         settings.WriteString(Config, QStringLiteral("LastFile"), IssName);
         settings.WriteString(Config, QStringLiteral("LastLanguage"), LangId);
         settings.WriteString(Config, QStringLiteral("Codepage"), FCodePageSetting);
         SaveComboHistory(settings, IssFilesSection, edIssFile, false, 0);
         SaveComboHistory(settings, LanguagesSection, edLanguage, false, 0);
     });
-    CloseHelpWindows();
 }
 
 bool TfrmMain::SelectIssFile()
@@ -365,19 +299,4 @@ void TfrmMain::bbTemplateClick()
         ShowStatusText(statusBar(), error.message());
         ErrorDialog(error.message());
     }
-}
-
-void TfrmMain::btnHelpClick()
-{
-    ShowHelp(QStringLiteral("tools.html#isstrans"));
-}
-
-void TfrmMain::bbInfoClick()
-{
-    ShowAboutBox(ProgVersName, ProgVersDate);
-}
-
-void TfrmMain::bbExitClick()
-{
-    close();
 }

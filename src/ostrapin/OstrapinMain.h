@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QMainWindow>
+#include "ToolWindow.h"
+
 #include <QStringList>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 struct TExtractResult;
 
 /// Ostrapin's window: choose an Inno Setup script, a language prefix and an output name, and
 /// extract the script's custom messages of that language into a Pascal unit.
-class TfrmMain : public QMainWindow
+class TfrmMain : public TToolWindow
 {
     Q_OBJECT
 
@@ -20,12 +20,6 @@ public:
     explicit TfrmMain(const QStringList &parameters, QWidget *parent = nullptr);
 
     // The window's state, as its handlers change it.
-    QString ProgVersName;
-    QString ProgVersDate;
-    QString AppPath;
-    QString UserPath;
-    QString IniName;
-    QString ProgPath;
     QString IssName;
     QString LangId;
     QString PasName;
@@ -36,16 +30,14 @@ public:
     bool FollowIncludes = true;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void FormShow() override;
+    void FormClose() override;
 
 private:
     void CreateControls();
     void FormCreate(const QStringList &parameters);
-    void ReadSettings();
+    void ReadSettings(const TSettingsFile &settings);
     void ReadCommandLine(const QStringList &parameters);
-    void FormShow();
-    void FormClose();
 
     bool SelectIssFile();
     /// Makes path the script; the output name follows it unless the user typed one.
@@ -64,9 +56,6 @@ private:
     void bbSaveClick();
     /// Writes the PO template of the messages of the language in the prefix box.
     void bbTemplateClick();
-    void btnHelpClick();
-    void bbInfoClick();
-    void bbExitClick();
 
     QLabel *laTitle = nullptr;
     QLabel *Label2 = nullptr;
@@ -81,12 +70,8 @@ private:
     QComboBox *edCodePage = nullptr;
     QPushButton *bbSave = nullptr;
     QPushButton *bbTemplate = nullptr;
-    QPushButton *btnHelp = nullptr;
-    QPushButton *bbInfo = nullptr;
-    QPushButton *bbExit = nullptr;
     /// "Config"/"Codepage" as stored; changed by a choice in edCodePage.
     QString FCodePageSetting;
     /// The output name was typed (or given with -out), so choosing a script keeps it.
     bool FOutNameTyped = false;
-    bool FShown = false;
 };

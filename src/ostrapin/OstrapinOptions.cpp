@@ -6,14 +6,14 @@
 TOstrapinOptions TOstrapinOptions::Read(const QStringList &parameters)
 {
     TOstrapinOptions options;
-    for (const QString &parameter : parameters) {
-        if (parameter.isEmpty())
-            continue;
-        if (!IsSwitchWord(parameter)) {
-            options.Script = parameter;
-            continue;
-        }
-        QString word = parameter.mid(1);
+    const TCommandLine commandLine = SplitCommandLine(parameters);
+    for (const QString &file : commandLine.Files)
+        if (!file.isEmpty())
+            options.Files << file;
+    if (!options.Files.isEmpty())
+        options.Script = options.Files.last();
+    for (QString word : commandLine.Options) {
+        const QString option = u'-' + word;
         if (ReadOptionValue(word, QStringLiteral("prefix"))) {
             options.HasPrefix = true;
             options.Prefix = word;
@@ -35,6 +35,8 @@ TOstrapinOptions TOstrapinOptions::Read(const QStringList &parameters)
             options.Template = true;
         } else if (IsSwitchOption(word, QString::fromLatin1(NoIncludeSwitch))) {
             options.NoInclude = true;
+        } else if (!IsCommonOption(word) && options.UnknownOption.isEmpty()) {
+            options.UnknownOption = option;
         }
     }
     return options;

@@ -14,7 +14,7 @@ inline constexpr char NoIncludeSwitch[] = "noinclude";
 /// Ostrapin's own command-line arguments: the script, the options "prefix", "out", "codepage",
 /// "incodepage" and "source", the batch switches "extract" and "template" and the switch
 /// "noinclude". Option names may be shortened and written in any letter case (an empty name,
-/// as in ":de", is "prefix"); other options are ignored.
+/// as in ":de", is "prefix"). "--" ends the options.
 struct TOstrapinOptions {
     bool Extract = false;
     bool Template = false;
@@ -32,6 +32,11 @@ struct TOstrapinOptions {
     bool NoInclude = false;
     /// The last non-empty parameter that is not an option, as given (empty when there is none).
     QString Script;
+    /// Every non-empty parameter that is not an option, in order.
+    QStringList Files;
+    /// The first option that is neither Ostrapin's nor one of every program's, with its "-";
+    /// the window ignores it, the batch modes refuse it.
+    QString UnknownOption;
 
     /// Reads the parameters (without the program name) in order; a later value wins.
     static TOstrapinOptions Read(const QStringList &parameters);

@@ -1,14 +1,14 @@
 #include "ResourceStrings.h"
 
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "PascalSource.h"
 #include "PathHelpers.h"
+#include "SafeWrite.h"
 #include "UserError.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace
@@ -41,17 +41,6 @@ QList<TCharacterLoss> CharacterLosses(const QList<TResourceString> &strings,
             losses.append({string.File, string.Line, string.Name, lost});
     }
     return losses;
-}
-
-void WriteUnit(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    // Unbuffered: a buffered QSaveFile does not notice a write that fails when its buffer is
-    // flushed (a full disk) and puts the truncated file in place of the old one.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
-        && file.commit())
-        return;
-    throw EUserError(Format(_("Cannot create file \"%s\". %s"), path, file.errorString()));
 }
 
 } // namespace
@@ -145,8 +134,7 @@ TExtractResult ExtractResourceStrings(const QString &scriptPath, const QString &
     }
 
     const QString outPath = ResourceUnitPath(scriptPath, outName);
-    const QFileInfo scriptInfo(scriptPath);
-    if (QFileInfo(outPath) == scriptInfo)
+    if (IsSameFile(outPath, scriptPath))
         throw EUserError(Format(_("The unit would replace the script \"%s\"."), scriptPath));
 
     const QString unitName = RemoveExtension(ExtractFileName(outPath));
@@ -156,7 +144,7 @@ TExtractResult ExtractResourceStrings(const QString &scriptPath, const QString &
         bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
     else
         bytes = codePage.Encode(text, &result.LostCharacters);
-    WriteUnit(outPath, bytes);
+    WriteFileSafely(outPath, bytes);
 
     result.Count = int(collected.Strings.size());
     result.OutPath = outPath;

@@ -1,5 +1,6 @@
 #include "ScriptReader.h"
 
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "PathHelpers.h"
@@ -150,12 +151,12 @@ void ReadScriptLines(TReadState &state, const QString &file, const QString &text
 
 void ReadScriptFile(TReadState &state, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EScriptError(Format(_("Cannot open file \"%s\". %s"), path, file.errorString()));
+    QFile file;
+    if (QString reason; !OpenNamedFile(file, path, QIODevice::ReadOnly, reason))
+        throw EScriptError(Format(_("Cannot open file \"%s\". %s"), path, reason));
     const QString text = DecodeScriptBytes(file.readAll(), state.Options);
     file.close();
-    ReadScriptLines(state, QFileInfo(path).absoluteFilePath(), text);
+    ReadScriptLines(state, AbsoluteFileName(path), text);
 }
 
 } // namespace
@@ -185,9 +186,9 @@ QString DecodeScriptBytes(const QByteArray &bytes, const TScriptReadOptions &opt
 QList<TScriptMessage> ReadScriptMessages(const QString &scriptPath,
                                          const TScriptReadOptions &options, QStringList *notes)
 {
-    if (!QFile::exists(scriptPath))
+    if (!IsExistingPath(scriptPath))
         return {};
-    TReadState state{options, ExtractFilePath(QFileInfo(scriptPath).absoluteFilePath()), notes,
+    TReadState state{options, ExtractFilePath(AbsoluteFileName(scriptPath)), notes,
                      {}, false, {}};
     ReadScriptFile(state, scriptPath);
     return std::move(state.Messages);

@@ -1,6 +1,5 @@
 #include "PelmoraMain.h"
 
-#include "AboutBox.h"
 #include "CodePage.h"
 #include "Conversion.h"
 #include "Dialogs.h"
@@ -11,16 +10,9 @@
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
 #include "PoFileLoad.h"
-#include "ProgramFolders.h"
-#include "ProgramInfo.h"
 #include "TextHelpers.h"
-#include "TranslateComponent.h"
 #include "UserError.h"
-#include "WindowControls.h"
-#include "WindowSettings.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -58,7 +50,8 @@ QString ReplaceLanguage(const QString &path, const QString &from, const QString 
 
 } // namespace
 
-TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent) : QMainWindow(parent)
+TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent)
+    : TToolWindow(QStringLiteral("tools.html#isstrans"), parent)
 {
     CreateControls();
     FormCreate(parameters);
@@ -68,7 +61,6 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateControls()
 {
-    setObjectName(QStringLiteral("frmMain"));
     auto *client = new QWidget(this);
     setCentralWidget(client);
 
@@ -79,46 +71,32 @@ void TfrmMain::CreateControls()
     bold.setBold(true);
     laTitle->setFont(bold);
 
-    Label2 = new QLabel(QStringLiteral(N_("Read from po file:")), client);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    edPoFile = new QComboBox(client);
-    edPoFile->setObjectName(QStringLiteral("edPoFile"));
+    edPoFile = NamedControl<QComboBox>(client, "edPoFile");
     InitHistoryCombo(edPoFile);
     edPoFile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Label2->setBuddy(edPoFile);
+    Label2 = CaptionLabel(client, "Label2", N_("Read from po file:"), edPoFile);
     bbPoFile = PictureButton(client, "bbPoFile", paOpenFile, N_("Open po file"));
 
-    Label1 = new QLabel(QStringLiteral(N_("Language prefix")), client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    edLanguage = new QComboBox(client);
-    edLanguage->setObjectName(QStringLiteral("edLanguage"));
+    edLanguage = NamedControl<QComboBox>(client, "edLanguage");
     InitHistoryCombo(edLanguage);
     // A prefix is typed in full: completing "en" to a listed "english" would take another
     // language's messages.
     edLanguage->setCompleter(nullptr);
     // Wide enough for prefixes such as "english" and "german".
     edLanguage->setMinimumContentsLength(8);
-    Label1->setBuddy(edLanguage);
-    laOutName = new QLabel(QStringLiteral(N_("Output file:")), client);
-    laOutName->setObjectName(QStringLiteral("laOutName"));
-    edOutName = new QLineEdit(client);
-    edOutName->setObjectName(QStringLiteral("edOutName"));
-    laOutName->setBuddy(edOutName);
+    Label1 = CaptionLabel(client, "Label1", N_("Language prefix"), edLanguage);
+    edOutName = NamedControl<QLineEdit>(client, "edOutName");
+    laOutName = CaptionLabel(client, "laOutName", N_("Output file:"), edOutName);
     bbCopyName =
         PictureButton(client, "bbCopyName", paCopyName, N_("Output file name from the po file name"));
 
     bbConvert = PictureButton(client, "bbConvert", paRun, "");
     bbConvert->setText(QStringLiteral(N_("Convert strings")));
     bbConvert->setDefault(true);
-    laCodePage = new QLabel(QStringLiteral(N_("Code page:")), client);
-    laCodePage->setObjectName(QStringLiteral("laCodePage"));
-    edCodePage = new QComboBox(client);
-    edCodePage->setObjectName(QStringLiteral("edCodePage"));
+    edCodePage = NamedControl<QComboBox>(client, "edCodePage");
     edCodePage->setToolTip(QStringLiteral(N_("Code page of the output file")));
-    laCodePage->setBuddy(edCodePage);
-    btnHelp = PictureButton(client, "btnHelp", paHelp, N_("Help"));
-    bbInfo = PictureButton(client, "bbInfo", paAbout, N_("About the program"));
-    bbExit = PictureButton(client, "bbExit", paExit, N_("Quit program"));
+    laCodePage = CaptionLabel(client, "laCodePage", N_("Code page:"), edCodePage);
+    CreateFrameButtons(client);
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -162,40 +140,18 @@ void TfrmMain::LayOutControls(QWidget *client)
 
 void TfrmMain::ConnectHandlers()
 {
-    connect(bbPoFile, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbPoFileClick));
-    connect(edPoFile, &QComboBox::activated, this,
-            GuardedHandler(this, &TfrmMain::edPoFileCloseUp));
-    connect(edLanguage, &QComboBox::activated, this,
-            GuardedHandler(this, &TfrmMain::edLanguageCloseUp));
-    connect(edCodePage, &QComboBox::activated, this,
-            GuardedHandler(this, &TfrmMain::edCodePageSelect));
+    OnClick(bbPoFile, &TfrmMain::bbPoFileClick);
+    connect(edPoFile, &QComboBox::activated, this, Guarded(&TfrmMain::edPoFileCloseUp));
+    connect(edLanguage, &QComboBox::activated, this, Guarded(&TfrmMain::edLanguageCloseUp));
+    connect(edCodePage, &QComboBox::activated, this, Guarded(&TfrmMain::edCodePageSelect));
     connect(edOutName, &QLineEdit::textEdited, this, [this] { FOutNameTyped = true; });
-    connect(bbCopyName, &QPushButton::clicked, this,
-            GuardedHandler(this, &TfrmMain::bbCopyNameClick));
-    connect(bbConvert, &QPushButton::clicked, this,
-            GuardedHandler(this, &TfrmMain::bbConvertClick));
-    connect(btnHelp, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::btnHelpClick));
-    connect(bbInfo, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbInfoClick));
-    connect(bbExit, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbExitClick));
+    OnClick(bbCopyName, &TfrmMain::bbCopyNameClick);
+    OnClick(bbConvert, &TfrmMain::bbConvertClick);
 }
 
 void TfrmMain::FormCreate(const QStringList &parameters)
 {
-    TranslateComponent(this);
-    // The application title is the start of the window's caption; as Qt's display name it
-    // would be appended to every caption a second time.
-    const QString title = _("Convert strings from po to iss");
-    const TProgramFolders folders = InitProgramFolders(true);
-    AppPath = folders.AppPath;
-    UserPath = folders.UserPath;
-    ProgPath = folders.ProgPath;
-    const TProgramVersion version = SuiteProgramVersion(title);
-    ProgVersName = version.VersName;
-    ProgVersDate = version.VersDate;
-    setWindowTitle(ProgVersName);
-
-    IniName = SettingsFileName(AppPath);
-    const TSettingsFile settings = ReadWindowSettings(IniName, *this);
+    const TSettingsFile settings = OpenFrame(_("Convert strings from po to iss"));
     PoFile = settings.ReadString(ConfigSection, QStringLiteral("LastFile"), QString());
     const QString folderName = LastFolderName(ExtractFilePath(PoFile));
     LangId = settings.ReadString(ConfigSection, QStringLiteral("LastLanguage"),
@@ -232,15 +188,6 @@ void TfrmMain::ReadCommandLine(const QStringList &parameters)
     }
 }
 
-void TfrmMain::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!FShown) {
-        FShown = true;
-        RunGuarded([this] { FormShow(); });
-    }
-}
-
 void TfrmMain::FormShow()
 {
     if (QFileInfo(PoFile).isFile())
@@ -249,15 +196,9 @@ void TfrmMain::FormShow()
         edPoFile->clearEditText();
 }
 
-void TfrmMain::closeEvent(QCloseEvent *event)
-{
-    FormClose();
-    event->accept();
-}
-
 void TfrmMain::FormClose()
 {
-    WriteWindowSettings(IniName, *this, [this](TSettingsFile &settings) {
+    WriteSettings([this](TSettingsFile &settings) {
         settings.WriteString(ConfigSection, QStringLiteral("LastFile"), PoFile);
         settings.WriteString(ConfigSection, QStringLiteral("LastLanguage"), LangId);
         settings.WriteString(ConfigSection, QStringLiteral("Codepage"), FCodePageSetting);
@@ -265,7 +206,6 @@ void TfrmMain::FormClose()
         SaveComboHistory(settings, QStringLiteral("Languages"), edLanguage, false, 0);
     });
     PoList.reset();
-    CloseHelpWindows();
 }
 
 bool TfrmMain::LoadPoFile()
@@ -368,19 +308,4 @@ void TfrmMain::bbConvertClick()
     ShowStatusText(StatusBar, ConversionStatusText(result));
     if (!result.Losses.isEmpty())
         WarningDialog(CharacterLossWarning(result.Losses, result.CodePageName));
-}
-
-void TfrmMain::btnHelpClick()
-{
-    ShowHelp(QStringLiteral("tools.html#isstrans"));
-}
-
-void TfrmMain::bbInfoClick()
-{
-    ShowAboutBox(ProgVersName, ProgVersDate);
-}
-
-void TfrmMain::bbExitClick()
-{
-    close();
 }

@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QMainWindow>
+#include "ToolWindow.h"
+
 #include <QStringList>
 #include <memory>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QStatusBar;
 class TPoEntryList;
 
 /// Pelmora's window: choose a po file, a language prefix and an output name, and convert the
 /// catalogue into Inno Setup custom-message lines.
-class TfrmMain : public QMainWindow
+class TfrmMain : public TToolWindow
 {
     Q_OBJECT
 
@@ -23,20 +23,14 @@ public:
     ~TfrmMain() override;
 
     // The window's state, as its handlers change it.
-    QString ProgVersName;
-    QString ProgVersDate;
-    QString AppPath;
-    QString UserPath;
-    QString IniName;
-    QString ProgPath;
     QString PoFile;
     QString LangId;
     QString OutName;
     std::unique_ptr<TPoEntryList> PoList;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void FormShow() override;
+    void FormClose() override;
 
 private:
     void CreateControls();
@@ -44,8 +38,6 @@ private:
     void ConnectHandlers();
     void FormCreate(const QStringList &parameters);
     void ReadCommandLine(const QStringList &parameters);
-    void FormShow();
-    void FormClose();
 
     bool LoadPoFile();
     bool SelectPoFile();
@@ -60,9 +52,6 @@ private:
     void edCodePageSelect(int index);
     void bbCopyNameClick();
     void bbConvertClick();
-    void btnHelpClick();
-    void bbInfoClick();
-    void bbExitClick();
 
     QLabel *laTitle = nullptr;
     QLabel *Label2 = nullptr;
@@ -76,9 +65,6 @@ private:
     QLabel *laCodePage = nullptr;
     QComboBox *edCodePage = nullptr;
     QPushButton *bbConvert = nullptr;
-    QPushButton *btnHelp = nullptr;
-    QPushButton *bbInfo = nullptr;
-    QPushButton *bbExit = nullptr;
     QStatusBar *StatusBar = nullptr;
 
     /// "Config"/"Codepage": the code page of the output; the system's when empty.
@@ -88,5 +74,4 @@ private:
     bool FHasCodePageOption = false;
     /// The output name was typed (or given with -out), so choosing a po file keeps it.
     bool FOutNameTyped = false;
-    bool FShown = false;
 };

@@ -1,13 +1,17 @@
 #include "BatchCheck.h"
 
 #include "BatchDictionaries.h"
+#include "BatchParameters.h"
+#include "FileNames.h"
 #include "MisspellingSearch.h"
+#include "ProgramStart.h"
 
 #include <FindingReport.h>
 #include <Format.h>
 #include <Gettext.h>
 #include <HunspellLib.h>
 #include <PoEntryList.h>
+#include <PoError.h>
 #include <ProgramStart.h>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +33,7 @@ TCheckExitCode Fail(QTextStream &err, const QString &message)
 
 bool LoadCatalogue(const QString &poFile, TPoEntryList &list, QTextStream &err)
 {
-    if (!QFileInfo(poFile).isFile()) {
+    if (!IsExistingFile(poFile)) {
         Fail(err, Format(_("File not found: %s"), poFile));
         return false;
     }
@@ -37,10 +41,8 @@ bool LoadCatalogue(const QString &poFile, TPoEntryList &list, QTextStream &err)
         QString reason;
         const int line = list.LoadFromFile(poFile, &reason);
         if (line > 0) {
-            QString message = Format(_("Error in line %u of po file!"), line);
-            if (!reason.isEmpty())
-                message += u' ' + reason;
-            Fail(err, poFile + u':' + QString::number(line) + QStringLiteral(": ") + message);
+            Fail(err, poFile + u':' + QString::number(line) + QStringLiteral(": ") +
+                          SyntaxErrorText(line, reason));
             return false;
         }
     } catch (const EUserError &error) {
@@ -69,6 +71,12 @@ void CollectFindings(TPoEntryList &list, const TCheckOptions &options, TWordRule
                                               : QStringList()));
 }
 
+QString SummaryText(int found)
+{
+    return found == 0 ? _("No misspelled words found!")
+                      : Format(_("Misspelled or unknown words found: %u"), found);
+}
+
 TFinding ReportedFinding(const TWordFinding &found, const QString &poFile)
 {
     TFinding finding;
@@ -94,18 +102,14 @@ TFinding ReportedFinding(const TWordFinding &found, const QString &poFile)
     return finding;
 }
 
-} // namespace
-
-void WriteCheckReport(const QList<TWordFinding> &findings, const QString &poFile,
-                      const QByteArray &fileBytes, TReportFormat format, QTextStream &out)
+void AddCheckFindings(TFindingReport &report, const QList<TWordFinding> &findings,
+                      const QString &poFile, const QByteArray &fileBytes)
 {
-    TFindingReport report(format, QStringLiteral("quindle"), out);
-    report.DescribeRule(QStringLiteral("spelling"),
-                        _("A word of a translation that no dictionary knows"));
     if (std::any_of(findings.begin(), findings.end(),
                     [](const TWordFinding &found) { return found.Text == etMsgId; }))
         report.DescribeRule(QStringLiteral("source"),
                             _("A word of a source text that the source dictionary does not know"));
+    const TReportFormat format = report.Format();
     // Where the words stand in the file is only asked for by the formats for programs.
     std::optional<TEntryFilePositions> positions;
     if (format != TReportFormat::rfGcc)
@@ -124,16 +128,30 @@ void WriteCheckReport(const QList<TWordFinding> &findings, const QString &poFile
         }
         report.Add(finding);
     }
-    const int found = int(findings.size());
-    report.Summary(found == 0 ? _("No misspelled words found!")
-                              : Format(_("Misspelled or unknown words found: %u"), found));
+}
+
+void DescribeCheckRules(TFindingReport &report)
+{
+    report.DescribeRule(QStringLiteral("spelling"),
+                        _("A word of a translation that no dictionary knows"));
+}
+
+} // namespace
+
+void WriteCheckReport(const QList<TWordFinding> &findings, const QString &poFile,
+                      const QByteArray &fileBytes, TReportFormat format, QTextStream &out)
+{
+    TFindingReport report(format, QStringLiteral("quindle"), out);
+    DescribeCheckRules(report);
+    AddCheckFindings(report, findings, poFile, fileBytes);
+    report.Summary(SummaryText(int(findings.size())));
     report.Finish();
 }
 
 TCheckOptions TCheckOptions::Read(const QStringList &parameters)
 {
     TCheckOptions options;
-    ReadBatchParameters(parameters, options.PoFile, options.DictFile, [&](QString word) {
+    const TBatchParameters read = ReadBatchParameters(parameters, [&](QString word) {
         if (IsSwitchOption(word, QString::fromLatin1(CheckSwitch)))
             options.Check = true;
         else if (ReadOptionValue(word, QStringLiteral("rules")))
@@ -149,11 +167,52 @@ TCheckOptions TCheckOptions::Read(const QStringList &parameters)
         else if (ReadOptionValue(word, QStringLiteral("source-dict")))
             options.SourceDicts = word.split(u',', Qt::SkipEmptyParts);
         else
-            options.Dictionaries.ReadSwitch(word);
+            return options.Dictionaries.ReadSwitch(word);
+        return true;
     });
+    options.PoFiles = read.PoFiles;
+    options.PoFile = read.PoFiles.value(0);
+    options.DictFile = read.DictFile;
+    options.UnknownOption = read.UnknownOption;
     options.Dictionaries.SetDicts(options.DictFile);
     return options;
 }
+
+namespace
+{
+
+/// Checks one catalogue and adds its findings to the report.
+TCheckExitCode CheckCatalogue(const QString &poFile, const TCheckOptions &options,
+                              TWordRules rules, const TBatchDictionaries &dictionaries,
+                              const TBatchDictionaries &sourceDictionaries, TPoEntryList &list,
+                              TFindingReport &report, QTextStream &err)
+{
+    if (!LoadCatalogue(poFile, list, err))
+        return ceError;
+    QList<TWordFinding> findings;
+    CollectFindings(list, options, rules, etMsgStr, dictionaries, findings);
+    if (!options.SourceDicts.isEmpty())
+        CollectFindings(list, options, rules, etMsgId, sourceDictionaries, findings);
+    // By line, the msgid's words before the translation's, then by column.
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const TWordFinding &a, const TWordFinding &b) {
+                         return std::tuple(a.Entry->IdLine, a.Text != etMsgId, a.Column) <
+                                std::tuple(b.Entry->IdLine, b.Text != etMsgId, b.Column);
+                     });
+    QByteArray fileBytes;
+    if (report.Format() != TReportFormat::rfGcc) {
+        QFile file(poFile);
+        if (file.open(QIODevice::ReadOnly))
+            fileBytes = file.readAll();
+    }
+    AddCheckFindings(report, findings, poFile, fileBytes);
+    // With several files, each summary says which file it is about.
+    const QString summary = SummaryText(int(findings.size()));
+    report.Summary(options.PoFiles.size() > 1 ? poFile + QStringLiteral(": ") + summary : summary);
+    return findings.isEmpty() ? ceClean : ceMisspelled;
+}
+
+} // namespace
 
 TWordFinding FindingOf(const TMisspellingSearch &search, const QStringList &suggestions)
 {
@@ -164,10 +223,12 @@ TWordFinding FindingOf(const TMisspellingSearch &search, const QStringList &sugg
 TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, QTextStream &out,
                              QTextStream &err)
 {
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("quindle")));
     if (options.Dictionaries.Dicts.isEmpty())
         return Fail(err, _("No dictionary given: name one with -dict:NAME or -dict:FILE.dic, "
                            "such as -dict:de_DE or -dict:/usr/share/hunspell/de_DE.dic."));
-    if (options.PoFile.isEmpty())
+    if (options.PoFiles.isEmpty())
         return Fail(err, _("No po file given. \"quindle --help\" shows how to call the program."));
     TWordRules rules = wrProgram;
     if (!ReadWordRules(options.Rules, rules))
@@ -197,28 +258,17 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, Q
     // The check never saves the catalogue.
     list.SetKeepLayout(false);
     if (!dictionaries.Load(options.Dictionaries, err) ||
-        (!options.SourceDicts.isEmpty() && !sourceDictionaries.Load(sourceOptions, err)) ||
-        !LoadCatalogue(options.PoFile, list, err))
+        (!options.SourceDicts.isEmpty() && !sourceDictionaries.Load(sourceOptions, err)))
         return ceError;
 
-    QList<TWordFinding> findings;
-    CollectFindings(list, options, rules, etMsgStr, dictionaries, findings);
-    if (!options.SourceDicts.isEmpty())
-        CollectFindings(list, options, rules, etMsgId, sourceDictionaries, findings);
-    // By line, the msgid's words before the translation's, then by column.
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const TWordFinding &a, const TWordFinding &b) {
-                         return std::tuple(a.Entry->IdLine, a.Text != etMsgId, a.Column) <
-                                std::tuple(b.Entry->IdLine, b.Text != etMsgId, b.Column);
-                     });
-    QByteArray fileBytes;
-    if (format != TReportFormat::rfGcc) {
-        QFile file(options.PoFile);
-        if (file.open(QIODevice::ReadOnly))
-            fileBytes = file.readAll();
-    }
-    WriteCheckReport(findings, options.PoFile, fileBytes, format, out);
-    return findings.isEmpty() ? ceClean : ceMisspelled;
+    TFindingReport report(format, QStringLiteral("quindle"), out);
+    DescribeCheckRules(report);
+    TCheckExitCode worst = ceClean;
+    for (const QString &poFile : options.PoFiles)
+        worst = std::max(worst, CheckCatalogue(poFile, options, rules, dictionaries,
+                                               sourceDictionaries, list, report, err));
+    report.Finish();
+    return worst;
 }
 
 QString UsageText()
@@ -279,10 +329,9 @@ QString UsageText()
              "                  words that begin with %, and single letters\n"
              "  -keep-source-words  also checks the words that stand in the msgid as they\n"
              "                  are (names and terms), which program rules leave out\n"
-             "  -lang:xx        language of the program's texts\n"
-             "  --help          shows this text\n"
-             "  --version       shows the program's version\n"
-             "\n"
+             ) +
+           CommonOptionsUsage() +
+           _("\n"
              "Exit code of the check: 0 when no unknown word was found, 1 when there were\n"
              "some, 2 when the check could not run.\n") +
            _("\n"
@@ -290,6 +339,10 @@ QString UsageText()
              "  WalkOrder=file  the check goes through the entries in the order of the file\n"
              "                  (default)\n"
              "  WalkOrder=key   ... in the order of their source texts (msgid)\n"
+             "  WordRules=program  the window reads words as program texts hold them\n"
+             "                  (default); WordRules=plain cuts at blanks and hyphens only\n"
+             "  SkipSourceWords=1  the window leaves out words that stand in the msgid\n"
+             "                  (default); SkipSourceWords=0 checks them too\n"
              "  KeepLayout=1    saving changes only the changed entries of the file (default)\n"
              "  KeepLayout=0    saving writes the whole catalogue in the order of the file,\n"
              "                  with CR LF line ends\n");

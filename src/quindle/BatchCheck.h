@@ -38,6 +38,10 @@ struct TCheckOptions {
     QStringList SourceDicts;
     /// The first parameter that is not an option, as given.
     QString PoFile;
+    /// Every parameter that is not an option: the catalogues to check, in order.
+    QStringList PoFiles;
+    /// The first option, with its "-", that the check does not know.
+    QString UnknownOption;
 
     /// Reads the parameters (without the program name); a later value wins.
     static TCheckOptions Read(const QStringList &parameters);
@@ -67,12 +71,13 @@ void WriteCheckReport(const QList<TWordFinding> &findings, const QString &poFile
 /// Exit codes of the batch check.
 enum TCheckExitCode { ceClean = 0, ceMisspelled = 1, ceError = 2 };
 
-/// Spell-checks the translations of options.PoFile with the dictionaries and word lists of
+/// Spell-checks the translations of each of options.PoFiles with the dictionaries and word lists of
 /// options, without a window, and reports every unknown word in options.Format to out (in gcc:
 /// "FILE.po:LINE:COL: word", with " -> " and the suggestions when asked, and a summary), failures
 /// to err. In gcc LINE is the line of the entry's msgid and COL the word's 1-based column in the
 /// msgstr text; the other formats give the word's line and column in the file. The catalogue is
-/// loaded into list; the check writes no personal word list.
+/// loaded into list; the check writes no personal word list. With several files, each gcc and
+/// github summary names its file; the exit code is the worst of the files'.
 TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list, QTextStream &out,
                              QTextStream &err);
 

@@ -327,7 +327,7 @@ private slots:
         QTest::newRow("an output folder that does not exist")
             << ""
             << "missing/Texts"
-            << "Cannot create file \"%1/missing/Texts.pas\".";
+            << "Cannot write \"%1/missing/Texts.pas\":";
         QTest::newRow("an unknown code page") << "-codepage:no-such-page"
                                               << ""
                                               << "Unknown code page: \"no-such-page\"";
@@ -374,29 +374,46 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
-    void controlsFollowTheirAnchors()
+    void staysUsableWhenResized_data()
     {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("at the designed size") << QSize(511, 232);
+        QTest::newRow("wider") << QSize(900, 232);
+        QTest::newRow("taller") << QSize(511, 500);
+        QTest::newRow("asked to be smaller than designed") << QSize(300, 150);
+    }
+
+    void staysUsableWhenResized()
+    {
+        QFETCH(QSize, size);
         TfrmMain window({FScript});
         ShowWindow(window);
         auto *issFile = Control<QComboBox>(&window, "edIssFile");
-        auto *issButton = Control<QPushButton>(&window, "bbIssFile");
+        const int designedWidth = issFile->width();
+        ResizeWindow(window, size);
+        QVERIFY(window.width() >= 511 && window.height() >= 232);
+        const QStringList faults = LayoutFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        // A wider window shows more of the script's path; the prefix box holds a long prefix.
+        QCOMPARE(issFile->width() > designedWidth, window.width() > 511);
         auto *language = Control<QComboBox>(&window, "edLanguage");
-        auto *save = Control<QPushButton>(&window, "bbSave");
-        auto *makeTemplate = Control<QPushButton>(&window, "bbTemplate");
-        QCOMPARE(issFile->geometry(), QRect(10, 55, 461, 21));
-        QCOMPARE(issButton->geometry(), QRect(475, 53, 26, 26));
-        QCOMPARE(save->geometry(), QRect(155, 135, 236, 31));
-        QCOMPARE(makeTemplate->geometry(), QRect(155, 171, 236, 31));
-
-        window.resize(window.width() + 100, window.height() + 40);
-        QCoreApplication::processEvents();
-
-        QCOMPARE(issFile->geometry(), QRect(10, 55, 561, 21));
-        QCOMPARE(issButton->geometry(), QRect(575, 53, 26, 26));
-        QCOMPARE(language->geometry(), QRect(10, 100, 95, 21));
         QVERIFY(language->fontMetrics().horizontalAdvance("english") < language->width() - 30);
-        QCOMPARE(save->geometry(), QRect(255, 175, 236, 31));
-        QCOMPARE(makeTemplate->geometry(), QRect(255, 211, 236, 31));
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        issFile->setFocus();
+        // Every control once, from the script down the window to the buttons that act on what
+        // was filled in.
+        QStringList round = TabRound(window);
+        QCOMPARE(round.takeLast(), "edIssFile");
+        round.prepend("edIssFile");
+        QStringList sorted = round;
+        sorted.sort();
+        QCOMPARE(sorted, (QStringList{"bbCopyName", "bbExit", "bbInfo", "bbIssFile", "bbSave",
+                                      "bbTemplate", "btnHelp", "edCodePage", "edIssFile",
+                                      "edLanguage", "edOutName"}));
+        QVERIFY(round.indexOf("edOutName") < round.indexOf("bbSave"));
+        QVERIFY(round.indexOf("edLanguage") < round.indexOf("bbSave"));
     }
 
     void theTemplateButtonTakesThePrefixAsTheSourceLanguage()

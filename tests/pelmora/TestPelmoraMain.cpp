@@ -420,6 +420,38 @@ private slots:
         QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(), QString());
     }
 
+    void staysUsableWhenResized_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("at the designed size") << QSize(511, 196);
+        QTest::newRow("wider and taller") << QSize(900, 400);
+        QTest::newRow("as small as the window lets itself be") << QSize(10, 10);
+    }
+
+    void staysUsableWhenResized()
+    {
+        QFETCH(QSize, size);
+        TfrmMain window({Path("po/fr/setup.po")});
+        ShowWindow(window);
+        ResizeWindow(window, size);
+        const QStringList faults = LayoutFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Control<QWidget>(&window, "edPoFile")->setFocus();
+        // Every control once, the fields before the button that acts on them.
+        QStringList round = TabRound(window);
+        QCOMPARE(round.takeLast(), "edPoFile");
+        round.prepend("edPoFile");
+        QStringList sorted = round;
+        sorted.sort();
+        QCOMPARE(sorted, (QStringList{"bbConvert", "bbCopyName", "bbExit", "bbInfo", "bbPoFile",
+                                      "btnHelp", "edCodePage", "edLanguage", "edOutName",
+                                      "edPoFile"}));
+        QVERIFY(round.indexOf("edOutName") < round.indexOf("bbConvert"));
+    }
+
     void helpAboutAndExit()
     {
         TfrmMain window({});

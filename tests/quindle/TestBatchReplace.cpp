@@ -39,6 +39,8 @@ class TestBatchReplace : public QObject
 private slots:
     void readsOptions();
     void replacesWholeWordsInTranslations();
+    void countsInTheSummary_data();
+    void countsInTheSummary();
     void reportsNothingFound();
     void reportsIncompleteCommandLine();
     void letterCase_data();
@@ -77,6 +79,28 @@ void TestBatchReplace::replacesWholeWordsInTranslations()
                                    .replace("\"%d Farbe\"", "\"%d Farbton\"")
                                    .replace("a=b", "c"));
     QCOMPARE(ReadTestFile(po + QStringLiteral(".bak")), Catalogue);
+}
+
+void TestBatchReplace::countsInTheSummary_data()
+{
+    QTest::addColumn<QStringList>("replacements");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("one word in one entry") << QStringList{"-replace:Farbenlehre=x"}
+                                           << "1 replacement in 1 entry.";
+    QTest::newRow("two words in one entry")
+        << QStringList{"-replace:Farben=x", "-replace:a\\=b=c"} << "2 replacements in 1 entry.";
+}
+
+void TestBatchReplace::countsInTheSummary()
+{
+    QFETCH(QStringList, replacements);
+    QFETCH(QString, summary);
+    QTemporaryDir folder;
+    const QString po = folder.filePath(QStringLiteral("de.po"));
+    WriteTestFile(po, Catalogue);
+    const TRun run = Run(replacements << po);
+    QCOMPARE(run.Code, int(reReplaced));
+    QCOMPARE(run.Out.section(u'\n', -2, -2), summary);
 }
 
 void TestBatchReplace::reportsNothingFound()

@@ -9,7 +9,6 @@
 
 #ifdef VANTEREL_TOOL_QUINDLE
 #include "HunspellLib.h"
-#include "ListSelectDlg.h"
 #endif
 
 #include <QApplication>
@@ -43,6 +42,8 @@ public:
         return QString();
     }
 
+    void ShowChoiceList(const QWidget *, const QStringList &, int, TOnChoose) override {}
+    void CloseChoiceList() override {}
     void OpenHelp(const QString &) override {}
     void CloseHelp() override {}
 };
@@ -92,10 +93,6 @@ int main(int argc, char **argv)
     SetDialogs(&dialogs);
 
     TfrmMain frmMain(QCoreApplication::arguments().mid(2));
-#ifdef VANTEREL_TOOL_QUINDLE
-    TListSelectDialog listSelectDialog;
-    ListSelectDialog = &listSelectDialog;
-#endif
     frmMain.show();
     bool saved = false;
     // The windows load their files when they are first shown, some of them a moment later.
@@ -107,9 +104,6 @@ int main(int argc, char **argv)
         QCoreApplication::quit();
     });
     application.exec();
-#ifdef VANTEREL_TOOL_QUINDLE
-    ListSelectDialog = nullptr;
-#endif
     SetDialogs(nullptr);
     return saved && dialogs.Messages == 0 ? 0 : 1;
 }
