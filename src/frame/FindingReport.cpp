@@ -2,6 +2,7 @@
 
 #include "Format.h"
 #include "Gettext.h"
+#include "VersionInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -240,8 +241,11 @@ void TFindingReport::WriteSarif()
         rules.append(rule);
     }
     QJsonObject driver{{QStringLiteral("name"), FToolName}, {QStringLiteral("rules"), rules}};
-    const QString version =
-        FToolVersion.isEmpty() ? QCoreApplication::applicationVersion() : FToolVersion;
+    QString version = FToolVersion;
+    if (version.isEmpty())
+        version = ProgramVersionInfo.Version;
+    if (version.isEmpty())
+        version = QCoreApplication::applicationVersion();
     if (!version.isEmpty())
         driver.insert(QStringLiteral("version"), version);
     const QJsonObject run{
