@@ -10,6 +10,7 @@
 #include "PoEntryList.h"
 #include "UserError.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <utility>
 
@@ -29,7 +30,7 @@ QString ConversionOutputPath(const QString &poFile, const QString &outName)
     QString name = EnsureExtension(outName, QStringLiteral("txt"));
     if (!name.isEmpty() && RemoveExtension(ExtractFileName(name)).isEmpty())
         name = ExtractFilePath(name) + DefaultOutName(poFile);
-    return AddPath(ExtractFilePath(poFile), name);
+    return QDir::isAbsolutePath(name) ? name : AddPath(ExtractFilePath(poFile), name);
 }
 
 QString ConversionBackupPath(const QString &outputPath)

@@ -36,18 +36,6 @@ const QByteArray Catalogue = "msgid \"\"\n"
                              "msgid \"Gamma\"\n"
                              "msgstr \"Fensster\"\n";
 
-// Opens the box's list and clicks one of its rows, as a user does.
-void ChooseFromList(QComboBox *box, int row)
-{
-    box->showPopup();
-    QAbstractItemView *list = box->view();
-    QTRY_VERIFY(list->isVisible());
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!list->isVisible());
-    QCoreApplication::processEvents();
-}
-
 // Opens the box's list and closes it again with Escape.
 void OpenAndEscapeList(QComboBox *box)
 {

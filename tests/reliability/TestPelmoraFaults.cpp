@@ -158,7 +158,6 @@ private slots:
         TfrmMain window(arguments);
         window.show();
         QCoreApplication::processEvents();
-        const QString status = window.findChild<QStatusBar *>("StatusBar")->currentMessage();
         FDialogs->Clear();
         window.findChild<QPushButton *>("bbConvert")->click();
 
@@ -166,7 +165,8 @@ private slots:
         const QString message = FDialogs->Messages[0].Text;
         QVERIFY2(message.contains(Path(named)), qPrintable(message));
         qInfo().noquote() << "The user reads:" << message;
-        QCOMPARE(window.findChild<QStatusBar *>("StatusBar")->currentMessage(), status);
+        // The status line tells the same, in place of what an earlier action left there.
+        QCOMPARE(window.findChild<QStatusBar *>("StatusBar")->currentMessage(), message);
         QCOMPARE(before.Changes(), QStringList());
         QCOMPARE(before.NewFiles(), QStringList());
         window.close();
