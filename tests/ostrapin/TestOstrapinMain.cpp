@@ -310,14 +310,39 @@ private slots:
         QVERIFY(!QFile::exists(Path("setup.pas")));
     }
 
-    void aPositionOutsideEveryScreenIsMovedIntoTheWorkArea()
+    // The stored place is that of the window's inside; the title bar above it must lie wholly
+    // in the work area, or the window could not be moved by it.
+    void theTitleBarStaysOnTheScreen_data()
     {
-        WriteSettings("[Config]\nLeft=-9000\nTop=9000\n");
-        TfrmMain window({FScript});
+        QTest::addColumn<QPoint>("stored"); // Left, Top
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("inside the work area: kept") << QPoint(40, 60) << false;
+        QTest::newRow("outside every screen") << QPoint(-9000, 9000) << true;
+        QTest::newRow("the title bar above the top of the screen") << QPoint(40, -20) << true;
+        QTest::newRow("half the title bar above the top of the screen") << QPoint(40, 10) << true;
+    }
+
+    void theTitleBarStaysOnTheScreen()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(bool, moved);
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY2(area.contains(window.pos()), qPrintable(QStringLiteral("%1,%2")
-                                                             .arg(window.pos().x())
-                                                             .arg(window.pos().y())));
+        WriteSettings(QStringLiteral("[Config]\nLeft=%1\nTop=%2\n")
+                          .arg(stored.x() + area.left())
+                          .arg(stored.y() + area.top())
+                          .toUtf8());
+        TfrmMain window({FScript});
+        ShowWindow(window);
+        const QPoint inside = window.geometry().topLeft();
+        QVERIFY2(area.contains(QRect(inside - QPoint(0, 30), QSize(window.width(), 30))),
+                 qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+        QCOMPARE(inside != stored + area.topLeft(), moved);
+
+        // What is stored is what the next start restores.
+        window.setGeometry(QRect(area.topLeft() + QPoint(70, 90), window.size()));
+        window.close();
+        TfrmMain again({FScript});
+        QCOMPARE(again.geometry().topLeft(), area.topLeft() + QPoint(70, 90));
     }
 
     void failuresReplaceTheStatus_data()

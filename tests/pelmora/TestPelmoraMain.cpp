@@ -143,7 +143,8 @@ private slots:
         {
             TfrmMain window({});
             ShowWindow(window);
-            QCOMPARE(window.pos(), QPoint(30, 40));
+            // The place of the window's inside, below the title bar.
+            QCOMPARE(window.geometry().topLeft(), QPoint(30, 40));
             QCOMPARE(window.PoFile, Path("po/lang/setup.po"));
             QCOMPARE(window.LangId, "pt");
             auto *edPoFile = Control<QComboBox>(&window, "edPoFile");
@@ -152,7 +153,7 @@ private slots:
             QCOMPARE(ComboItems(Control<QComboBox>(&window, "edLanguage")),
                      QStringList({"pt", "de", "fr"}));
             QCOMPARE(window.PoList->TotalEntries(), 2);
-            window.move(50, 60);
+            window.setGeometry(QRect(QPoint(50, 60), window.size()));
             window.close();
         }
         TMemIniFile stored(FSettingsFile);

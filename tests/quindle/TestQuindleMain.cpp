@@ -598,7 +598,7 @@ void TestQuindleMain::settingsAndHistories()
                   "\nLastPo=" + FPo.toUtf8() + "\n[Translations]\nHistory0=" + FPo.toUtf8() +
                   "\n[Dictionaries]\nHistory0=" + FDic.toUtf8() + "\nHistory5=/x/en_US.dic\n");
     auto window = Open();
-    QCOMPARE(window->pos(), QPoint(44, 33));
+    QCOMPARE(window->geometry().topLeft(), QPoint(44, 33));
     QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"teh"_s);
     auto *edDictionary = Control<TCloseUpComboBox>(window.get(), "edDictionary");
     QCOMPARE(edDictionary->count(), 2);
@@ -611,7 +611,7 @@ void TestQuindleMain::settingsAndHistories()
     QCOMPARE(FDialogs->FileRequests.front().Title, u"Select po file for spell checking"_s);
     QCOMPARE(FDialogs->FileRequests.front().Filter, u"po files|*.po|all|*.*"_s);
     QCOMPARE(window->windowTitle(), other);
-    window->move(55, 66);
+    window->setGeometry(QRect(QPoint(55, 66), window->size()));
     Close(window);
 
     const TSettingsFile settings(FIni);
