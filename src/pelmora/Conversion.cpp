@@ -11,6 +11,8 @@
 #include "SafeWrite.h"
 #include "UserError.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <utility>
 
 QString ConversionOutputPath(const QString &poFile, const QString &outName)
@@ -18,7 +20,7 @@ QString ConversionOutputPath(const QString &poFile, const QString &outName)
     QString name = EnsureExtension(outName, QStringLiteral("txt"));
     if (!name.isEmpty() && RemoveExtension(ExtractFileName(name)).isEmpty())
         name = ExtractFilePath(name) + DefaultOutName(poFile);
-    return AddPath(ExtractFilePath(poFile), name);
+    return QDir::isAbsolutePath(name) ? name : AddPath(ExtractFilePath(poFile), name);
 }
 
 QString ConversionBackupPath(const QString &outputPath)

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QComboBox;
+class TCloseUpComboBox;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
@@ -41,24 +42,30 @@ private:
 
     bool LoadPoFile();
     bool SelectPoFile();
-    /// Makes path the po file; the output name follows it unless the user typed one.
+    /// Makes path the po file; the output name follows it unless the user typed one, and the
+    /// prefix box takes the language of its folder (de/Setup.po).
     void SetPoFile(const QString &path);
     /// Takes a path typed or pasted into the po file box.
     void TakeTypedPoFile();
 
     void bbPoFileClick();
-    void edPoFileCloseUp(int index);
-    void edLanguageCloseUp(int index);
+    /// The prefix of the lines: the box's, or where the box is empty the catalogue's language
+    /// (PoFileLanguage); when the two differ, the user is asked. False when nothing may be
+    /// written.
+    bool TakePrefix();
+
+    void edPoFileCloseUp();
+    void edLanguageCloseUp();
     void edCodePageSelect(int index);
     void bbCopyNameClick();
     void bbConvertClick();
 
     QLabel *laTitle = nullptr;
     QLabel *Label2 = nullptr;
-    QComboBox *edPoFile = nullptr;
+    TCloseUpComboBox *edPoFile = nullptr;
     QPushButton *bbPoFile = nullptr;
     QLabel *Label1 = nullptr;
-    QComboBox *edLanguage = nullptr;
+    TCloseUpComboBox *edLanguage = nullptr;
     QLabel *laOutName = nullptr;
     QLineEdit *edOutName = nullptr;
     QPushButton *bbCopyName = nullptr;

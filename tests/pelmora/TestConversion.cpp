@@ -132,6 +132,8 @@ void TestConversion::outputPaths_data()
         << u"iss/de.txt"_qs << u"/po/de/iss/de.txt"_qs << u"/po/de/iss/de.~txt"_qs;
     QTest::newRow("a name that is only an extension takes the po file's name")
         << u".txt"_qs << u"/po/de/Setup.txt"_qs << u"/po/de/Setup.~txt"_qs;
+    QTest::newRow("an absolute name as it stands")
+        << u"/home/me/out/Out"_qs << u"/home/me/out/Out.txt"_qs << u"/home/me/out/Out.~txt"_qs;
     QTest::newRow("also in a folder")
         << u"iss/."_qs << u"/po/de/iss/Setup.txt"_qs << u"/po/de/iss/Setup.~txt"_qs;
 }
