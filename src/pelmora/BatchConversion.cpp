@@ -118,5 +118,9 @@ QString UsageText()
              "  pelmora -convert -codepage:utf-8 po/de/Setup.po\n"
              "      writes po/de/Setup.txt with lines such as de.LaunchProgram=Text, one for\n"
              "      each entry with the comments \"#. CustomMessages:LaunchProgram\" and\n"
-             "      \"#: Setup.iss:18\", in the order of these line numbers.\n");
+             "      \"#: Setup.iss:18\", in the order of these line numbers.\n") +
+           _("\n"
+             "-convert takes one po file and refuses several with exit code 2, as it refuses\n"
+             "an option that it does not know. \"--\" ends the options, so that FILE.po may\n"
+             "begin with \"-\".\n");
 }

@@ -23,7 +23,10 @@ QString UsageText()
              "Loads the catalogue IN and writes it to OUT, in the order of IN or, with\n"
              "--key-order, in the order of the first lines of the msgids. With\n"
              "--keep-layout, OUT is IN as it was read, but for the entries that changed.\n"
-             "--help shows this text, --version the program's version.\n");
+             "--help shows this text, --version the program's version.\n") +
+           _("\"--\" ends the options, so that IN or OUT may begin with \"-\". Exit code: 0\n"
+             "when OUT was written, 1 when IN could not be read or OUT not written, 2 for a\n"
+             "command line with an unknown option or not exactly two files.\n");
 }
 
 } // namespace
@@ -36,7 +39,8 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList arguments = CommandLineParameters(argc, argv);
-    if (const TRunMode mode = RunModeOf(arguments, QString()); mode == rmHelp || mode == rmVersion) {
+    if (const TRunMode mode = RunModeOf(arguments, QString());
+        mode == rmHelp || mode == rmVersion) {
         WriteProgramInfo(mode, QStringLiteral("poresave"), UsageText(), out);
         return 0;
     }
