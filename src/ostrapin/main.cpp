@@ -8,6 +8,7 @@
 #include "WindowModule.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 int main(int argc, char **argv)
@@ -19,8 +20,6 @@ int main(int argc, char **argv)
     if (mode == rmWindow)
         return RunWindowModule(VANTEREL_WINDOW_MODULE, QStringLiteral("Ostrapin"), argc, argv);
 
-    if (mode == rmBatch)
-        RestartWithHugePages(argv);
     // --help, --version, -extract and -template: no window, so no display is needed.
     QCoreApplication application(argc, argv);
     StartProgram(QStringLiteral("Ostrapin"));
@@ -28,6 +27,9 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     if (mode == rmBatch) {
         const TOstrapinOptions options = TOstrapinOptions::Read(parameters);
+        // The messages of a script and the unit made of them take about four times its size,
+        // until the run ends.
+        const THeapReserve reserve(std::size_t(QFileInfo(options.Script).size()) * 4);
         return options.Template ? RunBatchTemplate(options, out, err)
                                 : RunBatchExtraction(options, out, err);
     }
