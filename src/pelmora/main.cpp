@@ -1,6 +1,5 @@
 #include "BatchConversion.h"
 #include "Gettext.h"
-#include "HeapPages.h"
 #include "PelmoraOptions.h"
 #include "PoCatalogueUntilExit.h"
 #include "ProgramInfo.h"
@@ -17,8 +16,6 @@ int main(int argc, char **argv)
     if (mode == rmWindow)
         return RunWindowModule(VANTEREL_WINDOW_MODULE, QStringLiteral("Pelmora"), argc, argv);
 
-    if (mode == rmBatch)
-        RestartWithHugePages(argv);
     // Help, version and batch conversion need no display.
     QCoreApplication application(argc, argv);
     StartProgram(QStringLiteral("Pelmora"));
