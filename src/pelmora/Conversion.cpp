@@ -5,12 +5,14 @@
 #include "FileWithBackup.h"
 #include "Format.h"
 #include "Gettext.h"
+#include "LineCheck.h"
 #include "PathHelpers.h"
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
 #include "UserError.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -23,6 +25,21 @@ bool IsSameFile(const QString &a, const QString &b)
 }
 
 } // namespace
+
+bool TConversionResult::HasProblems() const
+{
+    return std::any_of(Findings.cbegin(), Findings.cend(),
+                       [](const TFinding &finding) { return finding.Severity != u"note"; });
+}
+
+QList<TFinding> TConversionResult::AllFindings() const
+{
+    QList<TFinding> all = Findings + CharacterLossFindings(Losses, CodePageName);
+    std::stable_sort(all.begin(), all.end(), [](const TFinding &a, const TFinding &b) {
+        return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column;
+    });
+    return all;
+}
 
 QString ConversionOutputPath(const QString &poFile, const QString &outName)
 {
@@ -76,23 +93,49 @@ QByteArray TCustomMessageEncoder::Finish(qsizetype &lostCharacters)
     return std::exchange(FBytes, QByteArray());
 }
 
-QList<TCharacterLoss> CustomMessageLosses(const QString &langId, const TPoEntryList &list,
+QList<TCharacterLoss> CustomMessageLosses(const TLineStyle &style, const TPoEntryList &list,
                                           const QString &poFile, const TCodePage &codePage)
 {
     QList<TCharacterLoss> losses;
-    TMessagePlace place;
-    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry)) {
-        if (!ReadMessagePlace(*entry, place))
-            continue;
+    ForEachCustomMessage(style, list, [&](const TCustomMessage &message) {
         qsizetype lost = 0;
-        codePage.Encode(langId + u'.' + place.Name + u'=' + CustomMessageText(*entry), &lost);
+        codePage.Encode(message.Line, &lost);
         if (lost > 0)
-            losses.append({poFile, entry->IdLine, place.Name, lost});
-    }
+            losses.append({poFile, message.Entry.IdLine, message.Name().toString(), lost});
+    });
     return losses;
 }
 
-TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryList &list,
+namespace
+{
+
+/// The lines of list in codePage, and in result what they lost and how many entries had no
+/// translation.
+QByteArray EncodeCustomMessages(const TLineStyle &style, const TPoEntryList &list,
+                                const QString &poFile, const TCodePage &codePage,
+                                TConversionResult &result)
+{
+    result.CodePageName = codePage.Name();
+    result.Untranslated = style.Untranslated;
+    TCustomMessageEncoder encoder(codePage);
+    TLineCheck check(poFile);
+    result.UntranslatedCount =
+        ForEachCustomMessage(style, list, [&encoder, &check](const TCustomMessage &message) {
+            encoder.Add(message.Line);
+            check.Add(message);
+        });
+    result.Findings = check.Findings();
+    result.Count = encoder.Count();
+    qsizetype lost = 0;
+    QByteArray bytes = encoder.Finish(lost);
+    if (lost > 0)
+        result.Losses = CustomMessageLosses(style, list, poFile, codePage);
+    return bytes;
+}
+
+} // namespace
+
+TConversionResult ConvertToCustomMessages(const TLineStyle &style, const TPoEntryList &list,
                                           const QString &poFile, const QString &outName,
                                           const TCodePage &codePage)
 {
@@ -100,21 +143,22 @@ TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryL
         throw EUserError(_("No output file name given."));
     TConversionResult result;
     result.OutputPath = ConversionOutputPath(poFile, outName);
-    result.CodePageName = codePage.Name();
     const QString backupPath = ConversionBackupPath(result.OutputPath);
     // Only a po file named like its own output or backup gets here; it must survive.
     if (IsSameFile(poFile, result.OutputPath) || IsSameFile(poFile, backupPath))
         throw EUserError(Format(_("The po file \"%s\" would be overwritten: choose another "
                                   "output file name."),
                                 poFile));
+    const QByteArray bytes = EncodeCustomMessages(style, list, poFile, codePage, result);
+    WriteFileWithBackup(result.OutputPath, backupPath, bytes);
+    return result;
+}
 
-    TCustomMessageEncoder encoder(codePage);
-    ForEachCustomMessage(langId, list, [&encoder](const QString &line) { encoder.Add(line); });
-    result.Count = encoder.Count();
-    qsizetype lost = 0;
-    WriteFileWithBackup(result.OutputPath, backupPath, encoder.Finish(lost));
-    if (lost > 0)
-        result.Losses = CustomMessageLosses(langId, list, poFile, codePage);
+TConversionResult CheckCustomMessages(const TLineStyle &style, const TPoEntryList &list,
+                                      const QString &poFile, const TCodePage &codePage)
+{
+    TConversionResult result;
+    EncodeCustomMessages(style, list, poFile, codePage, result);
     return result;
 }
 
@@ -122,5 +166,32 @@ QString ConversionStatusText(const TConversionResult &result)
 {
     return Format(NGettext("%u string written to \"%s\"", "%u strings written to \"%s\"",
                            static_cast<unsigned long>(result.Count)),
-                  result.Count, result.OutputPath);
+                  result.Count, result.OutputPath) +
+           UntranslatedCountText(result);
+}
+
+QString UntranslatedCountText(const TConversionResult &result)
+{
+    const TUntranslatedCount &count = result.UntranslatedCount;
+    const auto entries = static_cast<unsigned long>(count.Untranslated + count.Fuzzy);
+    if (entries == 0)
+        return QString();
+    switch (result.Untranslated) {
+    case unEmpty:
+        return Format(NGettext("; %u untranslated and %u fuzzy entry written empty",
+                               "; %u untranslated and %u fuzzy entries written empty", entries),
+                      count.Untranslated, count.Fuzzy);
+    case unSource:
+        return Format(NGettext("; %u untranslated and %u fuzzy entry written with its source "
+                               "text",
+                               "; %u untranslated and %u fuzzy entries written with their source "
+                               "text",
+                               entries),
+                      count.Untranslated, count.Fuzzy);
+    case unOmit:
+        break;
+    }
+    return Format(NGettext("; %u untranslated and %u fuzzy entry left out",
+                           "; %u untranslated and %u fuzzy entries left out", entries),
+                  count.Untranslated, count.Fuzzy);
 }

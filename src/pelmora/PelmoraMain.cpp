@@ -227,7 +227,7 @@ void TfrmMain::ReadCommandLine(const QStringList &parameters)
     if (!options.PoFile.isEmpty()) {
         PoFile = QFileInfo(options.PoFile).absoluteFilePath();
         const QString folderLanguage = FolderLanguage(PoFile);
-        if (!folderLanguage.isEmpty())
+        if (!folderLanguage.isEmpty() && !options.HasPrefix)
             LangId = folderLanguage;
     }
 }
@@ -362,9 +362,10 @@ void TfrmMain::bbConvertClick()
     // After a failed load the catalogue is incomplete or stale: nothing is written.
     if (!LoadPoFile())
         return;
-    const TConversionResult result =
-        ConvertToCustomMessages(LangId, *PoList, PoFile, edOutName->text(),
-                                OutputCodePage(edCodePage->currentText()));
+    TLineStyle style;
+    style.Prefix = LangId;
+    const TConversionResult result = ConvertToCustomMessages(
+        style, *PoList, PoFile, edOutName->text(), OutputCodePage(edCodePage->currentText()));
     ShowStatusText(StatusBar, ConversionStatusText(result));
     if (!result.Losses.isEmpty())
         WarningDialog(CharacterLossWarning(result.Losses, result.CodePageName));

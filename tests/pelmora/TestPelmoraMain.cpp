@@ -92,8 +92,8 @@ private slots:
 
         QTest::newRow("a po file in a two-letter folder gives prefix and output name")
             << QStringList{"po/fr/setup.po"} << u"po/fr/setup.po"_qs << u"fr"_qs << u"setup.txt"_qs;
-        QTest::newRow("the folder wins over a prefix option")
-            << QStringList{"-p:nl", "po/de/setup.po"} << u"po/de/setup.po"_qs << u"de"_qs
+        QTest::newRow("a prefix option wins over the folder")
+            << QStringList{"-p:nl", "po/de/setup.po"} << u"po/de/setup.po"_qs << u"nl"_qs
             << u"setup.txt"_qs;
         QTest::newRow("a prefix option counts when the folder is no language")
             << QStringList{"-p:nl", "po/lang/setup.po"} << u"po/lang/setup.po"_qs << u"nl"_qs
