@@ -143,8 +143,7 @@ TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, TPoEntryList &
             Report(err, _("No entry names a custom message: each needs a comment "
                           "\"#. CustomMessages:Name\" and a reference \"#: Setup.iss:LINE\"."));
         TFindingReport report(TReportFormat::rfGcc, QStringLiteral("pelmora"), err);
-        for (const TFinding &finding : result.AllFindings())
-            report.Add(finding);
+        result.ForEachFinding([&report](const TFinding &finding) { report.Add(finding); });
         report.Finish();
         return ExitCodeOf(result);
     });

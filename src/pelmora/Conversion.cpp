@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace
@@ -28,16 +29,49 @@ bool IsSameFile(const QString &a, const QString &b)
 
 bool TConversionResult::HasProblems() const
 {
-    return std::any_of(Findings.cbegin(), Findings.cend(),
-                       [](const TFinding &finding) { return finding.Severity != u"note"; });
+    return std::any_of(LineFindings.cbegin(), LineFindings.cend(),
+                       [](const TLineFinding &finding) { return !IsNote(finding.Rule); });
+}
+
+void TConversionResult::ForEachFinding(const std::function<void(const TFinding &)> &report) const
+{
+    std::vector<const TLineFinding *> sorted;
+    sorted.reserve(LineFindings.size());
+    for (const TLineFinding &finding : LineFindings)
+        sorted.push_back(&finding);
+    std::stable_sort(
+        sorted.begin(), sorted.end(), [](const TLineFinding *a, const TLineFinding *b) {
+            return a->Entry->IdLine != b->Entry->IdLine ? a->Entry->IdLine < b->Entry->IdLine
+                                                        : a->Column < b->Column;
+        });
+    QList<TCharacterLoss> losses = Losses;
+    std::stable_sort(
+        losses.begin(), losses.end(),
+        [](const TCharacterLoss &a, const TCharacterLoss &b) { return a.Line < b.Line; });
+    // A loss has no column: it comes first among the findings of its line.
+    qsizetype loss = 0;
+    const auto reportLossesUpTo = [&](qint64 line) {
+        for (; loss < losses.size() && losses[loss].Line <= line; ++loss) {
+            TFinding finding;
+            finding.File = losses[loss].File;
+            finding.Line = losses[loss].Line;
+            finding.Rule = QStringLiteral("lost-characters");
+            finding.GccText = CharacterLossText(losses[loss], CodePageName);
+            finding.Message = finding.GccText;
+            report(finding);
+        }
+    };
+    for (const TLineFinding *finding : sorted) {
+        reportLossesUpTo(finding->Entry->IdLine);
+        report(ReportedFinding(*finding, PoFile));
+    }
+    reportLossesUpTo(std::numeric_limits<qint64>::max());
 }
 
 QList<TFinding> TConversionResult::AllFindings() const
 {
-    QList<TFinding> all = Findings + CharacterLossFindings(Losses, CodePageName);
-    std::stable_sort(all.begin(), all.end(), [](const TFinding &a, const TFinding &b) {
-        return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column;
-    });
+    QList<TFinding> all;
+    ForEachFinding([&all](const TFinding &finding) { all.append(finding); });
     return all;
 }
 
@@ -118,13 +152,14 @@ QByteArray EncodeCustomMessages(const TLineStyle &style, const TPoEntryList &lis
     result.CodePageName = codePage.Name();
     result.Untranslated = style.Untranslated;
     TCustomMessageEncoder encoder(codePage);
-    TLineCheck check(poFile);
+    result.PoFile = poFile;
+    TLineCheck check(list.TotalEntries());
     result.UntranslatedCount =
         ForEachCustomMessage(style, list, [&encoder, &check](const TCustomMessage &message) {
             encoder.Add(message.Line);
             check.Add(message);
         });
-    result.Findings = check.Findings();
+    result.LineFindings = check.TakeFindings();
     result.Count = encoder.Count();
     qsizetype lost = 0;
     QByteArray bytes = encoder.Finish(lost);

@@ -3,10 +3,13 @@
 #include "CharacterLoss.h"
 #include "CustomMessages.h"
 #include "FindingReport.h"
+#include "LineCheck.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 class TCodePage;
 class TPoEntryList;
@@ -23,12 +26,18 @@ struct TConversionResult {
     /// were.
     TUntranslated Untranslated = unOmit;
     TUntranslatedCount UntranslatedCount;
-    /// What the lines would break in the installer (see TLineCheck), in the order of the lines.
-    QList<TFinding> Findings;
+    /// What the lines would break in the installer (see TLineCheck), in the order of the
+    /// lines; they point into the catalogue.
+    std::vector<TLineFinding> LineFindings;
+    /// The po file as the findings name it.
+    QString PoFile;
 
     /// Findings other than notes.
     bool HasProblems() const;
-    /// Findings and losses together, in the order of their lines in the po file.
+    /// Hands on the findings and the losses (rule "lost-characters") together, in the order of
+    /// their lines in the po file; the catalogue must not have changed since.
+    void ForEachFinding(const std::function<void(const TFinding &)> &report) const;
+    /// The same as a list.
     QList<TFinding> AllFindings() const;
 };
 

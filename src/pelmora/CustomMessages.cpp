@@ -141,6 +141,16 @@ void AppendWithBreaks(QString &line, QStringView form)
     line.append(form.sliced(done));
 }
 
+/// name without the characters up to 32 around it.
+QByteArrayView TrimmedBytes(QByteArrayView name)
+{
+    while (!name.isEmpty() && uchar(name.front()) <= 32)
+        name = name.sliced(1);
+    while (!name.isEmpty() && uchar(name.back()) <= 32)
+        name.chop(1);
+    return name;
+}
+
 /// A line to be: the entry and its place, the name the UTF-8 of the entry's comment after
 /// its colon, the text the line takes.
 struct TMessageLine {
@@ -211,7 +221,7 @@ void SortAndDropCaseDuplicates(std::vector<TMessageLine>::iterator begin,
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == 0 || lines[i].Folded != lines[i - 1].Folded)
             add({lines[i].Text, *lines[i].Message->Entry, head.size(), lines[i].NameSize,
-                 lines[i].Message->Text});
+                 lines[i].Message->Text, TrimmedBytes(lines[i].Message->Name)});
     }
 }
 
@@ -293,7 +303,8 @@ TUntranslatedCount ForEachCustomMessage(const TLineStyle &style, const TPoEntryL
         if (std::next(begin) == end) {
             qsizetype nameSize = 0;
             BuildMessageLine(head, *begin, line, nameSize);
-            add({line, *begin->Entry, head.size(), nameSize, begin->Text});
+            add({line, *begin->Entry, head.size(), nameSize, begin->Text,
+                 TrimmedBytes(begin->Name)});
         } else {
             InWalkOrder(begin, end, list);
             SortAndDropCaseDuplicates(begin, end, head, collator, add);

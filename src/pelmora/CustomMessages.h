@@ -58,6 +58,9 @@ struct TCustomMessage {
     qsizetype NameStart;
     qsizetype NameSize;
     TLineText Text;
+    /// The name as the entry's comment holds it, UTF-8, trimmed: it lives as long as the
+    /// catalogue, where Line changes with the next line.
+    QByteArrayView NameUtf8;
 
     QStringView Name() const { return QStringView(Line).sliced(NameStart, NameSize); }
 };

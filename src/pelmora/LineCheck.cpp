@@ -6,16 +6,12 @@
 #include "InnoPlaceholders.h"
 #include "PoEntry.h"
 
-#include <QStringList>
+#include <QByteArrayAlgorithms>
+#include <QHash>
+#include <utility>
 
 namespace
 {
-
-QStringView FirstForm(const QString &text)
-{
-    const qsizetype length = text.indexOf(QChar(0));
-    return length < 0 ? QStringView(text) : QStringView(text).first(length);
-}
 
 /// The column of position in text, in characters (code points) from 1.
 int ColumnOf(QStringView text, qsizetype position)
@@ -27,33 +23,128 @@ int ColumnOf(QStringView text, qsizetype position)
     return int(column);
 }
 
-/// The placeholders' keys: constants compare without regard to letter case, as the installer
-/// reads them.
-QStringList PlaceholderKeys(const TInnoText &text)
+/// Placeholders compare as the installer reads them: constants without regard to letter case.
+bool SamePlaceholder(QStringView a, QStringView b)
 {
-    QStringList keys;
-    for (const TInnoPlaceholder &placeholder : text.Placeholders)
-        keys.append(placeholder.Text.toString().toCaseFolded());
-    return keys;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+/// Whether placeholders[0, end) holds one like text.
+bool HoldsPlaceholder(const TInnoText &text, qsizetype end, QStringView placeholder)
+{
+    for (qsizetype i = 0; i < end; ++i)
+        if (SamePlaceholder(text.Placeholders[i].Text, placeholder))
+            return true;
+    return false;
+}
+
+/// FNV-1a of name with ASCII letters in lower case; identifier tells whether name is one the
+/// installer takes: ASCII letters, digits and "_", no digit first. One pass, as every line's
+/// name is looked at.
+quint32 NameHash(QByteArrayView name, bool &identifier)
+{
+    quint32 hash = 2166136261U;
+    identifier = !name.isEmpty() && !(name[0] >= '0' && name[0] <= '9');
+    for (const char c : name) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        identifier = identifier && (letter || (c >= '0' && c <= '9') || c == '_');
+        hash = (hash ^ uchar(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)) * 16777619U;
+    }
+    return hash;
+}
+
+QString RuleId(TLineRule rule)
+{
+    switch (rule) {
+    case lrPlaceholderMissing:
+    case lrPlaceholderAdded:
+        return QStringLiteral("placeholder");
+    case lrBreakLost:
+    case lrBreakAdded:
+        return QStringLiteral("line-break");
+    case lrDuplicateName:
+        return QStringLiteral("duplicate-name");
+    case lrInvalidName:
+        return QStringLiteral("invalid-name");
+    case lrPluralForms:
+        return QStringLiteral("plural-forms");
+    case lrNulCharacter:
+        break;
+    }
+    return QStringLiteral("nul-character");
+}
+
+QString RuleText(const TLineFinding &finding)
+{
+    switch (finding.Rule) {
+    case lrPlaceholderMissing:
+        return Format(_("%s of the source text is missing"), finding.Placeholder.toString());
+    case lrPlaceholderAdded:
+        return Format(_("%s is not in the source text"), finding.Placeholder.toString());
+    case lrBreakLost:
+        return _("note: the source text breaks the line, the translation does not");
+    case lrBreakAdded:
+        return _("note: the translation breaks the line, the source text does not");
+    case lrDuplicateName:
+        return Format(_("the entry at line %u gives this name too; the installer keeps only the "
+                        "later line, this one"),
+                      finding.EarlierLine);
+    case lrInvalidName:
+        return _("not a name the installer takes: use letters, digits and \"_\", and no digit "
+                 "first");
+    case lrPluralForms:
+        return _("only the first of the plural forms is written");
+    case lrNulCharacter:
+        break;
+    }
+    return _("the text after the NUL character is left out");
 }
 
 } // namespace
 
-bool IsInnoIdentifier(QStringView name)
+bool IsNote(TLineRule rule)
 {
-    if (name.isEmpty() || name[0].isDigit())
-        return false;
-    for (const QChar c : name) {
-        const char16_t u = c.unicode();
-        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-              u == '_'))
-            return false;
-    }
-    return true;
+    return rule == lrBreakLost || rule == lrBreakAdded;
 }
 
-TLineCheck::TLineCheck(const QString &poFile) : FPoFile(poFile)
+TLineCheck::TLineCheck(qsizetype expectedLines)
 {
+    // Sixteen bits a name: one in sixteen different names looks like an earlier one.
+    size_t bits = 1024;
+    while (bits < size_t(expectedLines) * 16)
+        bits *= 2;
+    FSeen.resize(bits / 64);
+    FTwice.resize(bits / 64);
+    FNames.reserve(size_t(expectedLines));
+}
+
+std::vector<TLineFinding> TLineCheck::TakeFindings()
+{
+    FindDuplicateNames();
+    FNames.clear();
+    return std::exchange(FFindings, {});
+}
+
+void TLineCheck::FindDuplicateNames()
+{
+    const size_t mask = FSeen.size() * 64 - 1;
+    QHash<QByteArray, const TPoEntry *> first;
+    for (const TNameRecord &record : FNames) {
+        const size_t bit = record.Hash & mask;
+        if (!(FTwice[bit / 64] >> (bit % 64) & 1))
+            continue;
+        const QByteArray key = record.Name.toByteArray().toLower();
+        const auto earlier = first.constFind(key);
+        if (earlier == first.cend()) {
+            first.insert(key, record.Entry);
+            continue;
+        }
+        TLineFinding &finding = FFindings.emplace_back();
+        finding.Entry = record.Entry;
+        finding.Name = record.Name;
+        finding.Rule = lrDuplicateName;
+        finding.EarlierLine = earlier.value()->IdLine;
+    }
 }
 
 void TLineCheck::Add(const TCustomMessage &message)
@@ -62,104 +153,78 @@ void TLineCheck::Add(const TCustomMessage &message)
     // A line filled in for a missing translation has nothing of its own to compare.
     if (message.Text != ltTranslation)
         return;
-    CheckPlaceholders(message);
-    CheckLeftOutText(message);
+    const TInnoText source = ScanInnoText(message.Entry.MsgId);
+    const TInnoText translation = ScanInnoText(message.Entry.MsgStr);
+    CheckPlaceholders(message, source, translation);
+    // What follows the first NUL is left out: the other plural forms, or text after a NUL.
+    if (source.Length != message.Entry.MsgId.size())
+        Found(message, lrPluralForms);
+    else if (translation.Length != message.Entry.MsgStr.size())
+        Found(message, lrNulCharacter);
 }
 
-void TLineCheck::Report(const TCustomMessage &message, const QString &rule, const QString &text,
-                        int column, const QString &severity)
+TLineFinding &TLineCheck::Found(const TCustomMessage &message, TLineRule rule)
 {
-    const QStringView name = message.Name();
-    TFinding finding;
-    finding.File = FPoFile;
-    finding.Line = message.Entry.IdLine;
-    finding.Column = column;
+    TLineFinding &finding = FFindings.emplace_back();
+    finding.Entry = &message.Entry;
+    finding.Name = message.NameUtf8;
     finding.Rule = rule;
-    finding.Severity = severity;
-    finding.GccText =
-        (name.isEmpty() ? QStringLiteral("\"\"") : name.toString()) + QStringLiteral(": ") + text;
-    finding.Message = finding.GccText;
-    finding.MsgId = message.Entry.MsgId;
-    FFindings.append(finding);
+    return finding;
 }
 
-void TLineCheck::CheckPlaceholders(const TCustomMessage &message)
+void TLineCheck::CheckPlaceholders(const TCustomMessage &message, const TInnoText &sourceText,
+                                   const TInnoText &translationText)
 {
-    const QStringView source = FirstForm(message.Entry.MsgId);
-    const QStringView translation = FirstForm(message.Entry.MsgStr);
-    const TInnoText sourceText = ScanInnoText(source);
-    const TInnoText translationText = ScanInnoText(translation);
     if (sourceText.LineBreak != translationText.LineBreak)
-        Report(message, QStringLiteral("line-break"),
-               sourceText.LineBreak ? _("note: the source text breaks the line, the "
-                                        "translation does not")
-                                    : _("note: the translation breaks the line, the source "
-                                        "text does not"),
-               1, QStringLiteral("note"));
+        Found(message, sourceText.LineBreak ? lrBreakLost : lrBreakAdded);
     if (sourceText.Placeholders.isEmpty() && translationText.Placeholders.isEmpty())
         return;
 
-    const QStringList sourceKeys = PlaceholderKeys(sourceText);
-    const QStringList translationKeys = PlaceholderKeys(translationText);
-    QStringList reported;
-    for (qsizetype i = 0; i < sourceKeys.size(); ++i) {
-        if (translationKeys.contains(sourceKeys[i]) || reported.contains(sourceKeys[i]))
-            continue;
-        reported.append(sourceKeys[i]);
-        Report(message, QStringLiteral("placeholder"),
-               Format(_("%s of the source text is missing"),
-                      sourceText.Placeholders[i].Text.toString()));
+    // Each placeholder is reported once, where it first stands.
+    for (qsizetype i = 0; i < sourceText.Placeholders.size(); ++i) {
+        const QStringView placeholder = sourceText.Placeholders[i].Text;
+        if (!HoldsPlaceholder(translationText, translationText.Placeholders.size(), placeholder) &&
+            !HoldsPlaceholder(sourceText, i, placeholder))
+            Found(message, lrPlaceholderMissing).Placeholder = placeholder;
     }
-    for (qsizetype i = 0; i < translationKeys.size(); ++i) {
-        if (sourceKeys.contains(translationKeys[i]) || reported.contains(translationKeys[i]))
-            continue;
-        reported.append(translationKeys[i]);
+    for (qsizetype i = 0; i < translationText.Placeholders.size(); ++i) {
         const TInnoPlaceholder &placeholder = translationText.Placeholders[i];
-        Report(message, QStringLiteral("placeholder"),
-               Format(_("%s is not in the source text"), placeholder.Text.toString()),
-               ColumnOf(translation, placeholder.Position));
+        if (HoldsPlaceholder(sourceText, sourceText.Placeholders.size(), placeholder.Text) ||
+            HoldsPlaceholder(translationText, i, placeholder.Text))
+            continue;
+        TLineFinding &finding = Found(message, lrPlaceholderAdded);
+        finding.Placeholder = placeholder.Text;
+        finding.Column = ColumnOf(message.Entry.MsgStr, placeholder.Position);
     }
 }
 
 void TLineCheck::CheckName(const TCustomMessage &message)
 {
-    const QStringView name = message.Name();
-    if (!IsInnoIdentifier(name))
-        Report(message, QStringLiteral("invalid-name"),
-               _("not a name the installer takes: use letters, digits and \"_\", and no digit "
-                 "first"));
-    const QString key = name.toString().toCaseFolded();
-    const auto earlier = FNames.constFind(key);
-    if (earlier == FNames.cend())
-        FNames.insert(key, message.Entry.IdLine);
-    else
-        Report(message, QStringLiteral("duplicate-name"),
-               Format(_("the entry at line %u gives this name too; the installer keeps only the "
-                        "later line, this one"),
-                      earlier.value()));
+    bool identifier = false;
+    const quint32 hash = NameHash(message.NameUtf8, identifier);
+    if (!identifier)
+        Found(message, lrInvalidName);
+    const size_t mask = FSeen.size() * 64 - 1;
+    const size_t bit = hash & mask;
+    const quint64 flag = quint64(1) << (bit % 64);
+    if (FSeen[bit / 64] & flag)
+        FTwice[bit / 64] |= flag;
+    FSeen[bit / 64] |= flag;
+    FNames.push_back({&message.Entry, message.NameUtf8, hash});
 }
 
-void TLineCheck::CheckLeftOutText(const TCustomMessage &message)
+TFinding ReportedFinding(const TLineFinding &finding, const QString &poFile)
 {
-    if (message.Entry.MsgId.contains(QChar(0)))
-        Report(message, QStringLiteral("plural-forms"),
-               _("only the first of the plural forms is written"));
-    else if (message.Entry.MsgStr.contains(QChar(0)))
-        Report(message, QStringLiteral("nul-character"),
-               _("the text after the NUL character is left out"));
-}
-
-QList<TFinding> CharacterLossFindings(const QList<TCharacterLoss> &losses, const QString &codePage)
-{
-    QList<TFinding> findings;
-    for (const TCharacterLoss &loss : losses) {
-        TFinding finding;
-        finding.File = loss.File;
-        finding.Line = loss.Line;
-        finding.Rule = QStringLiteral("lost-characters");
-        finding.GccText = CharacterLossText(loss, codePage);
-        finding.Message = finding.GccText;
-        findings.append(finding);
-    }
-    return findings;
+    TFinding reported;
+    reported.File = poFile;
+    reported.Line = finding.Entry->IdLine;
+    reported.Column = finding.Column;
+    reported.Rule = RuleId(finding.Rule);
+    reported.Severity = IsNote(finding.Rule) ? QStringLiteral("note") : QStringLiteral("warning");
+    const QString name =
+        finding.Name.isEmpty() ? QStringLiteral("\"\"") : QString::fromUtf8(finding.Name);
+    reported.GccText = name + QStringLiteral(": ") + RuleText(finding);
+    reported.Message = reported.GccText;
+    reported.MsgId = finding.Entry->MsgId;
+    return reported;
 }
