@@ -2,15 +2,16 @@
 
 #include "CodePage.h"
 #include "Conversion.h"
+#include "FileNames.h"
 #include "FindingReport.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
 #include "PoFileLoad.h"
+#include "ProgramStart.h"
 #include "UserError.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace
@@ -116,13 +117,19 @@ TBatchExitCode WorseExitCode(TBatchExitCode a, TBatchExitCode b)
 TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, TPoEntryList &list,
                                   QTextStream &out, QTextStream &err)
 {
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("pelmora")),
+                    beUsage);
+    if (options.Files.size() > 1)
+        return Fail(err, OneFileMessage(options.Files, QStringLiteral("pelmora -convert")),
+                    beUsage);
     if (options.PoFile.isEmpty())
         return Fail(err, _("No po file given. \"pelmora --help\" shows how to call the program."),
                     beUsage);
     TLineStyle style;
     if (const QString usage = ReadLineStyle(options, style); !usage.isEmpty())
         return Fail(err, usage, beUsage);
-    const QString poFile = QFileInfo(options.PoFile).absoluteFilePath();
+    const QString poFile = AbsoluteFileName(options.PoFile);
     const QString outName = options.OutName.isEmpty() ? DefaultOutName(poFile) : options.OutName;
 
     return Guarded(err, [&] {
@@ -152,7 +159,10 @@ TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, TPoEntryList &
 TBatchExitCode RunBatchCheck(const TPelmoraOptions &options, TPoEntryList &list, QTextStream &out,
                              QTextStream &err)
 {
-    if (options.PoFiles.isEmpty())
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("pelmora")),
+                    beUsage);
+    if (options.Files.isEmpty())
         return Fail(err, _("No po file given. \"pelmora --help\" shows how to call the program."),
                     beUsage);
     TLineStyle style;
@@ -172,8 +182,8 @@ TBatchExitCode RunBatchCheck(const TPelmoraOptions &options, TPoEntryList &list,
         return code;
     TFindingReport report(format, QStringLiteral("pelmora"), out);
     TBatchExitCode exitCode = beSuccess;
-    for (const QString &given : options.PoFiles) {
-        const QString poFile = QFileInfo(given).absoluteFilePath();
+    for (const QString &given : options.Files) {
+        const QString poFile = AbsoluteFileName(given);
         exitCode = WorseExitCode(
             exitCode, Guarded(err, [&] {
                 if (!LoadForBatch(poFile, list, err))
@@ -223,11 +233,9 @@ QString UsageText()
              "                  default message (the default); empty: a line ending with\n"
              "                  \"=\"; source: the source text (msgid)\n"
              "  -format:NAME    the report of -check: gcc (the default), json, sarif or\n"
-             "                  github\n"
-             "  -lang:xx        language of the program's texts\n"
-             "  --help          shows this text\n"
-             "  --version       shows the program's version\n"
-             "\n"
+             "                  github\n") +
+           CommonOptionsUsage() +
+           _("\n"
              "The previous output file is kept beside it, its extension beginning with \"~\"\n"
              "(FILE.~txt for FILE.txt). Every line written is checked, and each problem is\n"
              "reported as FILE.po:LINE:COL: NAME: text, LINE being the line of the msgid:\n"

@@ -26,7 +26,7 @@ TBatchExitCode WorseExitCode(TBatchExitCode a, TBatchExitCode b);
 TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, TPoEntryList &list,
                                   QTextStream &out, QTextStream &err);
 
-/// "pelmora -check": reports for each of options.PoFiles, in the format of -format, what a
+/// "pelmora -check": reports for each of options.Files, in the format of -format, what a
 /// conversion would report, and writes nothing. The findings and a summary line for each file
 /// go to out, failures to err.
 TBatchExitCode RunBatchCheck(const TPelmoraOptions &options, TPoEntryList &list, QTextStream &out,

@@ -2,30 +2,21 @@
 
 #include "CodePage.h"
 #include "CustomMessages.h"
-#include "FileWithBackup.h"
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "LineCheck.h"
 #include "PathHelpers.h"
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
+#include "SafeWrite.h"
 #include "UserError.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <limits>
 #include <utility>
-
-namespace
-{
-
-bool IsSameFile(const QString &a, const QString &b)
-{
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
-
-} // namespace
 
 bool TConversionResult::HasProblems() const
 {
@@ -80,7 +71,7 @@ QString ConversionOutputPath(const QString &poFile, const QString &outName)
     QString name = EnsureExtension(outName, QStringLiteral("txt"));
     if (!name.isEmpty() && RemoveExtension(ExtractFileName(name)).isEmpty())
         name = ExtractFilePath(name) + DefaultOutName(poFile);
-    return AddPath(ExtractFilePath(poFile), name);
+    return QDir::isAbsolutePath(name) ? name : AddPath(ExtractFilePath(poFile), name);
 }
 
 QString ConversionBackupPath(const QString &outputPath)
@@ -185,7 +176,7 @@ TConversionResult ConvertToCustomMessages(const TLineStyle &style, const TPoEntr
                                   "output file name."),
                                 poFile));
     const QByteArray bytes = EncodeCustomMessages(style, list, poFile, codePage, result);
-    WriteFileWithBackup(result.OutputPath, backupPath, bytes);
+    WriteFileSafely(result.OutputPath, bytes, {backupPath});
     return result;
 }
 

@@ -9,13 +9,12 @@
 TPelmoraOptions TPelmoraOptions::Read(const QStringList &parameters)
 {
     TPelmoraOptions options;
-    for (const QString &parameter : parameters) {
-        if (!IsSwitchWord(parameter)) {
-            options.PoFile = parameter;
-            options.PoFiles.append(parameter);
-            continue;
-        }
-        QString word = parameter.mid(1);
+    const TCommandLine commandLine = SplitCommandLine(parameters);
+    options.Files = commandLine.Files;
+    if (!options.Files.isEmpty())
+        options.PoFile = options.Files.last();
+    for (QString word : commandLine.Options) {
+        const QString option = u'-' + word;
         if (ReadOptionValue(word, QStringLiteral("prefix"))) {
             options.HasPrefix = true;
             options.Prefix = word;
@@ -35,6 +34,8 @@ TPelmoraOptions TPelmoraOptions::Read(const QStringList &parameters)
             options.Check = true;
         } else if (IsSwitchOption(word, QStringLiteral("noprefix"))) {
             options.NoPrefix = true;
+        } else if (!IsCommonOption(word) && options.UnknownOption.isEmpty()) {
+            options.UnknownOption = option;
         }
     }
     return options;

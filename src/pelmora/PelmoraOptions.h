@@ -9,9 +9,9 @@ inline constexpr char ConvertSwitch[] = "convert";
 inline constexpr char CheckSwitch[] = "check";
 
 /// Pelmora's own command-line arguments: the po files and the options "prefix", "out",
-/// "codepage", "untranslated", "format", the switch "noprefix" and the batch switches. Names may be
-/// shortened and written in any letter case; an empty name (":xx") is "prefix"; other options
-/// are ignored.
+/// "codepage", "untranslated", "format", the switch "noprefix" and the batch switches. Names
+/// may be shortened and written in any letter case; an empty name (":xx") is "prefix". "--"
+/// ends the options.
 struct TPelmoraOptions {
     bool Convert = false;
     bool Check = false;
@@ -28,7 +28,10 @@ struct TPelmoraOptions {
     /// The last parameter that is not an option, as given (empty when there is none).
     QString PoFile;
     /// Every parameter that is not an option, in order.
-    QStringList PoFiles;
+    QStringList Files;
+    /// The first option that is neither Pelmora's nor one of every program's, with its "-";
+    /// the window ignores it, the batch conversion refuses it.
+    QString UnknownOption;
 
     /// Reads the parameters (without the program name) in order; a later value wins.
     static TPelmoraOptions Read(const QStringList &parameters);
