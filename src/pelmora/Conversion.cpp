@@ -199,9 +199,10 @@ QString ConversionStatusText(const TConversionResult &result)
 QString UntranslatedCountText(const TConversionResult &result)
 {
     const TUntranslatedCount &count = result.UntranslatedCount;
-    const auto entries = static_cast<unsigned long>(count.Untranslated + count.Fuzzy);
-    if (entries == 0)
+    if (count.Untranslated + count.Fuzzy == 0)
         return QString();
+    // The noun follows the fuzzy count: "3 untranslated and 1 fuzzy entry".
+    const auto entries = static_cast<unsigned long>(count.Fuzzy);
     switch (result.Untranslated) {
     case unEmpty:
         return Format(NGettext("; %u untranslated and %u fuzzy entry written empty",

@@ -45,17 +45,17 @@ private slots:
         QTest::newRow("by default the untranslated and the fuzzy entry give no line")
             << ""
             << "de.Welcome=Willkommen bei %1\r\n" + quote + oldVersion + "de.Files=%1 Datei\r\n"
-            << "4 strings written to \"%1\"; 1 untranslated and 1 fuzzy entries left out";
+            << "4 strings written to \"%1\"; 1 untranslated and 1 fuzzy entry left out";
         QTest::newRow("empty: lines ending with \"=\", as before")
             << "-untranslated:empty"
             << ReadTestFile(TTestEnvironment::dataFile("pelmora/Setup.de.txt"))
-            << "6 strings written to \"%1\"; 1 untranslated and 1 fuzzy entries written empty";
+            << "6 strings written to \"%1\"; 1 untranslated and 1 fuzzy entry written empty";
         QTest::newRow("source: the msgid's text")
             << "-u:SOURCE"
             << "de.Launch=Start %1 now\r\nde.Welcome=Willkommen bei %1\r\nde.Web=On the web\r\n" +
                    quote + oldVersion + "de.Files=%1 Datei\r\n"
-            << "6 strings written to \"%1\"; 1 untranslated and 1 fuzzy entries written with "
-               "their source text";
+            << "6 strings written to \"%1\"; 1 untranslated and 1 fuzzy entry written with "
+               "its source text";
     }
 
     void convertsBesideThePoFile()
@@ -217,7 +217,7 @@ private slots:
             Run({"-check", "-codepage:utf-8", "de/Setup.po", "fr/Missing.po", "fr/Clean.po"});
         QCOMPARE(run.Out,
                  u"de/Setup.po:33:1: Files: only the first of the plural forms is written\n"
-                 "de/Setup.po: 4 strings to write; 1 untranslated and 1 fuzzy entries "
+                 "de/Setup.po: 4 strings to write; 1 untranslated and 1 fuzzy entry "
                  "left out\n"
                  "fr/Clean.po: 1 string to write\n"_qs);
         QCOMPARE(run.Err, QString("pelmora: File not found: %1\n").arg(Path("fr/Missing.po")));

@@ -315,18 +315,18 @@ void TestConversion::untranslatedEntries_data()
 
     QTest::newRow("omit: no lines, so that the installer shows the default messages")
         << int(unOmit) << QStringList{"de.Done=Fertig"}
-        << u"1 string written to \"/po/de/Setup.txt\"; 2 untranslated and 1 fuzzy entries left "
+        << u"1 string written to \"/po/de/Setup.txt\"; 2 untranslated and 1 fuzzy entry left "
            "out"_qs;
     QTest::newRow("empty: lines ending with the equals sign")
         << int(unEmpty) << QStringList{"de.Fuzzy=", "de.Empty=", "de.Done=Fertig", "de.Files="}
-        << u"4 strings written to \"/po/de/Setup.txt\"; 2 untranslated and 1 fuzzy entries "
+        << u"4 strings written to \"/po/de/Setup.txt\"; 2 untranslated and 1 fuzzy entry "
            "written empty"_qs;
     QTest::newRow("source: the msgid's first form, its line breaks as %n")
         << int(unSource)
         << QStringList{"de.Fuzzy=Open %1", "de.Empty=Two%nlines", "de.Done=Fertig",
                        "de.Files=%1 file"}
-        << u"4 strings written to \"/po/de/Setup.txt\"; 2 untranslated and 1 fuzzy entries "
-           "written with their source text"_qs;
+        << u"4 strings written to \"/po/de/Setup.txt\"; 2 untranslated and 1 fuzzy entry "
+           "written with its source text"_qs;
 }
 
 void TestConversion::untranslatedEntries()
