@@ -108,7 +108,8 @@ bool ReadValueForm(const TPoEntry &entry, TUntranslated untranslated, QStringVie
     if (!entry.Fuzzy) {
         form = FirstForm(entry.MsgStr);
         text = ltTranslation;
-        if (!form.isEmpty())
+        // An empty source text has nothing to translate: its empty translation is one.
+        if (!form.isEmpty() || FirstForm(entry.MsgId).isEmpty())
             return true;
     }
     text = entry.Fuzzy ? ltFuzzy : ltUntranslated;

@@ -18,7 +18,8 @@ struct TMessagePlace {
 /// not a number. The header entry and entries without comments have none.
 bool ReadMessagePlace(const TPoEntry &entry, TMessagePlace &place);
 
-/// What becomes of an entry without translation, and of a fuzzy one.
+/// What becomes of an entry without translation, and of a fuzzy one. An entry whose source text
+/// is empty counts as translated.
 enum TUntranslated {
     unOmit,  ///< no line: the installer shows the script's default message
     unEmpty, ///< a line ending with "="

@@ -109,6 +109,9 @@ void TestConversion::buildLines_data()
         << "#. CustomMessages:Files\n#: Setup.iss:1\nmsgid \"%1 file\"\n"
            "msgid_plural \"%1 files\"\nmsgstr[0] \"%1 Datei\"\nmsgstr[1] \"%1 Dateien\"\n\n"_qba
         << QString("de") << QStringList{"de.Files=%1 Datei"};
+    QTest::newRow("an empty source text is translated by an empty text")
+        << "#. CustomMessages:Empty\n#: Setup.iss:1\nmsgctxt \"Empty\"\nmsgid \"\"\nmsgstr \"\"\n\n"_qba
+        << QString("de") << QStringList{"de.Empty="};
     QTest::newRow("escapes, quotes and umlauts are taken as the catalogue holds them")
         << Entry("1", "Q", "a", "\\\"Öl\\\"\\tß") << QString("de") << QStringList{"de.Q=\"Öl\"\tß"};
 }
@@ -254,7 +257,8 @@ void TestConversion::failureLeavesPreviousFilesAlone_data()
     QTest::newRow("an output name that is a folder")
         << u"taken.txt"_qs << u"taken.txt"_qs << false << u"Cannot write \"%1/taken.txt\": "_qs;
     QTest::newRow("a backup name that is a folder")
-        << u"Setup.txt"_qs << u"Setup.~txt"_qs << false << u"Cannot write the backup \"%1/Setup.~txt\": "_qs;
+        << u"Setup.txt"_qs << u"Setup.~txt"_qs << false
+        << u"Cannot write the backup \"%1/Setup.~txt\": "_qs;
     QTest::newRow("a folder without write permission")
         << u"Setup.txt"_qs << u""_qs << true << u"Cannot write \"%1/Setup.txt\": "_qs;
     QTest::newRow("an output name that would replace the po file")
