@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "Conversion.h"
 #include "Dialogs.h"
+#include "FindingReport.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "HistoryCombo.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextStream>
 #include <QVBoxLayout>
 
 namespace
@@ -89,8 +91,8 @@ void TfrmMain::CreateControls()
     Label1 = CaptionLabel(client, "Label1", N_("&Language prefix"), edLanguage);
     edOutName = NamedControl<QLineEdit>(client, "edOutName");
     laOutName = CaptionLabel(client, "laOutName", N_("&Output file:"), edOutName);
-    bbCopyName =
-        PictureButton(client, "bbCopyName", paCopyName, N_("Output file name from the po file name"));
+    bbCopyName = PictureButton(client, "bbCopyName", paCopyName,
+                               N_("Output file name from the po file name"));
 
     bbConvert = PictureButton(client, "bbConvert", paRun, "");
     bbConvert->setText(QStringLiteral(N_("&Convert strings")));
@@ -160,6 +162,10 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     LangId = settings.ReadString(ConfigSection, QStringLiteral("LastLanguage"),
                                  folderName.size() <= 2 ? folderName : QStringLiteral("de"));
     FCodePageSetting = settings.ReadString(ConfigSection, QStringLiteral("Codepage"), QString());
+    // An unknown value leaves the default.
+    ReadUntranslated(settings.ReadString(ConfigSection, QStringLiteral("Untranslated"),
+                                         UntranslatedName(unOmit)),
+                     FUntranslated);
     LoadHistoryToCombo(settings, QStringLiteral("PoFiles"), edPoFile, false, 0);
     LoadHistoryToCombo(settings, QStringLiteral("Languages"), edLanguage, false, 0);
 
@@ -186,7 +192,7 @@ void TfrmMain::ReadCommandLine(const QStringList &parameters)
     if (!options.PoFile.isEmpty()) {
         PoFile = QFileInfo(options.PoFile).absoluteFilePath();
         const QString folderLanguage = FolderLanguage(PoFile);
-        if (!folderLanguage.isEmpty())
+        if (!folderLanguage.isEmpty() && !options.HasPrefix)
             LangId = folderLanguage;
     }
 }
@@ -205,6 +211,8 @@ void TfrmMain::FormClose()
         settings.WriteString(ConfigSection, QStringLiteral("LastFile"), PoFile);
         settings.WriteString(ConfigSection, QStringLiteral("LastLanguage"), LangId);
         settings.WriteString(ConfigSection, QStringLiteral("Codepage"), FCodePageSetting);
+        settings.WriteString(ConfigSection, QStringLiteral("Untranslated"),
+                             UntranslatedName(FUntranslated));
         SaveComboHistory(settings, QStringLiteral("PoFiles"), edPoFile, false, 0);
         SaveComboHistory(settings, QStringLiteral("Languages"), edLanguage, false, 0);
     });
@@ -306,12 +314,30 @@ void TfrmMain::bbConvertClick()
     // After a failed load the catalogue is incomplete or stale: nothing is written.
     if (!LoadPoFile() || !TakePrefix())
         return;
-    const TConversionResult result =
-        ConvertToCustomMessages(LangId, *PoList, PoFile, edOutName->text(),
-                                OutputCodePage(edCodePage->currentText()));
+    TLineStyle style;
+    style.Prefix = LangId;
+    style.Untranslated = FUntranslated;
+    const TConversionResult result = ConvertToCustomMessages(
+        style, *PoList, PoFile, edOutName->text(), OutputCodePage(edCodePage->currentText()));
     ShowStatusText(ConversionStatusText(result));
-    if (!result.Losses.isEmpty())
+    if (!result.LineFindings.empty())
+        ShowConversionReport(result);
+    else if (!result.Losses.isEmpty())
         WarningDialog(CharacterLossWarning(result.Losses, result.CodePageName));
+}
+
+void TfrmMain::ShowConversionReport(const TConversionResult &result)
+{
+    QString text;
+    QTextStream stream(&text);
+    TFindingReport report(TReportFormat::rfGcc, QStringLiteral("pelmora"), stream);
+    result.ForEachFinding([&report](const TFinding &finding) { report.Add(finding); });
+    report.Finish();
+    QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    if (!result.Losses.isEmpty())
+        lines << _("Choose the code page utf-8 to keep every character.");
+    Dialogs().ShowReport(
+        Format(_("Lines of %s that would break the installer"), ExtractFileName(PoFile)), lines);
 }
 
 bool TfrmMain::TakePrefix()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CustomMessages.h"
 #include "ToolWindow.h"
 
 #include <QStringList>
@@ -11,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QStatusBar;
 class TPoEntryList;
+struct TConversionResult;
 
 /// Pelmora's window: choose a po file, a language prefix and an output name, and convert the
 /// catalogue into Inno Setup custom-message lines.
@@ -59,6 +61,8 @@ private:
     void edCodePageSelect(int index);
     void bbCopyNameClick();
     void bbConvertClick();
+    /// The findings of a conversion, with its lost characters, in the report dialog.
+    void ShowConversionReport(const TConversionResult &result);
 
     QLabel *laTitle = nullptr;
     QLabel *Label2 = nullptr;
@@ -76,6 +80,9 @@ private:
 
     /// "Config"/"Codepage": the code page of the output; the system's when empty.
     QString FCodePageSetting;
+    /// "Config"/"Untranslated": what entries without translation and fuzzy ones give
+    /// ("omit", "empty", "source").
+    TUntranslated FUntranslated = unOmit;
     /// The code page given with -codepage, for this run only.
     QString FCodePageOption;
     bool FHasCodePageOption = false;

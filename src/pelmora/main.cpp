@@ -12,7 +12,9 @@
 int main(int argc, char **argv)
 {
     const QStringList parameters = CommandLineParameters(argc, argv);
-    const TRunMode mode = RunModeOf(parameters, QString::fromLatin1(ConvertSwitch));
+    TRunMode mode = RunModeOf(parameters, QString::fromLatin1(ConvertSwitch));
+    if (mode == rmWindow)
+        mode = RunModeOf(parameters, QString::fromLatin1(CheckSwitch));
     if (mode == rmWindow)
         return RunWindowModule(VANTEREL_WINDOW_MODULE, QStringLiteral("Pelmora"), argc, argv);
 
@@ -21,9 +23,11 @@ int main(int argc, char **argv)
     StartProgram(QStringLiteral("Pelmora"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (mode == rmBatch)
-        return RunBatchConversion(TPelmoraOptions::Read(parameters), CatalogueUntilExit(), out,
-                                  err);
+    if (mode == rmBatch) {
+        const TPelmoraOptions options = TPelmoraOptions::Read(parameters);
+        return options.Check ? RunBatchCheck(options, CatalogueUntilExit(), out, err)
+                             : RunBatchConversion(options, CatalogueUntilExit(), out, err);
+    }
     WriteProgramInfo(mode, _("Convert strings from po to iss"), UsageText(), out);
     return beSuccess;
 }

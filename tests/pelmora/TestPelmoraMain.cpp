@@ -92,8 +92,8 @@ private slots:
 
         QTest::newRow("a po file in a two-letter folder gives prefix and output name")
             << QStringList{"po/fr/setup.po"} << u"po/fr/setup.po"_qs << u"fr"_qs << u"setup.txt"_qs;
-        QTest::newRow("the folder wins over a prefix option")
-            << QStringList{"-p:nl", "po/de/setup.po"} << u"po/de/setup.po"_qs << u"de"_qs
+        QTest::newRow("a prefix option wins over the folder")
+            << QStringList{"-p:nl", "po/de/setup.po"} << u"po/de/setup.po"_qs << u"nl"_qs
             << u"setup.txt"_qs;
         QTest::newRow("a prefix option counts when the folder is no language")
             << QStringList{"-p:nl", "po/lang/setup.po"} << u"po/lang/setup.po"_qs << u"nl"_qs
@@ -329,6 +329,63 @@ private slots:
                  "Choose a po file first");
     }
 
+    void linesThatBreakTheInstallerAreReported_data()
+    {
+        QTest::addColumn<QString>("untranslated");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("status");
+
+        QTest::newRow("by default the untranslated entry gives no line")
+            << "" << QByteArray("it.Hello=Ciao\r\nit.Files=%1 file\xa0\r\n")
+            << "2 strings written to \"%1\"; 1 untranslated and 0 fuzzy entries left out";
+        QTest::newRow("Untranslated=empty: a line ending with the equals sign")
+            << "empty" << QByteArray("it.Hello=Ciao\r\nit.Quit=\r\nit.Files=%1 file\xa0\r\n")
+            << "3 strings written to \"%1\"; 1 untranslated and 0 fuzzy entries written empty";
+    }
+
+    void linesThatBreakTheInstallerAreReported()
+    {
+        QFETCH(QString, untranslated);
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, status);
+        if (!untranslated.isEmpty()) {
+            TMemIniFile settings(FSettingsFile);
+            settings.WriteString("Config", "Untranslated", untranslated);
+            settings.UpdateFile();
+        }
+        WriteTestFile(Path("po/it/setup.po"),
+                      "#. CustomMessages:Hello\n#: Setup.iss:1\nmsgid \"Hello %1\"\n"
+                      "msgstr \"Ciao\"\n\n"
+                      "#. CustomMessages:Quit\n#: Setup.iss:2\nmsgid \"Quit\"\nmsgstr \"\"\n\n"
+                      "#. CustomMessages:Files\n#: Setup.iss:3\nmsgid \"%1 file\"\n"
+                      "msgid_plural \"%1 files\"\nmsgstr[0] \"%1 file\xe2\x80\x83\"\n"
+                      "msgstr[1] \"%1 file\"\n");
+        {
+            TfrmMain window({"po/it/setup.po", "-codepage:windows-1252"});
+            ShowWindow(window);
+            Click(window, "bbConvert");
+            QCOMPARE(ReadTestFile(Path("po/it/setup.txt")), lines.replace("\xa0", "?"));
+            QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
+                     status.arg(Path("po/it/setup.txt")));
+            // One report of the findings beside the lost character, and no other dialog.
+            QVERIFY(FDialogs->Messages.isEmpty());
+            QCOMPARE(FDialogs->Reports.size(), 1);
+            QCOMPARE(FDialogs->Reports[0].Title,
+                     "Lines of setup.po that would break the installer");
+            const QString po = Path("po/it/setup.po");
+            QCOMPARE(
+                FDialogs->Reports[0].Lines,
+                QStringList({po + ":3:1: Hello: %1 of the source text is missing",
+                             po + ":13: Files: 1 character not in windows-1252",
+                             po + ":13:1: Files: only the first of the plural forms is written",
+                             "Choose the code page utf-8 to keep every character."}));
+            window.close();
+        }
+        // The setting is kept, and written where it was missing.
+        QCOMPARE(TMemIniFile(FSettingsFile).ReadString("Config", "Untranslated", ""),
+                 untranslated.isEmpty() ? "omit" : untranslated);
+    }
+
     void lostCharactersAreWarnedAboutAndTheChoiceIsRemembered()
     {
         WriteTestFile(Path("po/ru/setup.po"),
@@ -450,9 +507,9 @@ private slots:
         const QString asked = "The po file \"%1\" holds the language \"%2\", but the prefix "
                               "is \"fr\". Write lines with the prefix \"fr\" all the same?";
         QTest::newRow("an empty prefix and no language anywhere: refused")
-            << "po/lang/setup.po" << QByteArray() << "" << int(dbNone) << ""
-            << QByteArray() << "No language prefix: type the prefix of the lines, such as "
-                               "\"de\", into the box \"Language prefix\".";
+            << "po/lang/setup.po" << QByteArray() << "" << int(dbNone) << "" << QByteArray()
+            << "No language prefix: type the prefix of the lines, such as "
+               "\"de\", into the box \"Language prefix\".";
         QTest::newRow("an empty prefix: the language of the header")
             << "po/lang/setup.po" << dutch << "" << int(dbNone) << ""
             << QByteArray("nl.Bye=Au revoir") << "2 strings written to \"%3\"";
@@ -610,9 +667,9 @@ private slots:
         round.prepend("edPoFile");
         QStringList sorted = round;
         sorted.sort();
-        QCOMPARE(sorted, (QStringList{"bbConvert", "bbCopyName", "bbExit", "bbInfo", "bbPoFile",
-                                      "btnHelp", "edCodePage", "edLanguage", "edOutName",
-                                      "edPoFile"}));
+        QCOMPARE(sorted,
+                 (QStringList{"bbConvert", "bbCopyName", "bbExit", "bbInfo", "bbPoFile", "btnHelp",
+                              "edCodePage", "edLanguage", "edOutName", "edPoFile"}));
         QVERIFY(round.indexOf("edOutName") < round.indexOf("bbConvert"));
     }
 
