@@ -77,9 +77,10 @@ public:
     void SetReserveHeap(bool reserve) { FReserveHeap = reserve; }
 
     /// Writes the catalogue with CR LF line ends in the charset it was read in (UTF-8 without
-    /// byte-order mark when it was not read), replacing the file: the header entry, the other
-    /// entries in file order (OrgOrder) or in walk order, the obsolete entries last. A
-    /// character that the charset cannot hold fails the save before the file is touched.
+    /// byte-order mark when it was not read), replacing the file through WriteFileSafely: the
+    /// header entry, the other entries in file order (OrgOrder) or in walk order, the obsolete
+    /// entries last. Any failure, such as a character that the charset cannot hold, leaves
+    /// the file as it was.
     void SaveToFile(const QString &fileName, bool OrgOrder);
     /// The same to a device, in the form given (GNU gettext's own: TPoWriteForm::Gettext()).
     void SaveToDevice(QIODevice &device, bool OrgOrder, const TPoWriteForm &form = {});

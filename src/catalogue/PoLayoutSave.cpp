@@ -5,6 +5,8 @@
 #include "PoFingerprint.h"
 #include "PoLineReader.h"
 #include "PoParser.h"
+#include "SafeWrite.h"
+#include "Utf8Bytes.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -213,17 +215,11 @@ QByteArray TPoEntryList::SaveToTextKeepingLayout()
 
 void TPoEntryList::SaveToFileKeepingLayout(const QString &fileName)
 {
-    // Written in memory first when a changed entry may hold a character that a legacy
-    // charset cannot: the file is then left as it was.
-    QByteArray text;
-    if (!FCharset->IsUtf8())
-        text = SaveToTextKeepingLayout();
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw EPoError(
-            Format(_("Cannot create the catalogue \"%s\": %s"), fileName, file.errorString()));
-    if (FCharset->IsUtf8())
-        SaveToDeviceKeepingLayout(file);
-    else if (file.write(text) != text.size())
-        throw EPoError(_("Error when writing to stream."));
+    try {
+        WriteFileSafely(fileName, [&](QIODevice &device) { SaveToDeviceKeepingLayout(device); });
+    } catch (const EPoError &) {
+        throw;
+    } catch (const EUserError &error) {
+        throw EPoError(error.message());
+    }
 }

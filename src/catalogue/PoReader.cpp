@@ -1,4 +1,5 @@
 // Reading a catalogue: TPoEntryList's loading operations.
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "HeapPages.h"
@@ -57,10 +58,9 @@ TPoCommentLines CommentLines(QByteArrayView text, const TPoCharset &charset)
 int TPoEntryList::LoadFromFile(const QString &fileName, QString *syntaxError)
 {
     Clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EPoError(
-            Format(_("Cannot open the catalogue \"%s\": %s"), fileName, file.errorString()));
+    QFile file;
+    if (QString reason; !OpenNamedFile(file, fileName, QIODevice::ReadOnly, reason))
+        throw EPoError(Format(_("Cannot open the catalogue \"%s\": %s"), fileName, reason));
     // The entries and texts of a catalogue take about twice its size (three times with the
     // layout kept).
     const THeapReserve reserve(FReserveHeap ? std::size_t(file.size()) * 3 : 0);

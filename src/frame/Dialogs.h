@@ -3,6 +3,8 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -13,8 +15,11 @@ enum TDialogKind { dkInformation, dkError, dkConfirmation, dkWarning };
 enum TDialogButton { dbNone, dbOK, dbYes, dbNo, dbCancel };
 using TDialogButtons = QList<TDialogButton>;
 
-/// Everything a window asks of the user or the desktop: message dialogs, file choosers and
-/// help. The program uses the Qt implementation; tests install one that answers from a script
+/// Called with the index of the row the user chose from a choice list.
+using TOnChoose = std::function<void(int row)>;
+
+/// Everything a window asks of the user or the desktop: message dialogs, file choosers, choice
+/// lists and help. The program uses the Qt implementation; tests install one that answers from a script
 /// and records what was asked (SetDialogs), so no test waits for a person.
 class TDialogs
 {
@@ -30,6 +35,24 @@ public:
     /// Asks for an existing file; the empty text when cancelled.
     virtual QString OpenFileName(QWidget *parent, const QString &title, const QString &folder,
                                  const QString &filter) = 0;
+
+    /// Asks for a file to write, suggesting fileName; the empty text when cancelled.
+    virtual QString SaveFileName(QWidget *parent, const QString &title, const QString &fileName,
+                                 const QString &filter) = 0;
+
+    /// Offers rows in a pop-up list beside control, sorted for the eye, with the row selected
+    /// (an index into rows) highlighted; a choice calls onChoose with the chosen row's index
+    /// into rows. Not modal: returns at once. The list closes on a choice, on Escape and when
+    /// it loses the focus; an empty list is not shown.
+    virtual void ShowChoiceList(const QWidget *control, const QStringList &rows, int selected,
+                                TOnChoose onChoose) = 0;
+
+    /// Closes the choice list without a choice; onChoose is not called afterwards.
+    virtual void CloseChoiceList() = 0;
+
+    /// Shows lines of a report (such as the findings of a check) in a modal dialog with a
+    /// button that copies them to the clipboard.
+    virtual void ShowReport(const QString &title, const QStringList &lines) = 0;
 
     /// Opens a help target (a file, optionally followed by "#anchor") in a help window.
     virtual void OpenHelp(const QString &target) = 0;

@@ -5,12 +5,19 @@
 #include "HelpWindows.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
+
+TChoicePopup *InstalledChoicePopup = nullptr;
 
 QMessageBox::StandardButton StandardButton(TDialogButton button)
 {
@@ -147,6 +154,50 @@ QString TQtDialogs::OpenFileName(QWidget *parent, const QString &title, const QS
                                  const QString &filter)
 {
     return QFileDialog::getOpenFileName(parent, title, folder, QtFileFilter(filter));
+}
+
+QString TQtDialogs::SaveFileName(QWidget *parent, const QString &title, const QString &fileName,
+                                 const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, fileName, QtFileFilter(filter));
+}
+
+void SetChoicePopup(TChoicePopup *popup)
+{
+    InstalledChoicePopup = popup;
+}
+
+void TQtDialogs::ShowChoiceList(const QWidget *control, const QStringList &rows, int selected,
+                                TOnChoose onChoose)
+{
+    if (InstalledChoicePopup)
+        InstalledChoicePopup->Offer(control, rows, selected, std::move(onChoose));
+}
+
+void TQtDialogs::CloseChoiceList()
+{
+    if (InstalledChoicePopup)
+        InstalledChoicePopup->Withdraw();
+}
+
+void TQtDialogs::ShowReport(const QString &title, const QStringList &lines)
+{
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    auto *meReport = new QPlainTextEdit(lines.join(u'\n'), &dialog);
+    meReport->setObjectName(QStringLiteral("meReport"));
+    meReport->setReadOnly(true);
+    meReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto *bbButtons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QPushButton *btCopy = bbButtons->addButton(_("&Copy"), QDialogButtonBox::ActionRole);
+    QObject::connect(btCopy, &QPushButton::clicked, &dialog,
+                     [&lines] { QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n'); });
+    QObject::connect(bbButtons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(meReport);
+    layout->addWidget(bbButtons);
+    dialog.resize(720, 360);
+    dialog.exec();
 }
 
 void TQtDialogs::OpenHelp(const QString &target)

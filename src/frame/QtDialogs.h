@@ -5,7 +5,22 @@
 
 class QMessageBox;
 
-/// The dialogs of the running program: QMessageBox, QFileDialog and our help windows.
+/// The pop-up list in which the running program offers choices (TDialogs::ShowChoiceList).
+class TChoicePopup
+{
+public:
+    virtual ~TChoicePopup() = default;
+    virtual void Offer(const QWidget *control, const QStringList &rows, int selected,
+                       TOnChoose onChoose) = 0;
+    virtual void Withdraw() = 0;
+};
+
+/// Installs the pop-up that TQtDialogs offers choices in (not owned; nullptr for none, when
+/// choice lists are not shown). A program that offers choices installs one at start.
+void SetChoicePopup(TChoicePopup *popup);
+
+/// The dialogs of the running program: QMessageBox, QFileDialog, the choice pop-up and our
+/// help windows.
 class TQtDialogs : public TDialogs
 {
 public:
@@ -14,6 +29,12 @@ public:
                                     QPoint position) override;
     QString OpenFileName(QWidget *parent, const QString &title, const QString &folder,
                          const QString &filter) override;
+    QString SaveFileName(QWidget *parent, const QString &title, const QString &fileName,
+                         const QString &filter) override;
+    void ShowChoiceList(const QWidget *control, const QStringList &rows, int selected,
+                        TOnChoose onChoose) override;
+    void CloseChoiceList() override;
+    void ShowReport(const QString &title, const QStringList &lines) override;
     void OpenHelp(const QString &target) override;
     void CloseHelp() override;
 

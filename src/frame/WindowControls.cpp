@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -23,6 +24,9 @@ TPicture PictureOf(TPictureAction action)
     case paCopyName: return {"edit-copy", QStyle::SP_ArrowLeft};
     case paRun: return {"system-run", QStyle::SP_DialogApplyButton};
     case paMakeTemplate: return {"document-new", QStyle::SP_FileIcon};
+    case paReload: return {"view-refresh", QStyle::SP_BrowserReload};
+    case paSave: return {"document-save", QStyle::SP_DialogSaveButton};
+    case paSuggestions: return {"go-down", QStyle::SP_ArrowDown};
     case paHelp: return {"help-contents", QStyle::SP_MessageBoxQuestion};
     case paAbout: return {"help-about", QStyle::SP_MessageBoxInformation};
     case paExit: return {"application-exit", QStyle::SP_DialogCloseButton};
@@ -32,14 +36,30 @@ TPicture PictureOf(TPictureAction action)
 
 } // namespace
 
+QLabel *CaptionLabel(QWidget *parent, const char *name, const char *caption, QWidget *buddy)
+{
+    auto *label = NamedControl<QLabel>(parent, name);
+    label->setText(QString::fromUtf8(caption));
+    label->setBuddy(buddy);
+    return label;
+}
+
 QPushButton *PictureButton(QWidget *parent, const char *name, TPictureAction action,
                            const char *hint)
 {
     const TPicture picture = PictureOf(action);
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1StringView(name));
+    auto *button = NamedControl<QPushButton>(parent, name);
     button->setIcon(QIcon::fromTheme(QLatin1StringView(picture.ThemeIcon),
                                      parent->style()->standardIcon(picture.StyleIcon)));
+    button->setToolTip(QString::fromUtf8(hint));
+    return button;
+}
+
+QPushButton *CaptionButton(QWidget *parent, const char *name, const char *caption,
+                           const char *hint)
+{
+    auto *button = NamedControl<QPushButton>(parent, name);
+    button->setText(QString::fromUtf8(caption));
     button->setToolTip(QString::fromUtf8(hint));
     return button;
 }

@@ -7,6 +7,7 @@
 #include <exception>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QStatusBar;
 class QWidget;
@@ -27,22 +28,40 @@ template <typename THandler> void RunGuarded(THandler handler)
     }
 }
 
-/// A slot for a signal: calls a window's handler, with the signal's arguments, through
-/// RunGuarded.
-template <typename TWindow, typename... TArgs>
-auto GuardedHandler(TWindow *window, void (TWindow::*handler)(TArgs...))
+/// A new control of type T in parent, found by its object name name.
+template <typename T> T *NamedControl(QWidget *parent, const char *name)
 {
-    return [window, handler](TArgs... args) {
-        RunGuarded([&] { (window->*handler)(args...); });
-    };
+    auto *control = new T(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
 }
 
+/// A label with caption (a window text, translated with the window); a mnemonic in it leads
+/// to buddy.
+QLabel *CaptionLabel(QWidget *parent, const char *name, const char *caption,
+                     QWidget *buddy = nullptr);
+
 /// The actions that have a picture of their own.
-enum TPictureAction { paOpenFile, paCopyName, paRun, paMakeTemplate, paHelp, paAbout, paExit };
+enum TPictureAction {
+    paOpenFile,
+    paCopyName,
+    paRun,
+    paMakeTemplate,
+    paReload,
+    paSave,
+    paSuggestions,
+    paHelp,
+    paAbout,
+    paExit
+};
 
 /// A button with the picture of action (from the icon theme, or from the style where the
 /// theme has none) and the tool tip hint (a window text, translated with the window).
 QPushButton *PictureButton(QWidget *parent, const char *name, TPictureAction action,
+                           const char *hint);
+
+/// A button with caption and the tool tip hint, both window texts.
+QPushButton *CaptionButton(QWidget *parent, const char *name, const char *caption,
                            const char *hint);
 
 /// Shows text in the status bar; the tool tip holds it in full where the bar cuts it.

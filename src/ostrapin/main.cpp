@@ -1,3 +1,4 @@
+#include "BatchCheck.h"
 #include "BatchExtraction.h"
 #include "BatchTemplate.h"
 #include "Gettext.h"
@@ -18,15 +19,19 @@ int main(int argc, char **argv)
     if (mode == rmWindow)
         mode = RunModeOf(parameters, QString::fromLatin1(TemplateSwitch));
     if (mode == rmWindow)
+        mode = RunModeOf(parameters, QString::fromLatin1(CheckSwitch));
+    if (mode == rmWindow)
         return RunWindowModule(VANTEREL_WINDOW_MODULE, QStringLiteral("Ostrapin"), argc, argv);
 
-    // --help, --version, -extract and -template: no window, so no display is needed.
+    // --help, --version, -extract, -template and -check: no window, so no display is needed.
     QCoreApplication application(argc, argv);
     StartProgram(QStringLiteral("Ostrapin"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (mode == rmBatch) {
         const TOstrapinOptions options = TOstrapinOptions::Read(parameters);
+        if (options.Check)
+            return RunBatchCheck(options, out, err);
         // The messages of a script and the unit made of them take about four times its size,
         // until the run ends.
         const THeapReserve reserve(std::size_t(QFileInfo(options.Script).size()) * 4);

@@ -2,13 +2,14 @@
 
 #include "CodePage.h"
 #include "Conversion.h"
+#include "FileNames.h"
 #include "Gettext.h"
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
 #include "PoFileLoad.h"
+#include "ProgramStart.h"
 #include "UserError.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace
@@ -42,10 +43,16 @@ TCodePage BatchCodePage(const QString &name)
 TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, TPoEntryList &list,
                                   QTextStream &out, QTextStream &err)
 {
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("pelmora")),
+                    beUsage);
+    if (options.Files.size() > 1)
+        return Fail(err, OneFileMessage(options.Files, QStringLiteral("pelmora -convert")),
+                    beUsage);
     if (options.PoFile.isEmpty())
         return Fail(err, _("No po file given. \"pelmora --help\" shows how to call the program."),
                     beUsage);
-    const QString poFile = QFileInfo(options.PoFile).absoluteFilePath();
+    const QString poFile = AbsoluteFileName(options.PoFile);
     const QString outName = options.OutName.isEmpty() ? DefaultOutName(poFile) : options.OutName;
 
     try {
@@ -96,11 +103,9 @@ QString UsageText()
              "                  FILE.po with the extension .txt)\n"
              "  -codepage:NAME  code page of the output file, such as windows-1251 (default:\n"
              "                  the system's ANSI code page); utf-8 writes UTF-8 with a\n"
-             "                  byte-order mark\n"
-             "  -lang:xx        language of the program's texts\n"
-             "  --help          shows this text\n"
-             "  --version       shows the program's version\n"
-             "\n"
+             "                  byte-order mark\n") +
+           CommonOptionsUsage() +
+           _("\n"
              "The previous output file is kept beside it, its extension beginning with \"~\"\n"
              "(FILE.~txt for FILE.txt). A message with characters the code page cannot hold\n"
              "is reported as FILE.po:LINE: NAME: N characters not in CODEPAGE; the characters\n"
@@ -113,5 +118,9 @@ QString UsageText()
              "  pelmora -convert -codepage:utf-8 po/de/Setup.po\n"
              "      writes po/de/Setup.txt with lines such as de.LaunchProgram=Text, one for\n"
              "      each entry with the comments \"#. CustomMessages:LaunchProgram\" and\n"
-             "      \"#: Setup.iss:18\", in the order of these line numbers.\n");
+             "      \"#: Setup.iss:18\", in the order of these line numbers.\n") +
+           _("\n"
+             "-convert takes one po file and refuses several with exit code 2, as it refuses\n"
+             "an option that it does not know. \"--\" ends the options, so that FILE.po may\n"
+             "begin with \"-\".\n");
 }

@@ -19,8 +19,9 @@ struct TConversionResult {
     QString CodePageName;
 };
 
-/// The output file: outName with the extension "txt" ensured, in the folder of poFile. A name
-/// that is only an extension (".txt") takes the name of poFile, so that no hidden file is made.
+/// The output file: outName with the extension "txt" ensured, in the folder of poFile unless
+/// it is an absolute path. A name that is only an extension (".txt") takes the name of poFile,
+/// so that no hidden file is made.
 QString ConversionOutputPath(const QString &poFile, const QString &outName);
 /// The backup of the previous output, beside it: its extension with a leading "~" (Name.~txt
 /// for Name.txt), so that each output keeps its own backup.

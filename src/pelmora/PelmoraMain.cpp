@@ -1,6 +1,6 @@
 #include "PelmoraMain.h"
 
-#include "AboutBox.h"
+#include "CloseUpComboBox.h"
 #include "CodePage.h"
 #include "Conversion.h"
 #include "Dialogs.h"
@@ -10,17 +10,11 @@
 #include "PathHelpers.h"
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
+#include "PoFileLanguage.h"
 #include "PoFileLoad.h"
-#include "ProgramFolders.h"
-#include "ProgramInfo.h"
 #include "TextHelpers.h"
-#include "TranslateComponent.h"
 #include "UserError.h"
-#include "WindowControls.h"
-#include "WindowSettings.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -58,7 +52,8 @@ QString ReplaceLanguage(const QString &path, const QString &from, const QString 
 
 } // namespace
 
-TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent) : QMainWindow(parent)
+TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent)
+    : TToolWindow(QStringLiteral("tools.html#isstrans"), parent)
 {
     CreateControls();
     FormCreate(parameters);
@@ -68,7 +63,6 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateControls()
 {
-    setObjectName(QStringLiteral("frmMain"));
     auto *client = new QWidget(this);
     setCentralWidget(client);
 
@@ -79,46 +73,32 @@ void TfrmMain::CreateControls()
     bold.setBold(true);
     laTitle->setFont(bold);
 
-    Label2 = new QLabel(QStringLiteral(N_("Read from po file:")), client);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    edPoFile = new QComboBox(client);
-    edPoFile->setObjectName(QStringLiteral("edPoFile"));
+    edPoFile = NamedControl<TCloseUpComboBox>(client, "edPoFile");
     InitHistoryCombo(edPoFile);
     edPoFile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Label2->setBuddy(edPoFile);
+    Label2 = CaptionLabel(client, "Label2", N_("&Read from po file:"), edPoFile);
     bbPoFile = PictureButton(client, "bbPoFile", paOpenFile, N_("Open po file"));
 
-    Label1 = new QLabel(QStringLiteral(N_("Language prefix")), client);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    edLanguage = new QComboBox(client);
-    edLanguage->setObjectName(QStringLiteral("edLanguage"));
+    edLanguage = NamedControl<TCloseUpComboBox>(client, "edLanguage");
     InitHistoryCombo(edLanguage);
     // A prefix is typed in full: completing "en" to a listed "english" would take another
     // language's messages.
     edLanguage->setCompleter(nullptr);
     // Wide enough for prefixes such as "english" and "german".
     edLanguage->setMinimumContentsLength(8);
-    Label1->setBuddy(edLanguage);
-    laOutName = new QLabel(QStringLiteral(N_("Output file:")), client);
-    laOutName->setObjectName(QStringLiteral("laOutName"));
-    edOutName = new QLineEdit(client);
-    edOutName->setObjectName(QStringLiteral("edOutName"));
-    laOutName->setBuddy(edOutName);
+    Label1 = CaptionLabel(client, "Label1", N_("&Language prefix"), edLanguage);
+    edOutName = NamedControl<QLineEdit>(client, "edOutName");
+    laOutName = CaptionLabel(client, "laOutName", N_("&Output file:"), edOutName);
     bbCopyName =
         PictureButton(client, "bbCopyName", paCopyName, N_("Output file name from the po file name"));
 
     bbConvert = PictureButton(client, "bbConvert", paRun, "");
-    bbConvert->setText(QStringLiteral(N_("Convert strings")));
+    bbConvert->setText(QStringLiteral(N_("&Convert strings")));
     bbConvert->setDefault(true);
-    laCodePage = new QLabel(QStringLiteral(N_("Code page:")), client);
-    laCodePage->setObjectName(QStringLiteral("laCodePage"));
-    edCodePage = new QComboBox(client);
-    edCodePage->setObjectName(QStringLiteral("edCodePage"));
+    edCodePage = NamedControl<QComboBox>(client, "edCodePage");
     edCodePage->setToolTip(QStringLiteral(N_("Code page of the output file")));
-    laCodePage->setBuddy(edCodePage);
-    btnHelp = PictureButton(client, "btnHelp", paHelp, N_("Help"));
-    bbInfo = PictureButton(client, "bbInfo", paAbout, N_("About the program"));
-    bbExit = PictureButton(client, "bbExit", paExit, N_("Quit program"));
+    laCodePage = CaptionLabel(client, "laCodePage", N_("Code &page:"), edCodePage);
+    CreateFrameButtons(client);
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -162,40 +142,19 @@ void TfrmMain::LayOutControls(QWidget *client)
 
 void TfrmMain::ConnectHandlers()
 {
-    connect(bbPoFile, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbPoFileClick));
-    connect(edPoFile, &QComboBox::activated, this,
-            GuardedHandler(this, &TfrmMain::edPoFileCloseUp));
-    connect(edLanguage, &QComboBox::activated, this,
-            GuardedHandler(this, &TfrmMain::edLanguageCloseUp));
-    connect(edCodePage, &QComboBox::activated, this,
-            GuardedHandler(this, &TfrmMain::edCodePageSelect));
+    OnAction(bbPoFile, &TfrmMain::bbPoFileClick);
+    // Only a choice from a list acts: typed text that equals an entry is no choice.
+    connect(edPoFile, &TCloseUpComboBox::closeUp, this, Guarded(&TfrmMain::edPoFileCloseUp));
+    connect(edLanguage, &TCloseUpComboBox::closeUp, this, Guarded(&TfrmMain::edLanguageCloseUp));
+    connect(edCodePage, &QComboBox::activated, this, Guarded(&TfrmMain::edCodePageSelect));
     connect(edOutName, &QLineEdit::textEdited, this, [this] { FOutNameTyped = true; });
-    connect(bbCopyName, &QPushButton::clicked, this,
-            GuardedHandler(this, &TfrmMain::bbCopyNameClick));
-    connect(bbConvert, &QPushButton::clicked, this,
-            GuardedHandler(this, &TfrmMain::bbConvertClick));
-    connect(btnHelp, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::btnHelpClick));
-    connect(bbInfo, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbInfoClick));
-    connect(bbExit, &QPushButton::clicked, this, GuardedHandler(this, &TfrmMain::bbExitClick));
+    OnClick(bbCopyName, &TfrmMain::bbCopyNameClick);
+    OnAction(bbConvert, &TfrmMain::bbConvertClick);
 }
 
 void TfrmMain::FormCreate(const QStringList &parameters)
 {
-    TranslateComponent(this);
-    // The application title is the start of the window's caption; as Qt's display name it
-    // would be appended to every caption a second time.
-    const QString title = _("Convert strings from po to iss");
-    const TProgramFolders folders = InitProgramFolders(true);
-    AppPath = folders.AppPath;
-    UserPath = folders.UserPath;
-    ProgPath = folders.ProgPath;
-    const TProgramVersion version = SuiteProgramVersion(title);
-    ProgVersName = version.VersName;
-    ProgVersDate = version.VersDate;
-    setWindowTitle(ProgVersName);
-
-    IniName = SettingsFileName(AppPath);
-    const TSettingsFile settings = ReadWindowSettings(IniName, *this);
+    const TSettingsFile settings = OpenFrame(_("Convert strings from po to iss"));
     PoFile = settings.ReadString(ConfigSection, QStringLiteral("LastFile"), QString());
     const QString folderName = LastFolderName(ExtractFilePath(PoFile));
     LangId = settings.ReadString(ConfigSection, QStringLiteral("LastLanguage"),
@@ -232,15 +191,6 @@ void TfrmMain::ReadCommandLine(const QStringList &parameters)
     }
 }
 
-void TfrmMain::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    if (!FShown) {
-        FShown = true;
-        RunGuarded([this] { FormShow(); });
-    }
-}
-
 void TfrmMain::FormShow()
 {
     if (QFileInfo(PoFile).isFile())
@@ -249,15 +199,9 @@ void TfrmMain::FormShow()
         edPoFile->clearEditText();
 }
 
-void TfrmMain::closeEvent(QCloseEvent *event)
-{
-    FormClose();
-    event->accept();
-}
-
 void TfrmMain::FormClose()
 {
-    WriteWindowSettings(IniName, *this, [this](TSettingsFile &settings) {
+    WriteSettings([this](TSettingsFile &settings) {
         settings.WriteString(ConfigSection, QStringLiteral("LastFile"), PoFile);
         settings.WriteString(ConfigSection, QStringLiteral("LastLanguage"), LangId);
         settings.WriteString(ConfigSection, QStringLiteral("Codepage"), FCodePageSetting);
@@ -265,7 +209,6 @@ void TfrmMain::FormClose()
         SaveComboHistory(settings, QStringLiteral("Languages"), edLanguage, false, 0);
     });
     PoList.reset();
-    CloseHelpWindows();
 }
 
 bool TfrmMain::LoadPoFile()
@@ -273,10 +216,10 @@ bool TfrmMain::LoadPoFile()
     const TPoFileLoad load = LoadPoCatalogue(PoFile, *PoList);
     switch (load.Outcome) {
     case TPoFileLoad::loNotFound:
-        InfoDialog(load.Message(PoFile));
+        ShowFailure(load.Message(PoFile), dkInformation);
         return false;
     case TPoFileLoad::loSyntaxError:
-        ErrorDialog(load.Message(PoFile));
+        ShowFailure(load.Message(PoFile));
         return false;
     case TPoFileLoad::loLoaded:
         break;
@@ -292,9 +235,6 @@ bool TfrmMain::SelectPoFile()
     if (chosen.isEmpty())
         return false;
     SetPoFile(chosen);
-    const QString folderLanguage = FolderLanguage(PoFile);
-    if (!folderLanguage.isEmpty())
-        edLanguage->setEditText(folderLanguage);
     return true;
 }
 
@@ -308,6 +248,9 @@ void TfrmMain::SetPoFile(const QString &path)
 {
     PoFile = path;
     AddToComboHistory(edPoFile, PoFile);
+    const QString folderLanguage = FolderLanguage(PoFile);
+    if (!folderLanguage.isEmpty())
+        edLanguage->setEditText(folderLanguage);
     if (!FOutNameTyped) {
         OutName = DefaultOutName(PoFile);
         edOutName->setText(OutName);
@@ -321,14 +264,16 @@ void TfrmMain::TakeTypedPoFile()
         SetPoFile(QFileInfo(typed).absoluteFilePath());
 }
 
-void TfrmMain::edPoFileCloseUp(int index)
+void TfrmMain::edPoFileCloseUp()
 {
+    const int index = edPoFile->ItemIndex();
     if (index >= 0)
         SetPoFile(edPoFile->itemText(index));
 }
 
-void TfrmMain::edLanguageCloseUp(int index)
+void TfrmMain::edLanguageCloseUp()
 {
+    const int index = edLanguage->ItemIndex();
     if (index < 0)
         return;
     const QString selected = edLanguage->itemText(index);
@@ -355,32 +300,44 @@ void TfrmMain::bbConvertClick()
 {
     TakeTypedPoFile();
     if (PoFile.isEmpty()) {
-        InfoDialog(_("Choose a po file first"));
+        ShowFailure(_("Choose a po file first"), dkInformation);
         return;
     }
-    LangId = Trim(edLanguage->currentText());
     // After a failed load the catalogue is incomplete or stale: nothing is written.
-    if (!LoadPoFile())
+    if (!LoadPoFile() || !TakePrefix())
         return;
     const TConversionResult result =
         ConvertToCustomMessages(LangId, *PoList, PoFile, edOutName->text(),
                                 OutputCodePage(edCodePage->currentText()));
-    ShowStatusText(StatusBar, ConversionStatusText(result));
+    ShowStatusText(ConversionStatusText(result));
     if (!result.Losses.isEmpty())
         WarningDialog(CharacterLossWarning(result.Losses, result.CodePageName));
 }
 
-void TfrmMain::btnHelpClick()
+bool TfrmMain::TakePrefix()
 {
-    ShowHelp(QStringLiteral("tools.html#isstrans"));
-}
-
-void TfrmMain::bbInfoClick()
-{
-    ShowAboutBox(ProgVersName, ProgVersDate);
-}
-
-void TfrmMain::bbExitClick()
-{
-    close();
+    const QString typed = Trim(edLanguage->currentText());
+    const QString fileLanguage = PoFileLanguage(PoFile, *PoList);
+    if (typed.isEmpty()) {
+        if (fileLanguage.isEmpty()) {
+            ShowFailure(_("No language prefix: type the prefix of the lines, such as \"de\", "
+                          "into the box \"Language prefix\"."));
+            return false;
+        }
+        edLanguage->setEditText(fileLanguage);
+        LangId = fileLanguage;
+        return true;
+    }
+    if (!fileLanguage.isEmpty() && !SameLanguage(typed, fileLanguage) &&
+        !ConfirmDialogAt(CenterPos,
+                         Format(_("The po file \"%s\" holds the language \"%s\", but the "
+                                  "prefix is \"%s\". Write lines with the prefix \"%s\" all "
+                                  "the same?"),
+                                PoFile, fileLanguage, typed, typed),
+                         dbNo)) {
+        ShowStatusText(_("Nothing was written."));
+        return false;
+    }
+    LangId = typed;
+    return true;
 }

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QMainWindow>
+#include "ToolWindow.h"
+
 #include <QStringList>
 #include <memory>
 
 class QComboBox;
+class TCloseUpComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QStatusBar;
 class TPoEntryList;
 
 /// Pelmora's window: choose a po file, a language prefix and an output name, and convert the
 /// catalogue into Inno Setup custom-message lines.
-class TfrmMain : public QMainWindow
+class TfrmMain : public TToolWindow
 {
     Q_OBJECT
 
@@ -23,20 +24,14 @@ public:
     ~TfrmMain() override;
 
     // The window's state, as its handlers change it.
-    QString ProgVersName;
-    QString ProgVersDate;
-    QString AppPath;
-    QString UserPath;
-    QString IniName;
-    QString ProgPath;
     QString PoFile;
     QString LangId;
     QString OutName;
     std::unique_ptr<TPoEntryList> PoList;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void FormShow() override;
+    void FormClose() override;
 
 private:
     void CreateControls();
@@ -44,41 +39,39 @@ private:
     void ConnectHandlers();
     void FormCreate(const QStringList &parameters);
     void ReadCommandLine(const QStringList &parameters);
-    void FormShow();
-    void FormClose();
 
     bool LoadPoFile();
     bool SelectPoFile();
-    /// Makes path the po file; the output name follows it unless the user typed one.
+    /// Makes path the po file; the output name follows it unless the user typed one, and the
+    /// prefix box takes the language of its folder (de/Setup.po).
     void SetPoFile(const QString &path);
     /// Takes a path typed or pasted into the po file box.
     void TakeTypedPoFile();
 
     void bbPoFileClick();
-    void edPoFileCloseUp(int index);
-    void edLanguageCloseUp(int index);
+    /// The prefix of the lines: the box's, or where the box is empty the catalogue's language
+    /// (PoFileLanguage); when the two differ, the user is asked. False when nothing may be
+    /// written.
+    bool TakePrefix();
+
+    void edPoFileCloseUp();
+    void edLanguageCloseUp();
     void edCodePageSelect(int index);
     void bbCopyNameClick();
     void bbConvertClick();
-    void btnHelpClick();
-    void bbInfoClick();
-    void bbExitClick();
 
     QLabel *laTitle = nullptr;
     QLabel *Label2 = nullptr;
-    QComboBox *edPoFile = nullptr;
+    TCloseUpComboBox *edPoFile = nullptr;
     QPushButton *bbPoFile = nullptr;
     QLabel *Label1 = nullptr;
-    QComboBox *edLanguage = nullptr;
+    TCloseUpComboBox *edLanguage = nullptr;
     QLabel *laOutName = nullptr;
     QLineEdit *edOutName = nullptr;
     QPushButton *bbCopyName = nullptr;
     QLabel *laCodePage = nullptr;
     QComboBox *edCodePage = nullptr;
     QPushButton *bbConvert = nullptr;
-    QPushButton *btnHelp = nullptr;
-    QPushButton *bbInfo = nullptr;
-    QPushButton *bbExit = nullptr;
     QStatusBar *StatusBar = nullptr;
 
     /// "Config"/"Codepage": the code page of the output; the system's when empty.
@@ -88,5 +81,4 @@ private:
     bool FHasCodePageOption = false;
     /// The output name was typed (or given with -out), so choosing a po file keeps it.
     bool FOutNameTyped = false;
-    bool FShown = false;
 };

@@ -10,12 +10,12 @@
 #include <WindowPlacement.h>
 #include <algorithm>
 
-TListSelectDialog *ListSelectDialog = nullptr;
-
 namespace
 {
 
 constexpr int RowHeight = 17;
+// Between an offered list and its control.
+constexpr int OfferGap = 2;
 constexpr int TagRole = Qt::UserRole;
 
 // Rows sort by the user's collation, without regard to letter case.
@@ -167,6 +167,25 @@ void TListSelectDialog::ShowListBeside(const QWidget *control, int gap)
         size.setHeight(std::min(size.height(), roomAbove));
         Popup(size, QPoint(below.x(), aboveEnd - size.height()));
     }
+}
+
+void TListSelectDialog::Offer(const QWidget *control, const QStringList &rows, int selected,
+                              TOnChoose onChoose)
+{
+    SetSorted(true);
+    SetWidth(control->width());
+    SetOnSelect(std::move(onChoose));
+    Clear();
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        AddItem(rows[i], int(i));
+    SelectTag(selected);
+    ShowListBeside(control, OfferGap);
+}
+
+void TListSelectDialog::Withdraw()
+{
+    SetOnSelect(nullptr);
+    close();
 }
 
 void TListSelectDialog::lbSelectClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QtDialogs.h>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -12,8 +13,9 @@ using TOnSelect = std::function<void(int AIndex)>;
 
 /// A borderless pop-up holding one list, shown below a control. The arrow keys and a click
 /// select a row; Return or a double-click chooses it, which reports its tag and closes the
-/// list; Escape and losing the focus close it without a choice.
-class TListSelectDialog : public QWidget
+/// list; Escape and losing the focus close it without a choice. As the program's choice
+/// pop-up it shows the choice lists that windows ask for through the dialogs.
+class TListSelectDialog : public QWidget, public TChoicePopup
 {
     Q_OBJECT
 
@@ -44,6 +46,13 @@ public:
     /// rows, the roomier side takes the list at its height.
     void ShowListBeside(const QWidget *control, int gap);
 
+    /// Shows rows sorted below control (above it when there is no room below), at least as
+    /// wide as control, with row selected highlighted; a choice reports its index into rows.
+    void Offer(const QWidget *control, const QStringList &rows, int selected,
+               TOnChoose onChoose) override;
+    /// Closes the list; a choice no longer reaches the previous handler.
+    void Withdraw() override;
+
     /// The list control, for tests.
     QListWidget *lbSelect() const { return FList; }
 
@@ -62,9 +71,6 @@ private:
     int FWidth = 0;
     TOnSelect FOnSelect;
 };
-
-/// The application's suggestion pop-up, created at start right after the main window.
-extern TListSelectDialog *ListSelectDialog;
 
 /// Screen point of the top-left corner of control, plus offset.
 QPoint TopLeftOnScreen(const QWidget *control, QPoint offset = {});

@@ -6,18 +6,15 @@
 #include "PoFileSave.h"
 #include "QuindleSpellCheck.h"
 
-#include <AboutBox.h>
 #include <Dialogs.h>
 #include <Format.h>
 #include <Gettext.h>
 #include <HistoryCombo.h>
 #include <PathHelpers.h>
 #include <PoEntryList.h>
+#include <PoError.h>
 #include <ProgramFolders.h>
-#include <ProgramInfo.h>
 #include <ProgramStart.h>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,8 +24,6 @@
 #include <QTextCursor>
 #include <SpellChecker.h>
 #include <TextHelpers.h>
-#include <TranslateComponent.h>
-#include <WindowSettings.h>
 
 namespace
 {
@@ -40,11 +35,6 @@ const QString SystemDictionaryFolder = QStringLiteral("/usr/share/hunspell");
 const QString WalkOrderKey = QStringLiteral("WalkOrder");
 const QString WalkOrderFile = QStringLiteral("file");
 const QString WalkOrderKeys = QStringLiteral("key");
-
-QString ApplicationTitle()
-{
-    return _("Spell checking of PO translations");
-}
 
 // Plural forms are joined by NUL characters; each goes on a line of its own.
 QString DisplayText(QString msgStr)
@@ -70,47 +60,19 @@ QString FirstFileArgument(const QStringList &parameters)
 } // namespace
 
 TfrmMain::TfrmMain(const QStringList &parameters, QWidget *parent)
-    : QWidget(parent), Search([this](const QString &word) { return SpellCheck->CheckWord(word); })
+    : TToolWindow(QStringLiteral("tools.html#spell"), parent),
+      Search([this](const QString &word) { return SpellCheck->CheckWord(word); })
 {
-    setObjectName(QStringLiteral("frmMain"));
     CreateControls();
     FormCreate(parameters);
 }
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::Run(void (TfrmMain::*handler)())
-{
-    // A list that closes, or a pop-up that chooses, after the window was closed finds nothing
-    // left to work on.
-    if (FClosed)
-        return;
-    try {
-        (this->*handler)();
-    } catch (const EUserError &error) {
-        ErrorDialog(error.message());
-    } catch (const std::exception &error) {
-        ErrorDialog(QString::fromLocal8Bit(error.what()));
-    }
-}
-
 void TfrmMain::FormCreate(const QStringList &parameters)
 {
-    TranslateComponent(this);
-    // The title starts the window's caption; as Qt's display name it would also be appended
-    // to every dialog's caption.
-    const TProgramFolders folders = InitProgramFolders(true);
-    AppPath = folders.AppPath;
-    UserPath = folders.UserPath;
-    ProgPath = folders.ProgPath;
-    const TProgramVersion version = SuiteProgramVersion(ApplicationTitle());
-    ProgVersName = version.VersName;
-    ProgVersDate = version.VersDate;
-    setWindowTitle(ProgVersName);
-
+    const TSettingsFile settings = OpenFrame(_("Spell checking of PO translations"));
     PoFile = FirstFileArgument(parameters);
-    IniName = SettingsFileName(AppPath);
-    const TSettingsFile settings = ReadWindowSettings(IniName, *this);
     if (PoFile.isEmpty())
         PoFile = settings.ReadString(ConfigSection, QStringLiteral("LastPo"), QString());
     DicFile = settings.ReadString(ConfigSection, QStringLiteral("LastDic"), QString());
@@ -144,26 +106,9 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     SetUpSpellCheck(*SpellCheck);
 }
 
-void TfrmMain::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!FShown) {
-        FShown = true;
-        // Once the window is on the screen, so that the dialogs of the start appear over it.
-        QMetaObject::invokeMethod(this, &TfrmMain::FormShow, Qt::QueuedConnection);
-    }
-}
-
 void TfrmMain::FormShow()
 {
-    if (FClosed)
-        return;
     bbSave->setEnabled(false);
-    if (ListSelectDialog != nullptr) {
-        ListSelectDialog->SetSorted(true);
-        ListSelectDialog->SetWidth(edWord->width());
-        ListSelectDialog->SetOnSelect([this](int AIndex) { SuggestionSelected(AIndex); });
-    }
     // A dictionary file that cannot be read is reported and counts as no dictionary.
     const auto tryLoadDictFile = [this] {
         try {
@@ -191,29 +136,14 @@ void TfrmMain::FormShow()
     StartCheck(ok);
 }
 
-void TfrmMain::closeEvent(QCloseEvent *event)
+bool TfrmMain::FormCloseQuery()
 {
-    if (!FClosed) {
-        bool close = false;
-        try {
-            close = QuerySave();
-        } catch (const EUserError &error) {
-            // The changes could not be saved: the window stays open with them.
-            ErrorDialog(error.message());
-        }
-        if (!close) {
-            event->ignore();
-            return;
-        }
-        FClosed = true;
-        FormClose();
-    }
-    QWidget::closeEvent(event);
+    return QuerySave();
 }
 
 void TfrmMain::FormClose()
 {
-    WriteWindowSettings(IniName, *this, [this](TSettingsFile &settings) {
+    WriteSettings([this](TSettingsFile &settings) {
         settings.WriteString(ConfigSection, QStringLiteral("LastPo"), PoFile);
         settings.WriteString(ConfigSection, QStringLiteral("LastDic"), DicFile);
         settings.WriteInteger(ConfigSection, QStringLiteral("KeepLayout"), KeepLayout ? 1 : 0);
@@ -226,18 +156,35 @@ void TfrmMain::FormClose()
         settings.WriteString(ConfigSection, WalkOrderKey,
                              Search.WalkOrder() == woKey ? WalkOrderKeys : WalkOrderFile);
     });
-    if (ListSelectDialog != nullptr) {
-        ListSelectDialog->SetOnSelect(nullptr);
-        ListSelectDialog->close();
-    }
+    Dialogs().CloseChoiceList();
     // The working objects live until the window is destroyed: a list or a pop-up closing
-    // after this point may still reach a handler, which then does nothing (Run).
+    // after this point may still reach a handler, which then does nothing (Guarded).
     try {
         SpellCheck->CloseDictionary();
     } catch (const EUserError &error) {
         ErrorDialog(error.message());
     }
-    CloseHelpWindows();
+}
+
+void TfrmMain::acSaveWordListClick()
+{
+    if (SpellCheck->UserDictFileName().isEmpty()) {
+        ShowStatus(_("No dictionary loaded: there is no word list to save."), true);
+        return;
+    }
+    // Beside the catalogue, where a project keeps its files.
+    const QString folder = PoFile.isEmpty() ? QDir::homePath() : QFileInfo(PoFile).absolutePath();
+    const QString fileName = Dialogs().SaveFileName(this, _("Save word list as"),
+                                                    folder + QStringLiteral("/words.txt"),
+                                                    _("word lists|*.txt;*.dic|all|*.*"));
+    if (fileName.isEmpty())
+        return;
+    try {
+        SpellCheck->UserDict().WriteFile(fileName);
+        ShowStatus(Format(_("Word list saved: %s"), fileName), false);
+    } catch (const EUserError &error) {
+        ErrorDialog(error.message());
+    }
 }
 
 void TfrmMain::bbDictionaryClick()
@@ -361,38 +308,15 @@ void TfrmMain::btIgnoreAllClick()
 void TfrmMain::btGetSuggestionClick()
 {
     SuggList.clear();
-    if (ListSelectDialog == nullptr)
-        return;
-    ListSelectDialog->Clear();
     SpellCheck->GetSuggestions(edWord->text(), &SuggList);
-    for (qsizetype i = 0; i < SuggList.size(); ++i)
-        ListSelectDialog->AddItem(SuggList[i], int(i));
     // The engine puts its best suggestion first.
-    ListSelectDialog->SelectTag(0);
-    ListSelectDialog->ShowListBeside(edWord, 2);
+    Dialogs().ShowChoiceList(edWord, SuggList, 0, Guarded(&TfrmMain::SuggestionSelected));
 }
 
 void TfrmMain::SuggestionSelected(int AIndex)
 {
-    if (FClosed)
-        return;
     if (AIndex >= 0 && AIndex < SuggList.size())
         edWord->setText(SuggList[AIndex]);
-}
-
-void TfrmMain::btnHelpClick()
-{
-    ShowHelp(QStringLiteral("tools.html#spell"));
-}
-
-void TfrmMain::bbInfoClick()
-{
-    ShowAboutBox(ProgVersName, ProgVersDate);
-}
-
-void TfrmMain::bbExitClick()
-{
-    close();
 }
 
 bool TfrmMain::QuerySave()
@@ -481,7 +405,7 @@ bool TfrmMain::LoadPoFile()
         QString reason;
         const int line = PoList->LoadFromFile(PoFile, &reason);
         if (line > 0) {
-            ShowStatus(Format(_("Error in line %u of po file!"), line) + u' ' + reason, true);
+            ShowStatus(SyntaxErrorText(line, reason), true);
             return false;
         }
     } catch (const EUserError &error) {

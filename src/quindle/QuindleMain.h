@@ -3,13 +3,13 @@
 #include "MisspellingSearch.h"
 
 #include <QStringList>
-#include <QWidget>
+#include <ToolWindow.h>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class TCloseUpComboBox;
 class TPoEntryList;
 class TSpellCheck;
@@ -17,7 +17,7 @@ class TSpellCheck;
 /// Quindle's window: choose a Hunspell dictionary and a PO catalogue, walk the translations
 /// word by word and add, replace or skip every word the dictionary does not know; the
 /// corrected catalogue is saved with a backup.
-class TfrmMain : public QWidget
+class TfrmMain : public TToolWindow
 {
     Q_OBJECT
 
@@ -27,16 +27,15 @@ public:
     ~TfrmMain() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void FormShow() override;
+    /// Asks to save the changes first; an error while saving keeps the window open.
+    bool FormCloseQuery() override;
+    void FormClose() override;
 
 private:
     void CreateControls();
-    /// Runs an event handler; an error that leaves it is shown in an error dialog.
-    void Run(void (TfrmMain::*handler)());
+    void ConnectHandlers();
     void FormCreate(const QStringList &parameters);
-    void FormShow();
-    void FormClose();
 
     void CreateKeyboard();
     void AddShortcutsToHints();
@@ -52,10 +51,9 @@ private:
     void btNextClick();
     void btIgnoreAllClick();
     void btGetSuggestionClick();
+    /// Exports the personal word list, for -words of the batch check.
+    void acSaveWordListClick();
     void SuggestionSelected(int AIndex);
-    void btnHelpClick();
-    void bbInfoClick();
-    void bbExitClick();
 
     /// Asks whether to save changes; false when the user cancels (nothing may be discarded).
     bool QuerySave();
@@ -80,12 +78,6 @@ private:
     void ShowWord();
     void EnableSearchButtons(bool enabled);
 
-    QString ProgVersName;
-    QString ProgVersDate;
-    QString AppPath;
-    QString UserPath;
-    QString IniName;
-    QString ProgPath;
     QString DicFile;
     QString PoFile;
     /// The file PoList was read from, which SavePoFile writes.
@@ -98,8 +90,6 @@ private:
     /// 1, the default); 0 writes the whole catalogue in file order with CR LF line ends.
     bool KeepLayout = true;
     TMisspellingSearch Search;
-    bool FShown = false;
-    bool FClosed = false;
 
     QLabel *Label5 = nullptr;
     TCloseUpComboBox *edDictionary = nullptr;
@@ -120,7 +110,6 @@ private:
     QPushButton *btIgnoreAll = nullptr;
     QPushButton *bbReload = nullptr;
     QPushButton *bbSave = nullptr;
-    QPushButton *btnHelp = nullptr;
-    QPushButton *bbInfo = nullptr;
-    QPushButton *bbExit = nullptr;
+    /// "Save word list as…" in the dictionary's menu (the context menu of its box and button).
+    QAction *acSaveWordList = nullptr;
 };

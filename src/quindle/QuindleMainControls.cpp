@@ -3,49 +3,16 @@
 
 #include <AnchorLayout.h>
 #include <Gettext.h>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QShortcut>
-#include <QStyle>
 
 namespace
 {
 
 const QKeySequence SuggestionsKey(Qt::ALT | Qt::Key_Down);
-
-template <typename T> T *Named(QWidget *parent, const char *name)
-{
-    auto *control = new T(parent);
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-QPushButton *ImageButton(QWidget *parent, const char *name, QStyle::StandardPixmap icon,
-                         const char *hint)
-{
-    auto *button = Named<QPushButton>(parent, name);
-    button->setIcon(parent->style()->standardIcon(icon));
-    if (hint != nullptr)
-        button->setToolTip(QString::fromUtf8(hint));
-    return button;
-}
-
-QPushButton *TextButton(QWidget *parent, const char *name, const char *caption, const char *hint)
-{
-    auto *button = Named<QPushButton>(parent, name);
-    button->setText(QString::fromUtf8(caption));
-    button->setToolTip(QString::fromUtf8(hint));
-    return button;
-}
-
-QLabel *Label(QWidget *parent, const char *name, const char *caption)
-{
-    auto *label = Named<QLabel>(parent, name);
-    label->setText(QString::fromUtf8(caption));
-    return label;
-}
 
 } // namespace
 
@@ -58,15 +25,16 @@ void TfrmMain::CreateControls()
     setFont(font);
     setWindowTitle(QStringLiteral(N_("Spell checking of PO translations")));
 
-    Label5 = Label(this, "Label5", N_("&Dictionary file:"));
-    edDictionary = Named<TCloseUpComboBox>(this, "edDictionary");
-    bbDictionary =
-        ImageButton(this, "bbDictionary", QStyle::SP_DirOpenIcon, N_("Select dictionary"));
-    Label2 = Label(this, "Label2", N_("&PO file to be checked:"));
-    edTranslation = Named<TCloseUpComboBox>(this, "edTranslation");
-    bbTranslation = ImageButton(this, "bbTranslation", QStyle::SP_DirOpenIcon, N_("Open po file"));
-    Label3 = Label(this, "Label3", N_("&Translation (msgstr)"));
-    meTrans = Named<QPlainTextEdit>(this, "meTrans");
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+    edDictionary = NamedControl<TCloseUpComboBox>(client, "edDictionary");
+    Label5 = CaptionLabel(client, "Label5", N_("&Dictionary file:"), edDictionary);
+    bbDictionary = PictureButton(client, "bbDictionary", paOpenFile, N_("Select dictionary"));
+    edTranslation = NamedControl<TCloseUpComboBox>(client, "edTranslation");
+    Label2 = CaptionLabel(client, "Label2", N_("&PO file to be checked:"), edTranslation);
+    bbTranslation = PictureButton(client, "bbTranslation", paOpenFile, N_("Open po file"));
+    meTrans = NamedControl<QPlainTextEdit>(client, "meTrans");
+    Label3 = CaptionLabel(client, "Label3", N_("&Translation (msgstr)"), meTrans);
     meTrans->setReadOnly(true);
     meTrans->setFocusPolicy(Qt::ClickFocus);
     // The word found is selected in the translation, also while another control has the focus.
@@ -74,32 +42,30 @@ void TfrmMain::CreateControls()
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     meTrans->setPalette(palette);
-    edSource = Named<QLineEdit>(this, "edSource");
+    edSource = NamedControl<QLineEdit>(client, "edSource");
     edSource->setReadOnly(true);
     edSource->setFocusPolicy(Qt::ClickFocus);
     edSource->setToolTip(QStringLiteral(N_("Source text (msgid) of the entry")));
-    laEntry = Named<QLabel>(this, "laEntry");
+    laEntry = NamedControl<QLabel>(client, "laEntry");
     QFont bold = laEntry->font();
     bold.setBold(true);
     laEntry->setFont(bold);
-    Label1 = Label(this, "Label1", N_("&Misspelled or unknown word:"));
-    edWord = Named<QLineEdit>(this, "edWord");
+    edWord = NamedControl<QLineEdit>(client, "edWord");
+    Label1 = CaptionLabel(client, "Label1", N_("&Misspelled or unknown word:"), edWord);
     QFont wordFont = edWord->font();
     wordFont.setPixelSize(13);
     edWord->setFont(wordFont);
     btGetSuggestion =
-        ImageButton(this, "btGetSuggestion", QStyle::SP_ArrowDown, N_("Show suggestions"));
-    btAdd = TextButton(this, "btAdd", N_("&Add to dictionary and goto next"),
-                       N_("Add word to dictionary"));
-    btReplace = TextButton(this, "btReplace", N_("&Replace word"), N_("Replace this word"));
-    btNext = TextButton(this, "btNext", N_("&Next word"), N_("Find next misspelled word"));
-    btIgnoreAll = TextButton(this, "btIgnoreAll", N_("&Ignore all"),
-                             N_("Skip this word everywhere until Quindle is closed"));
-    bbReload = ImageButton(this, "bbReload", QStyle::SP_BrowserReload, N_("Reload po file"));
-    bbSave = ImageButton(this, "bbSave", QStyle::SP_DialogSaveButton, N_("Save po file"));
-    btnHelp = ImageButton(this, "btnHelp", QStyle::SP_MessageBoxQuestion, N_("Help"));
-    bbInfo = ImageButton(this, "bbInfo", QStyle::SP_MessageBoxInformation, N_("About the program"));
-    bbExit = ImageButton(this, "bbExit", QStyle::SP_DialogCloseButton, N_("Quit program"));
+        PictureButton(client, "btGetSuggestion", paSuggestions, N_("Show suggestions"));
+    btAdd = CaptionButton(client, "btAdd", N_("&Add to dictionary and goto next"),
+                          N_("Add word to dictionary"));
+    btReplace = CaptionButton(client, "btReplace", N_("&Replace word"), N_("Replace this word"));
+    btNext = CaptionButton(client, "btNext", N_("&Next word"), N_("Find next misspelled word"));
+    btIgnoreAll = CaptionButton(client, "btIgnoreAll", N_("&Ignore all"),
+                                N_("Skip this word everywhere until Quindle is closed"));
+    bbReload = PictureButton(client, "bbReload", paReload, N_("Reload po file"));
+    bbSave = PictureButton(client, "bbSave", paSave, N_("Save po file"));
+    CreateFrameButtons(client);
 
     const TAnchors topLeft = akLeft | akTop;
     const TAnchors topWide = akLeft | akTop | akRight;
@@ -107,7 +73,7 @@ void TfrmMain::CreateControls()
     const TAnchors bottomLeft = akLeft | akBottom;
     const TAnchors bottomWide = akLeft | akRight | akBottom;
     const TAnchors bottomRight = akRight | akBottom;
-    auto *layout = new TAnchorLayout(QSize(481, 321), this);
+    auto *layout = new TAnchorLayout(QSize(481, 321), client);
     layout->addWidget(Label5, QPoint(10, 5), topLeft);
     layout->addWidget(edDictionary, QRect(10, 20, 431, 21), topWide);
     layout->addWidget(bbDictionary, QRect(447, 18, 24, 24), topRight);
@@ -140,41 +106,44 @@ void TfrmMain::CreateControls()
     for (qsizetype i = 1; i < keyboardOrder.size(); ++i)
         setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
 
-    CreateKeyboard();
+    // The dictionary's menu: the context menu of its box and its button.
+    acSaveWordList = new QAction(_("Save word list as…"), this);
+    acSaveWordList->setObjectName(QStringLiteral("acSaveWordList"));
+    acSaveWordList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    addAction(acSaveWordList);
+    for (QWidget *control : {static_cast<QWidget *>(edDictionary), static_cast<QWidget *>(bbDictionary)}) {
+        control->addAction(acSaveWordList);
+        control->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
 
-    connect(bbDictionary, &QPushButton::clicked, this,
-            [this] { Run(&TfrmMain::bbDictionaryClick); });
+    CreateKeyboard();
+    ConnectHandlers();
+}
+
+void TfrmMain::ConnectHandlers()
+{
+    OnClick(bbDictionary, &TfrmMain::bbDictionaryClick);
     connect(edDictionary, &TCloseUpComboBox::closeUp, this,
-            [this] { Run(&TfrmMain::edDictionaryCloseUp); });
-    connect(bbTranslation, &QPushButton::clicked, this,
-            [this] { Run(&TfrmMain::bbTranslationClick); });
+            Guarded(&TfrmMain::edDictionaryCloseUp));
+    OnClick(bbTranslation, &TfrmMain::bbTranslationClick);
     connect(edTranslation, &TCloseUpComboBox::closeUp, this,
-            [this] { Run(&TfrmMain::edTranslationCloseUp); });
-    connect(bbReload, &QPushButton::clicked, this, [this] { Run(&TfrmMain::bbReloadClick); });
-    connect(bbSave, &QPushButton::clicked, this, [this] { Run(&TfrmMain::bbSaveClick); });
-    connect(btAdd, &QPushButton::clicked, this, [this] { Run(&TfrmMain::btAddClick); });
-    connect(btReplace, &QPushButton::clicked, this, [this] { Run(&TfrmMain::btReplaceClick); });
-    connect(btNext, &QPushButton::clicked, this, [this] { Run(&TfrmMain::btNextClick); });
-    connect(btIgnoreAll, &QPushButton::clicked, this, [this] { Run(&TfrmMain::btIgnoreAllClick); });
-    connect(btGetSuggestion, &QPushButton::clicked, this,
-            [this] { Run(&TfrmMain::btGetSuggestionClick); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { Run(&TfrmMain::btnHelpClick); });
-    connect(bbInfo, &QPushButton::clicked, this, [this] { Run(&TfrmMain::bbInfoClick); });
-    connect(bbExit, &QPushButton::clicked, this, [this] { Run(&TfrmMain::bbExitClick); });
+            Guarded(&TfrmMain::edTranslationCloseUp));
+    OnClick(bbReload, &TfrmMain::bbReloadClick);
+    OnClick(bbSave, &TfrmMain::bbSaveClick);
+    OnClick(btAdd, &TfrmMain::btAddClick);
+    OnClick(btReplace, &TfrmMain::btReplaceClick);
+    OnClick(btNext, &TfrmMain::btNextClick);
+    OnClick(btIgnoreAll, &TfrmMain::btIgnoreAllClick);
+    OnClick(btGetSuggestion, &TfrmMain::btGetSuggestionClick);
+    connect(acSaveWordList, &QAction::triggered, this, Guarded(&TfrmMain::acSaveWordListClick));
 }
 
 // Mnemonics lead from the labels to their controls; Return presses the focused button, and in
 // the word field it replaces the word; the image buttons have keys of their own.
 void TfrmMain::CreateKeyboard()
 {
-    const struct {
-        QLabel *Label;
-        QWidget *Buddy;
-    } buddies[] = {
-        {Label5, edDictionary}, {Label2, edTranslation}, {Label3, meTrans}, {Label1, edWord}};
-    for (const auto &buddy : buddies)
-        buddy.Label->setBuddy(buddy.Buddy);
-    for (QPushButton *button : findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+    const auto buttons = centralWidget()->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+    for (QPushButton *button : buttons)
         button->setAutoDefault(true);
     connect(edWord, &QLineEdit::returnPressed, btReplace, &QPushButton::click);
 

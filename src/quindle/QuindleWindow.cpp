@@ -1,12 +1,11 @@
 #include "ListSelectDlg.h"
 #include "QuindleMain.h"
 
+#include <Dialogs.h>
 #include <Gettext.h>
 #include <HunspellLib.h>
 #include <ProgramStart.h>
 #include <QApplication>
-#include <QMessageBox>
-#include <QtDialogs.h>
 #include <WindowModule.h>
 
 VANTEREL_WINDOW_ENTRY
@@ -15,17 +14,16 @@ VANTEREL_WINDOW_ENTRY
     StartProgram(QStringLiteral("Quindle"));
     HunspellLoaded = LoadHunspellLibrary();
     if (!HunspellLoaded) {
-        QMessageBox box(QMessageBox::Critical, DialogCaption(dkError),
-                        _("Error loading Hunspell library!"), QMessageBox::Close);
-        box.exec();
+        ErrorDialog(_("Error loading Hunspell library!"));
         return 1;
     }
     // Without the options that QApplication has taken for itself (-platform, -style, ...).
     TfrmMain frmMain(QCoreApplication::arguments().mid(1));
+    // The suggestion pop-up, through which the window's choice lists are shown.
     TListSelectDialog listSelectDialog;
-    ListSelectDialog = &listSelectDialog;
+    SetChoicePopup(&listSelectDialog);
     frmMain.show();
     const int result = application.exec();
-    ListSelectDialog = nullptr;
+    SetChoicePopup(nullptr);
     return result;
 }

@@ -132,6 +132,8 @@ void TestConversion::outputPaths_data()
         << u"iss/de.txt"_qs << u"/po/de/iss/de.txt"_qs << u"/po/de/iss/de.~txt"_qs;
     QTest::newRow("a name that is only an extension takes the po file's name")
         << u".txt"_qs << u"/po/de/Setup.txt"_qs << u"/po/de/Setup.~txt"_qs;
+    QTest::newRow("an absolute name as it stands")
+        << u"/home/me/out/Out"_qs << u"/home/me/out/Out.txt"_qs << u"/home/me/out/Out.~txt"_qs;
     QTest::newRow("also in a folder")
         << u"iss/."_qs << u"/po/de/iss/Setup.txt"_qs << u"/po/de/iss/Setup.~txt"_qs;
 }
@@ -242,7 +244,7 @@ void TestConversion::failureLeavesPreviousFilesAlone_data()
     QTest::newRow("an output name that is a folder")
         << u"taken.txt"_qs << u"taken.txt"_qs << false << u"Cannot write \"%1/taken.txt\": "_qs;
     QTest::newRow("a backup name that is a folder")
-        << u"Setup.txt"_qs << u"Setup.~txt"_qs << false << u"Cannot rename \"%1/Setup.txt\" to "_qs;
+        << u"Setup.txt"_qs << u"Setup.~txt"_qs << false << u"Cannot write the backup \"%1/Setup.~txt\": "_qs;
     QTest::newRow("a folder without write permission")
         << u"Setup.txt"_qs << u""_qs << true << u"Cannot write \"%1/Setup.txt\": "_qs;
     QTest::newRow("an output name that would replace the po file")

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "WindowTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -33,8 +34,7 @@ void ChooseItem(const TfrmMain &window, const char *comboName, const QString &it
     auto *box = Control<QComboBox>(&window, comboName);
     const int index = box->findText(item);
     QVERIFY(index >= 0);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
+    ChooseFromList(box, index);
 }
 
 } // namespace
@@ -143,7 +143,8 @@ private slots:
         {
             TfrmMain window({});
             ShowWindow(window);
-            QCOMPARE(window.pos(), QPoint(30, 40));
+            // The place of the window's inside, below the title bar.
+            QCOMPARE(window.geometry().topLeft(), QPoint(30, 40));
             QCOMPARE(window.PoFile, Path("po/lang/setup.po"));
             QCOMPARE(window.LangId, "pt");
             auto *edPoFile = Control<QComboBox>(&window, "edPoFile");
@@ -152,7 +153,7 @@ private slots:
             QCOMPARE(ComboItems(Control<QComboBox>(&window, "edLanguage")),
                      QStringList({"pt", "de", "fr"}));
             QCOMPARE(window.PoList->TotalEntries(), 2);
-            window.move(50, 60);
+            window.setGeometry(QRect(QPoint(50, 60), window.size()));
             window.close();
         }
         TMemIniFile stored(FSettingsFile);
@@ -219,6 +220,7 @@ private slots:
         settings.WriteString("Languages", "History0", "de");
         settings.UpdateFile();
         TfrmMain window({"fred/fr/setup_fr.po"});
+        ShowWindow(window);
         ChooseItem(window, "edLanguage", "de");
         QCOMPARE(window.PoFile, Path("fred/de/setup_de.po"));
     }
@@ -323,7 +325,8 @@ private slots:
         ShowWindow(window);
         Click(window, "bbConvert");
         QCOMPARE(FDialogs->MessageTexts(), QStringList{"Choose a po file first"});
-        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(), QString());
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
+                 "Choose a po file first");
     }
 
     void lostCharactersAreWarnedAboutAndTheChoiceIsRemembered()
@@ -371,11 +374,11 @@ private slots:
         }
         TfrmMain window({"po/de/setup.po", "-c:no-such-code-page"});
         ShowWindow(window);
-        const QString status = Control<QStatusBar>(&window, "StatusBar")->currentMessage();
         Click(window, "bbConvert");
         QCOMPARE(FDialogs->MessageTexts(), QStringList{"Unknown code page: \"no-such-code-page\""});
         QCOMPARE(FDialogs->Messages[0].Kind, dkError);
-        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(), status);
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
+                 "Unknown code page: \"no-such-code-page\"");
         window.close();
         QCOMPARE(TMemIniFile(FSettingsFile).ReadString("Config", "Codepage", ""), "utf-8");
     }
@@ -417,7 +420,200 @@ private slots:
         QCOMPARE(int(FDialogs->Messages[0].Kind), kind);
         QCOMPARE(ReadTestFile(Path("broken/xx/setup.txt")), QByteArray("previous output"));
         QCOMPARE(ReadTestFile(Path("broken/xx/setup.~txt")), QByteArray("previous backup"));
-        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(), QString());
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
+                 FDialogs->MessageTexts().front());
+    }
+
+    void aTypedPathTakesThePrefixOfItsLanguageFolder()
+    {
+        TfrmMain window({"po/fr/setup.po"});
+        ShowWindow(window);
+        QFile::remove(Path("po/de/setup.txt"));
+        Control<QComboBox>(&window, "edPoFile")->setEditText(Path("po/de/setup.po"));
+        Click(window, "bbConvert");
+        QCOMPARE(Control<QComboBox>(&window, "edLanguage")->currentText(), "de");
+        QCOMPARE(ReadTestFile(Path("po/de/setup.txt")),
+                 QByteArray("de.Bye=Au revoir\r\nde.Welcome=Bienvenue \xe0 bord\r\n"));
+        QVERIFY(FDialogs->Messages.isEmpty());
+    }
+
+    void thePrefixIsCheckedAgainstTheCatalogue_data()
+    {
+        QTest::addColumn<QString>("poFile");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("answer"); // to the question, when there is one
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QByteArray>("written"); // the first line; empty for nothing written
+        QTest::addColumn<QString>("status");
+        const QByteArray dutch = "msgid \"\"\nmsgstr \"Language: nl_NL\\n\"\n\n";
+        const QString asked = "The po file \"%1\" holds the language \"%2\", but the prefix "
+                              "is \"fr\". Write lines with the prefix \"fr\" all the same?";
+        QTest::newRow("an empty prefix and no language anywhere: refused")
+            << "po/lang/setup.po" << QByteArray() << "" << int(dbNone) << ""
+            << QByteArray() << "No language prefix: type the prefix of the lines, such as "
+                               "\"de\", into the box \"Language prefix\".";
+        QTest::newRow("an empty prefix: the language of the header")
+            << "po/lang/setup.po" << dutch << "" << int(dbNone) << ""
+            << QByteArray("nl.Bye=Au revoir") << "2 strings written to \"%3\"";
+        QTest::newRow("another prefix than the header's language, written when confirmed")
+            << "po/lang/setup.po" << dutch << "fr" << int(dbYes) << asked.arg("%1", "nl")
+            << QByteArray("fr.Bye=Au revoir") << "2 strings written to \"%3\"";
+        QTest::newRow("another prefix than the folder's language, not written when declined")
+            << "po/de/setup.po" << QByteArray() << "fr" << int(dbNo) << asked.arg("%1", "de")
+            << QByteArray() << "Nothing was written.";
+        QTest::newRow("a prefix of the header's language with a country: no question")
+            << "po/lang/setup.po" << dutch << "nl_BE" << int(dbNone) << ""
+            << QByteArray("nl_BE.Bye=Au revoir") << "2 strings written to \"%3\"";
+    }
+
+    void thePrefixIsCheckedAgainstTheCatalogue()
+    {
+        QFETCH(QString, poFile);
+        QFETCH(QByteArray, header);
+        QFETCH(QString, prefix);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, status);
+        WriteTestFile(Path(poFile), header + Catalogue);
+        const QString output = Path(poFile).replace(".po", ".txt");
+        QFile::remove(output);
+        TfrmMain window({poFile});
+        ShowWindow(window);
+        Control<QComboBox>(&window, "edLanguage")->setEditText(prefix);
+        if (answer != dbNone)
+            FDialogs->QueueAnswer(TDialogButton(answer));
+        Click(window, "bbConvert");
+        WriteTestFile(Path(poFile), Catalogue);
+
+        QCOMPARE(FDialogs->MessageTexts().join("|"),
+                 question.isEmpty() && !written.isEmpty() ? QString()
+                 : question.isEmpty()                     ? status
+                                                          : question.arg(Path(poFile)));
+        if (!question.isEmpty())
+            QCOMPARE(FDialogs->Messages[0].DefaultButton, dbNo);
+        QCOMPARE(ReadTestFile(output).left(written.size()), written);
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
+                 QString(status).replace("%3", output));
+    }
+
+    void anAbsoluteOutputNameIsUsedAsItStands()
+    {
+        const QString elsewhere = Path("out/Converted.txt");
+        QDir().mkpath(Path("out"));
+        TfrmMain window({"po/fr/setup.po", "-out:" + elsewhere});
+        ShowWindow(window);
+        Click(window, "bbConvert");
+        QVERIFY(ReadTestFile(elsewhere).startsWith("fr.Bye="));
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
+                 QString("2 strings written to \"%1\"").arg(elsewhere));
+    }
+
+    void everyActionReplacesTheStatusLine()
+    {
+        WriteTestFile(Path("po/it/setup.po"), Catalogue);
+        TfrmMain window({"po/it/setup.po"});
+        ShowWindow(window);
+        auto *status = Control<QStatusBar>(&window, "StatusBar");
+        Click(window, "bbConvert");
+        QVERIFY(status->currentMessage().startsWith("2 strings written"));
+        QFile::remove(Path("po/it/setup.po"));
+        Click(window, "bbConvert");
+        QCOMPARE(status->currentMessage(), "File not found: " + Path("po/it/setup.po"));
+        QCOMPARE(status->toolTip(), status->currentMessage());
+    }
+
+    // Typed text that equals an entry of a list, ended with Return, is no choice from the list.
+    void typedTextIsNoChoiceFromTheList()
+    {
+        TMemIniFile settings(FSettingsFile);
+        settings.WriteString("Languages", "History0", "de");
+        settings.WriteString("PoFiles", "History0", Path("po/lang/setup.po"));
+        settings.UpdateFile();
+        TfrmMain window({"po/fr/setup.po"});
+        ShowWindow(window);
+        auto *language = Control<QComboBox>(&window, "edLanguage");
+        language->clearEditText();
+        QTest::keyClicks(language->lineEdit(), "de");
+        QTest::keyClick(language->lineEdit(), Qt::Key_Return);
+        auto *poFile = Control<QComboBox>(&window, "edPoFile");
+        poFile->clearEditText();
+        QTest::keyClicks(poFile->lineEdit(), Path("po/lang/setup.po"));
+        QTest::keyClick(poFile->lineEdit(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.PoFile, Path("po/fr/setup.po"));
+        QCOMPARE(window.LangId, "fr");
+    }
+
+    void altKeysLeadToTheFields_data()
+    {
+        QTest::addColumn<char>("key");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Alt+R") << 'R' << "edPoFile";
+        QTest::newRow("Alt+L") << 'L' << "edLanguage";
+        QTest::newRow("Alt+O") << 'O' << "edOutName";
+        QTest::newRow("Alt+P") << 'P' << "edCodePage";
+    }
+
+    void altKeysLeadToTheFields()
+    {
+        QFETCH(char, key);
+        QFETCH(QString, field);
+        TfrmMain window({"po/fr/setup.po"});
+        ShowWindow(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+        QWidget *focused = QApplication::focusWidget();
+        while (focused && focused->objectName().isEmpty())
+            focused = focused->parentWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), field);
+    }
+
+    void altCConverts()
+    {
+        TfrmMain window({"po/fr/setup.po"});
+        ShowWindow(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+        // A mnemonic presses the button as a click does, a moment later.
+        QTRY_VERIFY(
+            Control<QStatusBar>(&window, "StatusBar")->currentMessage().startsWith("2 strings"));
+    }
+
+    void staysUsableWhenResized_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("at the designed size") << QSize(511, 196);
+        QTest::newRow("wider and taller") << QSize(900, 400);
+        QTest::newRow("as small as the window lets itself be") << QSize(10, 10);
+    }
+
+    void staysUsableWhenResized()
+    {
+        QFETCH(QSize, size);
+        TfrmMain window({Path("po/fr/setup.po")});
+        ShowWindow(window);
+        ResizeWindow(window, size);
+        const QStringList faults = LayoutFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        Control<QWidget>(&window, "edPoFile")->setFocus();
+        // Every control once, the fields before the button that acts on them.
+        QStringList round = TabRound(window);
+        QCOMPARE(round.takeLast(), "edPoFile");
+        round.prepend("edPoFile");
+        QStringList sorted = round;
+        sorted.sort();
+        QCOMPARE(sorted, (QStringList{"bbConvert", "bbCopyName", "bbExit", "bbInfo", "bbPoFile",
+                                      "btnHelp", "edCodePage", "edLanguage", "edOutName",
+                                      "edPoFile"}));
+        QVERIFY(round.indexOf("edOutName") < round.indexOf("bbConvert"));
     }
 
     void helpAboutAndExit()

@@ -48,6 +48,7 @@ private slots:
     void besideAControlWithoutCoveringIt_data();
     void besideAControlWithoutCoveringIt();
     void anchorsOfAControl();
+    void choiceListsOfTheProgramAreOfferedHere();
 };
 
 void TestListSelectDialog::size_data()
@@ -249,6 +250,43 @@ void TestListSelectDialog::anchorsOfAControl()
     QCOMPARE(BottomLeftOnScreen(field, QPoint(0, 2)), corner + QPoint(0, field->height() + 2));
     // A window has no parent: its own position counts.
     QCOMPARE(TopLeftOnScreen(&window, QPoint(1, 1)), window.pos() + QPoint(1, 1));
+}
+
+// The program's dialogs show a window's choice list in the installed pop-up: sorted, at least
+// as wide as its control, beside it, with the first choice selected; the choice reports its
+// place in the list the window gave.
+void TestListSelectDialog::choiceListsOfTheProgramAreOfferedHere()
+{
+    QWidget window;
+    window.move(100, 80);
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit(&window);
+    field->setMinimumWidth(250);
+    layout->addWidget(field);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    TListSelectDialog dialog;
+    SetChoicePopup(&dialog);
+    TQtDialogs dialogs;
+    int chosen = -1;
+    dialogs.ShowChoiceList(field, {u"Hause"_s, u"Hase"_s, u"Haus"_s}, 0,
+                           [&](int row) { chosen = row; });
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(Rows(dialog), (QStringList{u"Hase"_s, u"Haus"_s, u"Hause"_s}));
+    QCOMPARE(dialog.lbSelect()->currentItem()->text(), u"Hause"_s);
+    QCOMPARE(dialog.width(), field->width());
+    QCOMPARE(dialog.pos(), BottomLeftOnScreen(field, QPoint(0, 2)));
+    DoubleClickRow(dialog, u"Haus"_s);
+    QCOMPARE(chosen, 2);
+    QVERIFY(!dialog.isVisible());
+
+    // Withdrawn, an open list closes and a late choice reaches nobody.
+    dialogs.ShowChoiceList(field, {u"Hase"_s}, 0, [&](int row) { chosen = row + 10; });
+    dialogs.CloseChoiceList();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(chosen, 2);
+    SetChoicePopup(nullptr);
 }
 
 VANTEREL_GUI_TEST_MAIN(TestListSelectDialog)

@@ -1,11 +1,14 @@
 #include "CloseUpComboBox.h"
 #include "ListSelectDlg.h"
+#include "BatchDictionaries.h"
 #include "QuindleMain.h"
 
 #include <HistoryCombo.h>
 #include <HunspellLib.h>
 #include <IniFile.h>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -36,18 +39,6 @@ const QByteArray Catalogue = "msgid \"\"\n"
                              "msgid \"Gamma\"\n"
                              "msgstr \"Fensster\"\n";
 
-// Opens the box's list and clicks one of its rows, as a user does.
-void ChooseFromList(QComboBox *box, int row)
-{
-    box->showPopup();
-    QAbstractItemView *list = box->view();
-    QTRY_VERIFY(list->isVisible());
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!list->isVisible());
-    QCoreApplication::processEvents();
-}
-
 // Opens the box's list and closes it again with Escape.
 void OpenAndEscapeList(QComboBox *box)
 {
@@ -77,7 +68,8 @@ private slots:
     void cleanup();
 
     void startsWithTheCommandLineFile();
-    void designPositionsAnchorsAndKeyboardOrder();
+    void staysUsableWhenResized_data();
+    void staysUsableWhenResized();
     void replaceWord();
     void saveWithBackup_data();
     void saveWithBackup();
@@ -88,6 +80,7 @@ private slots:
     void closingWithAnOpenHistoryList();
     void historyBoxesShowTheirButtonWithOneEntry();
     void newPersonalWordsAreWrittenAtOnce();
+    void wordListIsSavedForTheBatchCheck();
     void dictionaryChangeKeepsTheEntryAndChecksItAgain();
     void catalogueChoiceTypedIsIgnored();
     void walkOrderSetting_data();
@@ -96,7 +89,6 @@ private slots:
     void keyboard_data();
     void keyboard();
     void suggestionPopupFromTheKeyboard();
-    void suggestionPopupNeverCoversTheWordField();
     void endOfCatalogue();
     void nothingToFind();
     void catalogueErrors_data();
@@ -117,7 +109,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> FFolder;
     std::unique_ptr<TScriptedDialogs> FDialogs;
-    std::unique_ptr<TListSelectDialog> FPopup;
     QString FDic;
     QString FPo;
     QString FIni;
@@ -141,14 +132,10 @@ void TestQuindleMain::init()
     WriteTestFile(FPo, Catalogue);
     WriteSettings("[Config]\nLastDic=" + FDic.toUtf8() + "\n");
     FDialogs = std::make_unique<TScriptedDialogs>();
-    FPopup = std::make_unique<TListSelectDialog>();
-    ListSelectDialog = FPopup.get();
 }
 
 void TestQuindleMain::cleanup()
 {
-    ListSelectDialog = nullptr;
-    FPopup.reset();
     FDialogs.reset();
     QFile::remove(FIni);
     QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/SpellCheck"_s).removeRecursively();
@@ -192,52 +179,41 @@ void TestQuindleMain::startsWithTheCommandLineFile()
     QCOMPARE(settings.ReadString(u"Config"_s, u"LastDic"_s, QString()), FDic);
 }
 
-void TestQuindleMain::designPositionsAnchorsAndKeyboardOrder()
+void TestQuindleMain::staysUsableWhenResized_data()
 {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("at the designed size") << QSize(481, 321);
+    QTest::newRow("wider") << QSize(800, 321);
+    QTest::newRow("taller") << QSize(481, 600);
+    QTest::newRow("wider and taller") << QSize(1000, 700);
+    QTest::newRow("asked to be smaller than designed") << QSize(300, 200);
+}
+
+void TestQuindleMain::staysUsableWhenResized()
+{
+    QFETCH(QSize, size);
     auto window = Open({FPo});
-    QCOMPARE(window->size(), QSize(481, 321));
-    QCOMPARE(Control<QWidget>(window.get(), "edDictionary")->geometry(), QRect(10, 20, 431, 21));
-    QCOMPARE(Control<QWidget>(window.get(), "btNext")->geometry(), QRect(240, 290, 121, 26));
+    const int designedTranslationHeight = Control<QWidget>(window.get(), "meTrans")->height();
+    ResizeWindow(*window, size);
+    QVERIFY(window->width() >= 481 && window->height() >= 321);
+    const QStringList faults = LayoutFaults(*window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    // The room a larger window gives goes to the translation.
+    QCOMPARE(Control<QWidget>(window.get(), "meTrans")->height() > designedTranslationHeight,
+             window->height() > 321);
 
-    window->resize(581, 371);
-    const struct {
-        const char *Name;
-        QRect Rect;
-    } anchored[] = {
-        {"edDictionary", QRect(10, 20, 531, 21)},
-        {"bbDictionary", QRect(547, 18, 24, 24)},
-        {"meTrans", QRect(10, 105, 561, 107)},
-        {"edSource", QRect(10, 215, 561, 21)},
-        {"laEntry", QRect(10, 240, 0, 0)},
-        {"edWord", QRect(10, 270, 421, 24)},
-        {"btGetSuggestion", QRect(435, 270, 24, 24)},
-        {"btAdd", QRect(10, 305, 451, 26)},
-        {"btNext", QRect(340, 340, 121, 26)},
-        {"bbExit", QRect(540, 335, 31, 31)},
-        {"btIgnoreAll", QRect(470, 238, 101, 24)},
-    };
-    for (const auto &control : anchored) {
-        const QRect actual = Control<QWidget>(window.get(), control.Name)->geometry();
-        if (control.Rect.width() == 0)
-            QCOMPARE(actual.topLeft(), control.Rect.topLeft());
-        else
-            QCOMPARE(actual, control.Rect);
-    }
-
-    const char *const order[] = {
-        "edDictionary",    "bbDictionary", "edTranslation", "bbTranslation", "edWord",
-        "btGetSuggestion", "btAdd",        "btReplace",     "btNext",        "btIgnoreAll",
-        "bbSave",          "bbReload",     "bbInfo",        "bbExit",        "btnHelp"};
-    for (std::size_t i = 1; i < std::size(order); ++i) {
-        QWidget *previous = Control<QWidget>(window.get(), order[i - 1]);
-        QWidget *next = previous->nextInFocusChain();
-        // Labels take no focus; editable combo boxes pass it through their line edit.
-        while (next->parentWidget() != window.get() || !(next->focusPolicy() & Qt::TabFocus))
-            next = next->nextInFocusChain();
-        QCOMPARE(next->objectName(), QLatin1String(order[i]));
-    }
-    QCOMPARE(Control<QWidget>(window.get(), "meTrans")->focusPolicy(), Qt::ClickFocus);
-    QCOMPARE(Control<QWidget>(window.get(), "edSource")->focusPolicy(), Qt::ClickFocus);
+    // Save takes the focus only when there is something to save.
+    Control<QLineEdit>(window.get(), "edWord")->setText(u"the"_s);
+    Control<QPushButton>(window.get(), "btReplace")->click();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Control<QWidget>(window.get(), "btnHelp")->setFocus();
+    QCOMPARE(TabRound(*window),
+             (QStringList{u"edDictionary"_s, u"bbDictionary"_s, u"edTranslation"_s,
+                          u"bbTranslation"_s, u"edWord"_s, u"btGetSuggestion"_s, u"btAdd"_s,
+                          u"btReplace"_s, u"btNext"_s, u"btIgnoreAll"_s, u"bbSave"_s,
+                          u"bbReload"_s, u"bbInfo"_s, u"bbExit"_s, u"btnHelp"_s}));
+    FDialogs->QueueAnswer(dbNo);
     Close(window);
 }
 
@@ -456,6 +432,30 @@ void TestQuindleMain::newPersonalWordsAreWrittenAtOnce()
     Close(window);
 }
 
+void TestQuindleMain::wordListIsSavedForTheBatchCheck()
+{
+    auto window = Open({FPo});
+    Control<QPushButton>(window.get(), "btAdd")->click();
+    auto *edDictionary = Control<QComboBox>(window.get(), "edDictionary");
+    QCOMPARE(edDictionary->contextMenuPolicy(), Qt::ActionsContextMenu);
+    auto *action = window->findChild<QAction *>(u"acSaveWordList"_s);
+    QVERIFY(action && edDictionary->actions().contains(action));
+    const QString exported = FFolder->filePath(u"project/words.txt"_s);
+    QDir().mkpath(FFolder->filePath(u"project"_s));
+    FDialogs->QueueFileName(exported);
+    action->trigger();
+    // The name offered lies beside the catalogue; the file is what -words reads.
+    QCOMPARE(FDialogs->FileRequests.last().Folder, FFolder->filePath(u"words.txt"_s));
+    QCOMPARE(ReadTestFile(exported), QByteArray("teh\r\n"));
+    QCOMPARE(TBatchDictionaries::ReadWordList(exported), QStringList{u"teh"_s});
+    // Cancelled: nothing written.
+    QFile::remove(exported);
+    action->trigger();
+    QVERIFY(!QFile::exists(exported));
+    FDialogs->QueueAnswer(dbNo);
+    Close(window);
+}
+
 void TestQuindleMain::dictionaryChangeKeepsTheEntryAndChecksItAgain()
 {
     const QString austrian = FFolder->filePath(u"de_AT.dic"_s);
@@ -602,21 +602,22 @@ void TestQuindleMain::suggestions()
     auto *edWord = Control<QLineEdit>(window.get(), "edWord");
     QCOMPARE(edWord->text(), u"Hauss"_s);
     Control<QPushButton>(window.get(), "btGetSuggestion")->click();
-    QVERIFY(FPopup->isVisible());
-    QCOMPARE(FPopup->pos(), BottomLeftOnScreen(edWord, QPoint(0, 2)));
-    QCOMPARE(FPopup->width(), edWord->width());
-    QListWidget *rows = FPopup->lbSelect();
-    QVERIFY(rows->count() >= 1);
-    const QList<QListWidgetItem *> haus = rows->findItems(u"Haus"_s, Qt::MatchExactly);
-    QCOMPARE(haus.size(), 1);
-    // A click selects, a double-click chooses.
-    const QPoint row = rows->visualItemRect(haus.front()).center();
-    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, row);
+    QCOMPARE(FDialogs->ChoiceLists.size(), 1);
+    const TScriptedDialogs::TChoiceList offered = FDialogs->ChoiceLists.front();
+    QCOMPARE(offered.Control, u"edWord"_s);
+    QVERIFY(offered.Rows.contains(u"Haus"_s));
+    // The engine's best suggestion is selected.
+    QCOMPARE(offered.Selected, 0);
     QCOMPARE(edWord->text(), u"Hauss"_s);
-    QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, row);
+    QVERIFY(FDialogs->Choose(u"Haus"_s));
     QCOMPARE(edWord->text(), u"Haus"_s);
-    QVERIFY(!FPopup->isVisible());
+
+    // The list is asked for the word as edited; a list the window closes chooses nothing.
+    edWord->setText(u"Hase"_s);
+    Control<QPushButton>(window.get(), "btGetSuggestion")->click();
+    QCOMPARE(FDialogs->ChoiceLists.size(), 2);
     Close(window);
+    QVERIFY(!FDialogs->ChoiceListOpen());
 }
 
 void TestQuindleMain::settingsAndHistories()
@@ -625,7 +626,7 @@ void TestQuindleMain::settingsAndHistories()
                   "\nLastPo=" + FPo.toUtf8() + "\n[Translations]\nHistory0=" + FPo.toUtf8() +
                   "\n[Dictionaries]\nHistory0=" + FDic.toUtf8() + "\nHistory5=/x/en_US.dic\n");
     auto window = Open();
-    QCOMPARE(window->pos(), QPoint(44, 33));
+    QCOMPARE(window->geometry().topLeft(), QPoint(44, 33));
     QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"teh"_s);
     auto *edDictionary = Control<TCloseUpComboBox>(window.get(), "edDictionary");
     QCOMPARE(edDictionary->count(), 2);
@@ -638,7 +639,7 @@ void TestQuindleMain::settingsAndHistories()
     QCOMPARE(FDialogs->FileRequests.front().Title, u"Select po file for spell checking"_s);
     QCOMPARE(FDialogs->FileRequests.front().Filter, u"po files|*.po|all|*.*"_s);
     QCOMPARE(window->windowTitle(), other);
-    window->move(55, 66);
+    window->setGeometry(QRect(QPoint(55, 66), window->size()));
     Close(window);
 
     const TSettingsFile settings(FIni);
@@ -870,48 +871,15 @@ void TestQuindleMain::suggestionPopupFromTheKeyboard()
     auto *edWord = Control<QLineEdit>(window.get(), "edWord");
     edWord->setFocus();
     QTest::keyClick(edWord, Qt::Key_Down, Qt::AltModifier);
-    QTRY_VERIFY(FPopup->isVisible());
-    QListWidget *rows = FPopup->lbSelect();
-    // The engine's best suggestion is selected; the rows stay sorted.
-    QCOMPARE(rows->currentItem()->text(), u"Straße"_s);
-    QStringList texts;
-    for (int i = 0; i < rows->count(); ++i)
-        texts << rows->item(i)->text();
-    QCOMPARE(texts, (QStringList{u"Straße"_s}));
-
-    // Arrow keys move without choosing, Escape closes without a choice.
-    QTest::keyClick(rows, Qt::Key_Up);
-    QVERIFY(FPopup->isVisible());
-    QTest::keyClick(rows, Qt::Key_Escape);
-    QVERIFY(!FPopup->isVisible());
-    QCOMPARE(edWord->text(), u"Stase"_s);
-
-    Control<QPushButton>(window.get(), "btGetSuggestion")->click();
-    QTest::keyClick(rows, Qt::Key_Return);
-    QVERIFY(!FPopup->isVisible());
+    QCOMPARE(FDialogs->ChoiceLists.size(), 1);
+    QCOMPARE(FDialogs->ChoiceLists.front().Rows, (QStringList{u"Straße"_s}));
+    QVERIFY(FDialogs->Choose(0));
     QCOMPARE(edWord->text(), u"Straße"_s);
-    Close(window);
-}
-
-void TestQuindleMain::suggestionPopupNeverCoversTheWordField()
-{
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    WriteTestFile(FPo, "msgid \"a\"\nmsgstr \"Hauss\"\n");
-    auto window = Open({FPo});
-    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
-    // The word field ends a few pixels above the bottom of the work area.
-    window->move(area.left() + 50, area.bottom() - 250);
-    Control<QPushButton>(window.get(), "btGetSuggestion")->click();
-    QVERIFY(FPopup->isVisible());
-    const QRect field(TopLeftOnScreen(edWord), edWord->size());
-    const QRect popup = FPopup->frameGeometry();
-    QVERIFY2(
-        !popup.intersects(field),
-        qPrintable(
-            u"%1,%2 %3x%4"_s.arg(popup.x()).arg(popup.y()).arg(popup.width()).arg(popup.height())));
-    // No room below: the list stands above the field.
-    QCOMPARE(popup.bottom() + 1, field.top() - 2);
-    QVERIFY(area.contains(popup));
+    // In the dictionary box Alt+Down opens the box's own list instead.
+    Control<QWidget>(window.get(), "edDictionary")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(FDialogs->ChoiceLists.size(), 1);
+    Control<QComboBox>(window.get(), "edDictionary")->hidePopup();
     Close(window);
 }
 

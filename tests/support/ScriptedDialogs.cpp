@@ -1,5 +1,7 @@
 #include "ScriptedDialogs.h"
 
+#include <QWidget>
+
 TScriptedDialogs::TScriptedDialogs()
 {
     SetDialogs(this);
@@ -14,10 +16,13 @@ void TScriptedDialogs::Clear()
 {
     Messages.clear();
     FileRequests.clear();
+    ChoiceLists.clear();
+    Reports.clear();
     HelpTargets.clear();
     CloseHelpCalls = 0;
     FAnswers.clear();
     FFileNames.clear();
+    FOnChoose = nullptr;
 }
 
 QStringList TScriptedDialogs::MessageTexts() const
@@ -41,6 +46,45 @@ QString TScriptedDialogs::OpenFileName(QWidget *, const QString &title, const QS
 {
     FileRequests.append({title, folder, filter});
     return FFileNames.isEmpty() ? QString() : FFileNames.dequeue();
+}
+
+QString TScriptedDialogs::SaveFileName(QWidget *parent, const QString &title,
+                                       const QString &fileName, const QString &filter)
+{
+    return OpenFileName(parent, title, fileName, filter);
+}
+
+void TScriptedDialogs::ShowChoiceList(const QWidget *control, const QStringList &rows,
+                                      int selected, TOnChoose onChoose)
+{
+    ChoiceLists.append({control->objectName(), rows, selected});
+    // An empty list is not shown, so nothing can be chosen from it.
+    FOnChoose = rows.isEmpty() ? nullptr : std::move(onChoose);
+}
+
+void TScriptedDialogs::CloseChoiceList()
+{
+    FOnChoose = nullptr;
+}
+
+bool TScriptedDialogs::Choose(int row)
+{
+    if (!FOnChoose || row < 0 || row >= ChoiceLists.back().Rows.size())
+        return false;
+    // The list closes on the choice, before the window hears of it.
+    const TOnChoose onChoose = std::exchange(FOnChoose, nullptr);
+    onChoose(row);
+    return true;
+}
+
+bool TScriptedDialogs::Choose(const QString &rowText)
+{
+    return FOnChoose && Choose(int(ChoiceLists.back().Rows.indexOf(rowText)));
+}
+
+void TScriptedDialogs::ShowReport(const QString &title, const QStringList &lines)
+{
+    Reports.append({title, lines});
 }
 
 void TScriptedDialogs::OpenHelp(const QString &target)

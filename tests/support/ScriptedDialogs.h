@@ -19,6 +19,12 @@ public:
         TDialogButton DefaultButton;
         QPoint Position;
     };
+    struct TChoiceList
+    {
+        QString Control;   ///< object name of the control the list was shown beside
+        QStringList Rows;
+        int Selected;
+    };
     struct TFileRequest
     {
         QString Title;
@@ -37,11 +43,26 @@ public:
     /// The answer of the next file chooser; without one the chooser is cancelled ("").
     void QueueFileName(const QString &fileName) { FFileNames.enqueue(fileName); }
 
+    /// Chooses row (an index into the rows offered) from the choice list shown last, as a
+    /// user does; false when no list is open.
+    bool Choose(int row);
+    /// Chooses the row of that text; false when no open list offers it.
+    bool Choose(const QString &rowText);
+    /// True while a choice list is shown and not chosen from or closed.
+    bool ChoiceListOpen() const { return bool(FOnChoose); }
+
     /// Forgets what was recorded and the answers not used.
     void Clear();
 
     QList<TMessage> Messages;
     QList<TFileRequest> FileRequests;
+    QList<TChoiceList> ChoiceLists;   ///< every choice list shown, in order
+    struct TReport
+    {
+        QString Title;
+        QStringList Lines;
+    };
+    QList<TReport> Reports;    ///< every report shown, in order
     QStringList HelpTargets;   ///< every OpenHelp target, in order
     int CloseHelpCalls = 0;
 
@@ -53,10 +74,18 @@ public:
                                     QPoint position) override;
     QString OpenFileName(QWidget *parent, const QString &title, const QString &folder,
                          const QString &filter) override;
+    /// Answers like OpenFileName, from the same queue; the request records the suggested name.
+    QString SaveFileName(QWidget *parent, const QString &title, const QString &fileName,
+                         const QString &filter) override;
+    void ShowChoiceList(const QWidget *control, const QStringList &rows, int selected,
+                        TOnChoose onChoose) override;
+    void CloseChoiceList() override;
+    void ShowReport(const QString &title, const QStringList &lines) override;
     void OpenHelp(const QString &target) override;
     void CloseHelp() override;
 
 private:
     QQueue<TDialogButton> FAnswers;
     QQueue<QString> FFileNames;
+    TOnChoose FOnChoose;
 };

@@ -19,5 +19,21 @@ template <typename T> T *Control(const QWidget *window, const char *name)
 /// The texts of the box's items, in order.
 QStringList ComboItems(const QComboBox *box);
 
+/// Opens the box's list and clicks one of its rows, as a user does.
+void ChooseFromList(QComboBox *box, int row);
+
 /// Shows the window and lets its first-display work run, also what that work queues.
 void ShowWindow(QWidget &window);
+
+/// What keeps a user from using the window at its present size, one line per fault: a visible
+/// control that is cut off by the window's edge, that overlaps another one, or a button that
+/// is too small for its caption or picture. Empty when all is well.
+QStringList LayoutFaults(const QWidget &window);
+
+/// Resizes the window (it may refuse to become smaller than designed) and lets it lay out its
+/// controls.
+void ResizeWindow(QWidget &window, QSize size);
+
+/// The object names of the controls that Tab leads to, one round from the focused control
+/// on; stops after limit presses when the round does not close.
+QStringList TabRound(QWidget &window, int limit = 40);

@@ -6,6 +6,7 @@
 #include "PoCatalogueUntilExit.h"
 #include "PoEntryList.h"
 #include "ProgramInfo.h"
+#include "ProgramStart.h"
 #include "Translation.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,10 @@ QString UsageText()
              "Loads the catalogue IN and writes it to OUT, in the order of IN or, with\n"
              "--key-order, in the order of the first lines of the msgids. With\n"
              "--keep-layout, OUT is IN as it was read, but for the entries that changed.\n"
-             "--help shows this text, --version the program's version.\n");
+             "--help shows this text, --version the program's version.\n") +
+           _("\"--\" ends the options, so that IN or OUT may begin with \"-\". Exit code: 0\n"
+             "when OUT was written, 1 when IN could not be read or OUT not written, 2 for a\n"
+             "command line with an unknown option or not exactly two files.\n");
 }
 
 } // namespace
@@ -32,26 +36,27 @@ int main(int argc, char **argv)
     InitTranslation(QStringLiteral("Vanterel/"), QString(), {});
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList arguments = app.arguments().mid(1);
-    if (const TRunMode mode = RunModeOf(arguments, QString()); mode == rmHelp || mode == rmVersion) {
+    const QStringList arguments = CommandLineParameters(argc, argv);
+    if (const TRunMode mode = RunModeOf(arguments, QString());
+        mode == rmHelp || mode == rmVersion) {
         WriteProgramInfo(mode, QStringLiteral("poresave"), UsageText(), out);
         return 0;
     }
-    QStringList files;
+    const TCommandLine commandLine = SplitCommandLine(arguments);
+    const QStringList &files = commandLine.Files;
     bool keyOrder = false;
     bool keepLayout = false;
-    bool usage = false;
-    for (const QString &argument : arguments) {
-        if (argument == QLatin1StringView("--key-order"))
+    for (const QString &option : commandLine.Options) {
+        if (option == QLatin1StringView("-key-order")) {
             keyOrder = true;
-        else if (argument == QLatin1StringView("--keep-layout"))
+        } else if (option == QLatin1StringView("-keep-layout")) {
             keepLayout = true;
-        else if (argument.startsWith(QLatin1Char('-')))
-            usage = true;
-        else
-            files << argument;
+        } else {
+            err << UnknownOptionMessage(u'-' + option, QStringLiteral("poresave")) << Qt::endl;
+            return 2;
+        }
     }
-    if (usage || files.size() != 2 || (keyOrder && keepLayout)) {
+    if (files.size() != 2 || files.contains(QString()) || (keyOrder && keepLayout)) {
         err << UsageText();
         return 2;
     }

@@ -9,7 +9,6 @@
 
 #ifdef VANTEREL_TOOL_QUINDLE
 #include "HunspellLib.h"
-#include "ListSelectDlg.h"
 #endif
 
 #include <QApplication>
@@ -43,6 +42,19 @@ public:
         return QString();
     }
 
+    QString SaveFileName(QWidget *parent, const QString &title, const QString &fileName,
+                         const QString &filter) override
+    {
+        return OpenFileName(parent, title, fileName, filter);
+    }
+
+    void ShowChoiceList(const QWidget *, const QStringList &, int, TOnChoose) override {}
+    void CloseChoiceList() override {}
+    void ShowReport(const QString &title, const QStringList &) override
+    {
+        ++Messages;
+        QTextStream(stderr) << "screenshot: the window showed a report: " << title << Qt::endl;
+    }
     void OpenHelp(const QString &) override {}
     void CloseHelp() override {}
 };
@@ -92,10 +104,6 @@ int main(int argc, char **argv)
     SetDialogs(&dialogs);
 
     TfrmMain frmMain(QCoreApplication::arguments().mid(2));
-#ifdef VANTEREL_TOOL_QUINDLE
-    TListSelectDialog listSelectDialog;
-    ListSelectDialog = &listSelectDialog;
-#endif
     frmMain.show();
     bool saved = false;
     // The windows load their files when they are first shown, some of them a moment later.
@@ -107,9 +115,6 @@ int main(int argc, char **argv)
         QCoreApplication::quit();
     });
     application.exec();
-#ifdef VANTEREL_TOOL_QUINDLE
-    ListSelectDialog = nullptr;
-#endif
     SetDialogs(nullptr);
     return saved && dialogs.Messages == 0 ? 0 : 1;
 }
