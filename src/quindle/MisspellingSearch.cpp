@@ -158,7 +158,7 @@ bool TMisspellingSearch::StartCheck(TPoEntryList &list)
     }
     FCurEntry = FirstInWalk();
     bool ok = FCurEntry != nullptr;
-    if (ok && !IsCheckable(*FCurEntry))
+    if (ok && !IsWalked(*FCurEntry))
         ok = NextEntry();
     if (ok) {
         ShowEntry(FCurEntry);
@@ -171,6 +171,13 @@ bool TMisspellingSearch::IsCheckable(const TPoEntry &entry)
 {
     return !entry.MsgId.isEmpty() && !entry.MsgStr.isEmpty() &&
            entry.MsgId.compare(entry.MsgStr, Qt::CaseInsensitive) != 0;
+}
+
+bool TMisspellingSearch::IsWalked(const TPoEntry &entry) const
+{
+    if (FWalkSources)
+        return !entry.MsgId.isEmpty() && !entry.IsObsolete();
+    return IsCheckable(entry) && !(FSkipFuzzy && entry.Fuzzy);
 }
 
 TPoEntry *TMisspellingSearch::FirstInWalk()
@@ -191,7 +198,7 @@ TPoEntry *TMisspellingSearch::NextInWalk(const TPoEntry *entry)
 void TMisspellingSearch::ShowEntry(TPoEntry *entry)
 {
     FShownEntry = entry;
-    TakeText(entry->MsgStr);
+    TakeText(FWalkSources ? entry->MsgId : entry->MsgStr);
     FWordPos = 1;
     TakeCandidates(0);
 }
@@ -206,11 +213,12 @@ void TMisspellingSearch::TakeCandidates(qsizetype from)
         return;
     // From the start every word is taken: the list is filled in place and keeps its room.
     if (from == 0) {
-        AppendProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords, FCandidates);
+        AppendProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords && !FWalkSources,
+                           FCandidates);
         return;
     }
     for (TWordCandidate &candidate :
-         ProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords)) {
+         ProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords && !FWalkSources)) {
         if (candidate.Start >= from) {
             FCandidates.append(std::move(candidate));
             continue;
@@ -248,7 +256,7 @@ bool TMisspellingSearch::NextEntry()
         FCurEntry = NextInWalk(FCurEntry);
         if (FCurEntry != nullptr)
             ++FEntryCnt;
-    } while (FCurEntry != nullptr && !IsCheckable(*FCurEntry));
+    } while (FCurEntry != nullptr && !IsWalked(*FCurEntry));
     if (FCurEntry == nullptr) {
         FShownEntry = FLastEntry;
         return false;

@@ -7,6 +7,7 @@
 #include <ToolWindow.h>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -51,6 +52,8 @@ private:
     void btNextClick();
     void btIgnoreAllClick();
     void btGetSuggestionClick();
+    /// Exports the personal word list, for -words of the batch check.
+    void acSaveWordListClick();
     void SuggestionSelected(int AIndex);
 
     /// Asks whether to save changes; false when the user cancels (nothing may be discarded).
@@ -112,4 +115,6 @@ private:
     QPushButton *btIgnoreAll = nullptr;
     QPushButton *bbReload = nullptr;
     QPushButton *bbSave = nullptr;
+    /// "Save word list as…" in the dictionary's menu (the context menu of its box and button).
+    QAction *acSaveWordList = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include <AnchorLayout.h>
 #include <Gettext.h>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -105,6 +106,16 @@ void TfrmMain::CreateControls()
     for (qsizetype i = 1; i < keyboardOrder.size(); ++i)
         setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
 
+    // The dictionary's menu: the context menu of its box and its button.
+    acSaveWordList = new QAction(_("Save word list as…"), this);
+    acSaveWordList->setObjectName(QStringLiteral("acSaveWordList"));
+    acSaveWordList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    addAction(acSaveWordList);
+    for (QWidget *control : {static_cast<QWidget *>(edDictionary), static_cast<QWidget *>(bbDictionary)}) {
+        control->addAction(acSaveWordList);
+        control->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+
     CreateKeyboard();
     ConnectHandlers();
 }
@@ -124,6 +135,7 @@ void TfrmMain::ConnectHandlers()
     OnClick(btNext, &TfrmMain::btNextClick);
     OnClick(btIgnoreAll, &TfrmMain::btIgnoreAllClick);
     OnClick(btGetSuggestion, &TfrmMain::btGetSuggestionClick);
+    connect(acSaveWordList, &QAction::triggered, this, Guarded(&TfrmMain::acSaveWordListClick));
 }
 
 // Mnemonics lead from the labels to their controls; Return presses the focused button, and in

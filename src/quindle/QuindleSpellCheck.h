@@ -14,7 +14,7 @@ void SetUpSpellCheck(TSpellCheck &spellCheck);
 /// dictionary file cannot be read.
 bool LoadAndSelectDictionary(TSpellCheck &spellCheck, const QString &dicFile);
 
-/// A dictionary manager for a batch check: it lives until the process ends, and its engine is
-/// never freed. The system takes the engine's memory back at the exit at once, much faster than
-/// freeing a dictionary word by word would (a sixth of the check of a small catalogue).
-TSpellCheck &SpellCheckUntilExit();
+/// A new dictionary manager for a batch check: it lives until the process ends, and its engine
+/// is never freed. The system takes the engine's memory back at the exit at once, much faster
+/// than freeing a dictionary word by word would (a sixth of the check of a small catalogue).
+TSpellCheck &NewSpellCheckUntilExit();

@@ -2,14 +2,12 @@
 #include "BatchReplace.h"
 
 #include <Gettext.h>
-#include <HeapPages.h>
 #include <HunspellLib.h>
 #include <PoCatalogueUntilExit.h>
 #include <ProgramInfo.h>
 #include <ProgramStart.h>
 #include <QCoreApplication>
 #include <QTextStream>
-#include <QuindleSpellCheck.h>
 #include <WindowModule.h>
 
 int main(int argc, char **argv)
@@ -22,8 +20,6 @@ int main(int argc, char **argv)
     if (mode == rmWindow)
         return RunWindowModule(VANTEREL_WINDOW_MODULE, QStringLiteral("Quindle"), argc, argv);
 
-    if (mode == rmBatch)
-        RestartWithHugePages(argv);
     // Help, version and the batch check need no display.
     QCoreApplication application(argc, argv);
     StartProgram(QStringLiteral("Quindle"));
@@ -33,8 +29,7 @@ int main(int argc, char **argv)
         HunspellLoaded = LoadHunspellLibrary();
         if (replace)
             return RunBatchReplace(TReplaceOptions::Read(parameters), out, err);
-        return RunBatchCheck(TCheckOptions::Read(parameters), CatalogueUntilExit(),
-                             SpellCheckUntilExit(), out, err);
+        return RunBatchCheck(TCheckOptions::Read(parameters), CatalogueUntilExit(), out, err);
     }
     WriteProgramInfo(mode, _("Spell checking of PO translations"), UsageText(), out);
     return ceClean;

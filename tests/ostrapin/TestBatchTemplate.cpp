@@ -127,6 +127,61 @@ private slots:
         QCOMPARE(PelmoraLines(language + ".po", language), lines);
     }
 
+    // A language file keeps its messages without a prefix; its catalogue, converted back
+    // without a prefix, gives its [CustomMessages] lines back as the file holds them.
+    void aLanguageFileComesBackLineForLine_data()
+    {
+        QTest::addColumn<QByteArray>("customMessages");
+        QTest::addColumn<QByteArray>("langOptions");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QStringList>("conversion");
+        const QByteArray messages = "NameAndVersion=%1 Version %2\r\n"
+                                    "; a comment between the messages\r\n"
+                                    "AdditionalIcons=Zus\xC3\xA4tzliche Symbole:\r\n"
+                                    "UninstallProgram=%1 entfernen\r\n"
+                                    "AssocingFileExtension=%1 wird mit der %2-Dateierweiterung "
+                                    "verkn\xC3\xBCpft...\r\n";
+        const QByteArray ansi =
+            QByteArray(messages).replace("\xC3\xA4", "\xE4").replace("\xC3\xBC", "\xFC");
+        QTest::newRow("UTF-8, the catalogue of its language")
+            << messages << QByteArray("LanguageName=Deutsch\r\n")
+            << QStringList{"-template", "-prefix:de"} << "de.po"
+            << QStringList{"-codepage:utf-8"};
+        QTest::newRow("windows-1252, the catalogue of its language")
+            << ansi << QByteArray("LanguageName=Deutsch\r\nLanguageCodePage=1252\r\n")
+            << QStringList{"-template", "-prefix:de"} << "de.po"
+            << QStringList{"-codepage:windows-1252"};
+        QTest::newRow("windows-1252, its template with the source texts as lines")
+            << ansi << QByteArray("LanguageName=Deutsch\r\nLanguageCodePage=1252\r\n")
+            << QStringList{"-template"} << "German.pot"
+            << QStringList{"-codepage:windows-1252", "-untranslated:source"};
+    }
+    void aLanguageFileComesBackLineForLine()
+    {
+        QFETCH(QByteArray, customMessages);
+        QFETCH(QByteArray, langOptions);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, conversion);
+        WriteTestFile(Path("German.isl"), "[LangOptions]\r\n" + langOptions +
+                                              "\r\n[Messages]\r\nSetupAppTitle=Setup\r\n"
+                                              "\r\n[CustomMessages]\r\n" + customMessages);
+        const TProgramRun extracted = Run("ostrapin", arguments << "German.isl");
+        QCOMPARE(extracted.Err, "");
+        QCOMPARE(extracted.ExitCode, 0);
+        const TProgramRun converted = Run(
+            "pelmora", QStringList{"-convert", "-noprefix"} + conversion + QStringList{catalogue});
+        QCOMPARE(converted.Err, "");
+        QCOMPARE(converted.ExitCode, 0);
+        QByteArray expected = customMessages;
+        expected.replace("; a comment between the messages\r\n", "");
+        QByteArray written = ReadTestFile(Path(QFileInfo(catalogue).completeBaseName() + ".txt"));
+        if (written.startsWith("\xEF\xBB\xBF"))
+            written.remove(0, 3);
+        QCOMPARE(written, expected);
+    }
+
     void theTemplateIsWrittenAsGettextWritesIt()
     {
         const TProgramRun run = Run("ostrapin", {"-template", "-source:en", "Setup.iss"});
@@ -213,11 +268,12 @@ private slots:
         QVERIFY2(merge.ExitCode == 0, qPrintable(merge.Err));
 
         QVERIFY(ReadTestFile(Path("merged.po")).contains("#: Setup.iss:16\n"));
+        // The new message has no translation yet: it gives no line.
         QCOMPARE(
             PelmoraLines("merged.po", "de"),
             QStringList({QStringLiteral(u"de.Welcome=Willkommen bei %1.%nWeiter mit „Weiter“."),
                          "de.Progress=100%% fertig", "de.Remove=Die Einstellungen auch entfernen?",
-                         "de.LangFile=german.ini", "de.Again=100%% erledigt", "de.Finish="}));
+                         "de.LangFile=german.ini", "de.Again=100%% erledigt"}));
     }
 
     void failures_data()

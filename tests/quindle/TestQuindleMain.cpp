@@ -1,11 +1,14 @@
 #include "CloseUpComboBox.h"
 #include "ListSelectDlg.h"
+#include "BatchDictionaries.h"
 #include "QuindleMain.h"
 
 #include <HistoryCombo.h>
 #include <HunspellLib.h>
 #include <IniFile.h>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -35,18 +38,6 @@ const QByteArray Catalogue = "msgid \"\"\n"
                              "\n"
                              "msgid \"Gamma\"\n"
                              "msgstr \"Fensster\"\n";
-
-// Opens the box's list and clicks one of its rows, as a user does.
-void ChooseFromList(QComboBox *box, int row)
-{
-    box->showPopup();
-    QAbstractItemView *list = box->view();
-    QTRY_VERIFY(list->isVisible());
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!list->isVisible());
-    QCoreApplication::processEvents();
-}
 
 // Opens the box's list and closes it again with Escape.
 void OpenAndEscapeList(QComboBox *box)
@@ -89,6 +80,7 @@ private slots:
     void closingWithAnOpenHistoryList();
     void historyBoxesShowTheirButtonWithOneEntry();
     void newPersonalWordsAreWrittenAtOnce();
+    void wordListIsSavedForTheBatchCheck();
     void dictionaryChangeKeepsTheEntryAndChecksItAgain();
     void catalogueChoiceTypedIsIgnored();
     void walkOrderSetting_data();
@@ -440,6 +432,30 @@ void TestQuindleMain::newPersonalWordsAreWrittenAtOnce()
     Close(window);
 }
 
+void TestQuindleMain::wordListIsSavedForTheBatchCheck()
+{
+    auto window = Open({FPo});
+    Control<QPushButton>(window.get(), "btAdd")->click();
+    auto *edDictionary = Control<QComboBox>(window.get(), "edDictionary");
+    QCOMPARE(edDictionary->contextMenuPolicy(), Qt::ActionsContextMenu);
+    auto *action = window->findChild<QAction *>(u"acSaveWordList"_s);
+    QVERIFY(action && edDictionary->actions().contains(action));
+    const QString exported = FFolder->filePath(u"project/words.txt"_s);
+    QDir().mkpath(FFolder->filePath(u"project"_s));
+    FDialogs->QueueFileName(exported);
+    action->trigger();
+    // The name offered lies beside the catalogue; the file is what -words reads.
+    QCOMPARE(FDialogs->FileRequests.last().Folder, FFolder->filePath(u"words.txt"_s));
+    QCOMPARE(ReadTestFile(exported), QByteArray("teh\r\n"));
+    QCOMPARE(TBatchDictionaries::ReadWordList(exported), QStringList{u"teh"_s});
+    // Cancelled: nothing written.
+    QFile::remove(exported);
+    action->trigger();
+    QVERIFY(!QFile::exists(exported));
+    FDialogs->QueueAnswer(dbNo);
+    Close(window);
+}
+
 void TestQuindleMain::dictionaryChangeKeepsTheEntryAndChecksItAgain()
 {
     const QString austrian = FFolder->filePath(u"de_AT.dic"_s);
@@ -610,7 +626,7 @@ void TestQuindleMain::settingsAndHistories()
                   "\nLastPo=" + FPo.toUtf8() + "\n[Translations]\nHistory0=" + FPo.toUtf8() +
                   "\n[Dictionaries]\nHistory0=" + FDic.toUtf8() + "\nHistory5=/x/en_US.dic\n");
     auto window = Open();
-    QCOMPARE(window->pos(), QPoint(44, 33));
+    QCOMPARE(window->geometry().topLeft(), QPoint(44, 33));
     QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"teh"_s);
     auto *edDictionary = Control<TCloseUpComboBox>(window.get(), "edDictionary");
     QCOMPARE(edDictionary->count(), 2);
@@ -623,7 +639,7 @@ void TestQuindleMain::settingsAndHistories()
     QCOMPARE(FDialogs->FileRequests.front().Title, u"Select po file for spell checking"_s);
     QCOMPARE(FDialogs->FileRequests.front().Filter, u"po files|*.po|all|*.*"_s);
     QCOMPARE(window->windowTitle(), other);
-    window->move(55, 66);
+    window->setGeometry(QRect(QPoint(55, 66), window->size()));
     Close(window);
 
     const TSettingsFile settings(FIni);

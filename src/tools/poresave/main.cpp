@@ -3,7 +3,6 @@
 // (--keep-layout). Shows what the writer makes of a catalogue and whether it reads back the same.
 #include "Format.h"
 #include "Gettext.h"
-#include "HeapPages.h"
 #include "PoCatalogueUntilExit.h"
 #include "PoEntryList.h"
 #include "ProgramInfo.h"
@@ -33,7 +32,6 @@ QString UsageText()
 
 int main(int argc, char **argv)
 {
-    RestartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     InitTranslation(QStringLiteral("Vanterel/"), QString(), {});
     QTextStream out(stdout);
