@@ -2,6 +2,8 @@
 
 #include "UserError.h"
 
+#include <QByteArrayView>
+
 /// An error of the PO catalogue: a duplicate msgid, a file that cannot be read or written,
 /// a misused entry. The message is translated.
 class EPoError : public EUserError
@@ -33,6 +35,11 @@ public:
 
     char32_t Character;
 };
+
+/// A line of a file as a message may quote it: at most 200 characters, with "..." after a cut,
+/// and control characters written as escapes (\t, \xHH), so that a huge or binary line
+/// neither floods nor garbles the terminal.
+QString QuotedLine(QByteArrayView line);
 
 /// The message of a syntax error: "Error in line N of po file!" followed by the reader's
 /// reason when there is one, translated.

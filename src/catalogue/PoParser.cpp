@@ -3,6 +3,7 @@
 #include "Format.h"
 #include "Gettext.h"
 #include "PoCharset.h"
+#include "PoError.h"
 #include "PoLineReader.h"
 #include "Utf8Bytes.h"
 
@@ -183,7 +184,7 @@ void TPoParser::ProcessLine(QByteArrayView line)
         // The keywords would join the obsolete block's synthetic key and vanish with it on
         // writing; stop here rather than lose the message.
         if (!entry.HistCommentList.isEmpty() && FMsgId.startsWith("##"))
-            throw EPoError(Format(_("Illegal line: %s"), QString::fromUtf8(line)));
+            throw EPoError(Format(_("Illegal line: %s"), QuotedLine(line)));
         AddString(line);
         return;
     }
@@ -276,7 +277,7 @@ void TPoParser::AddString(QByteArrayView line)
     FLineKeyword = keywords == 1 ? keyword : kwNone;
     FLineSelects = keywords > contexts;
     if (line.isEmpty() || line.front() != '"' || line.back() != '"')
-        throw EPoError(Format(_("Illegal line: %s"), QString::fromUtf8(line)));
+        throw EPoError(Format(_("Illegal line: %s"), QuotedLine(line)));
     const QByteArrayView text =
         line.size() < 2 ? QByteArrayView() : line.sliced(1, line.size() - 2);
     AppendUnescaped(IsMsgCtxt ? FMsgCtxt

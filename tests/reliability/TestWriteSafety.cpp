@@ -472,6 +472,19 @@ private slots:
             QCOMPARE(before.Changes() + before.NewFiles(), QStringList());
     }
 
+    void syntaxErrorQuotesAShortLine()
+    {
+        // A megabyte of one broken line, with control characters in it.
+        WriteTestFile(Path("broken.po"), Header + "msgid \"A\"\nmsgstr \"B\"\nzz\x01\x1b[2J" +
+                                             QByteArray(1 << 20, 'x'));
+        const TProgramRun run = RunProgram(PORESAVE_PROGRAM, {"broken.po", "out.po"}, FDir->path());
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY2(run.Err.size() < 400 && run.Err.contains("zz\\x01\\x1b[2Jxxx") &&
+                     run.Err.contains("x..."),
+                 qPrintable(run.Err.left(400)));
+        QVERIFY(!run.Err.contains(QChar(0x1b)));
+    }
+
     void fileNamesAreKeptAsTheyAre_data()
     {
         QTest::addColumn<QString>("command"); // a shell command; printf makes the names' bytes
