@@ -36,6 +36,11 @@ public:
     virtual QString OpenFileName(QWidget *parent, const QString &title, const QString &folder,
                                  const QString &filter) = 0;
 
+    /// Asks for the name of a file to write, proposing fileName (a full name, or a folder);
+    /// asks before an existing file is replaced. The empty text when cancelled.
+    virtual QString SaveFileName(QWidget *parent, const QString &title, const QString &fileName,
+                                 const QString &filter) = 0;
+
     /// Offers rows in a pop-up list beside control, sorted for the eye, with the row selected
     /// (an index into rows) highlighted; a choice calls onChoose with the chosen row's index
     /// into rows. Not modal: returns at once. The list closes on a choice, on Escape and when

@@ -151,6 +151,12 @@ QString TQtDialogs::OpenFileName(QWidget *parent, const QString &title, const QS
     return QFileDialog::getOpenFileName(parent, title, folder, QtFileFilter(filter));
 }
 
+QString TQtDialogs::SaveFileName(QWidget *parent, const QString &title, const QString &fileName,
+                                 const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, fileName, QtFileFilter(filter));
+}
+
 void SetChoicePopup(TChoicePopup *popup)
 {
     InstalledChoicePopup = popup;

@@ -29,6 +29,8 @@ public:
                                     QPoint position) override;
     QString OpenFileName(QWidget *parent, const QString &title, const QString &folder,
                          const QString &filter) override;
+    QString SaveFileName(QWidget *parent, const QString &title, const QString &fileName,
+                         const QString &filter) override;
     void ShowChoiceList(const QWidget *control, const QStringList &rows, int selected,
                         TOnChoose onChoose) override;
     void CloseChoiceList() override;

@@ -47,6 +47,12 @@ QString TScriptedDialogs::OpenFileName(QWidget *, const QString &title, const QS
     return FFileNames.isEmpty() ? QString() : FFileNames.dequeue();
 }
 
+QString TScriptedDialogs::SaveFileName(QWidget *parent, const QString &title,
+                                       const QString &fileName, const QString &filter)
+{
+    return OpenFileName(parent, title, fileName, filter);
+}
+
 void TScriptedDialogs::ShowChoiceList(const QWidget *control, const QStringList &rows,
                                       int selected, TOnChoose onChoose)
 {

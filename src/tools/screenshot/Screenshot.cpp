@@ -42,6 +42,12 @@ public:
         return QString();
     }
 
+    QString SaveFileName(QWidget *parent, const QString &title, const QString &fileName,
+                         const QString &filter) override
+    {
+        return OpenFileName(parent, title, fileName, filter);
+    }
+
     void ShowChoiceList(const QWidget *, const QStringList &, int, TOnChoose) override {}
     void CloseChoiceList() override {}
     void OpenHelp(const QString &) override {}
