@@ -28,19 +28,28 @@ bool IsWordChar(QChar c)
 
 } // namespace
 
-qsizetype ReplaceWholeWord(QString &text, const QString &word, const QString &replacement)
+qsizetype ReplaceWholeWord(QString &text, const QString &word, const QString &replacement,
+                           TReplaceCase caseRule)
 {
     if (word.isEmpty())
         return 0;
+    const Qt::CaseSensitivity sensitivity =
+        caseRule == rcExact ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QString capitalised = replacement;
+    if (!capitalised.isEmpty())
+        capitalised[0] = capitalised[0].toUpper();
     qsizetype count = 0;
     qsizetype from = 0;
-    while ((from = text.indexOf(word, from, Qt::CaseInsensitive)) >= 0) {
+    while ((from = text.indexOf(word, from, sensitivity)) >= 0) {
         const qsizetype end = from + word.size();
         const bool startsWord = from == 0 || !IsWordChar(text[from - 1]);
         const bool endsWord = end == text.size() || !IsWordChar(text[end]);
         if (startsWord && endsWord) {
-            text.replace(from, word.size(), replacement);
-            from += replacement.size();
+            const bool capital = caseRule == rcIgnoreKeepCapital && text[from].isUpper() &&
+                                 !word[0].isUpper();
+            const QString &inserted = capital ? capitalised : replacement;
+            text.replace(from, word.size(), inserted);
+            from += inserted.size();
             ++count;
         } else {
             ++from;
