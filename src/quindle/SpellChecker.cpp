@@ -145,7 +145,8 @@ bool TSpellCheck::SelectDictionary(int AIndex)
         FHunspellHandle = handle;
         FUserFileName = userFileName;
         FModified = false;
-        if (FUseUserDictionary && ok) {
+        // Without personal lists, no word of the previous language's list may stay known.
+        if (ok) {
             FUserDict.Clear();
             for (const QString &word : std::as_const(words)) {
                 FUserDict.Add(word);
@@ -217,7 +218,10 @@ void TSpellCheck::SaveUserDictionary()
         return;
     FModified = false;
     const QString folder = UserDictFolder();
-    if (folder.isEmpty() || FUserFileName.isEmpty() || FUserDict.Count() == 0)
+    if (!FUseUserDictionary || folder.isEmpty() || FUserFileName.isEmpty())
+        return;
+    // A list whose last word was taken out is written empty; no empty list is made anew.
+    if (FUserDict.Count() == 0 && !QFileInfo::exists(folder + FUserFileName))
         return;
     // The words added since the last save would be lost without a word: say so.
     if (!QDir().mkpath(folder))
@@ -271,4 +275,26 @@ void TSpellCheck::AddDictWord(const QString &AWord)
 QString TSpellCheck::LanguageName() const
 {
     return LanguageNameOf(FLangId);
+}
+
+bool TSpellCheck::RemoveDictWord(const QString &AWord)
+{
+    if (!FUserDict.Remove(Trim(AWord)))
+        return false;
+    FModified = true;
+    // The engine cannot forget a word it was given.
+    const int index = GetDictIndex(FLangId);
+    if (FHunspellHandle == nullptr || index < 0 || !HunspellLib::HunspellInit)
+        return true;
+    const TLoadedDict &dict = FLoadedDicts[index];
+    void *handle =
+        HunspellLib::HunspellInit(dict.mAff.constData(), static_cast<int32_t>(dict.mAff.size()),
+                                  dict.mDic.constData(), static_cast<int32_t>(dict.mDic.size()), "");
+    if (handle == nullptr)
+        return true;
+    for (const QString &word : FUserDict.Words())
+        HunspellLib::HunspellAdd(handle, Utf16(word));
+    HunspellLib::HunspellFree(FHunspellHandle);
+    FHunspellHandle = handle;
+    return true;
 }
