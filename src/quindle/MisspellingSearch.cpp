@@ -466,7 +466,7 @@ bool TMisspellingSearch::ReturnTo(const TSearchStop &stop)
         GoOnAt(end);
         return true;
     }
-    GoOnAt(stop.FWordStart);
+    GoOnAt(0);
     return NextWord();
 }
 

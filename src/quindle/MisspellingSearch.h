@@ -127,9 +127,9 @@ public:
     TSearchStop Stop() const;
     /// Returns to a stop of the catalogue being walked: the stop's entry is shown and its word
     /// is the word shown again, whether the dictionary knows it now or not. When the entry's
-    /// translation has changed at or before the word since, its scan starts again where the word
-    /// stood and goes on to the next misspelled word (in later entries too); false when there
-    /// is none.
+    /// translation has changed at or before the word since, its scan starts again at its
+    /// beginning and goes on to the next misspelled word (in later entries too); false when
+    /// there is none.
     bool ReturnTo(const TSearchStop &stop);
 
     /// The entry shown since the last call, which the window displays, or nullptr.
