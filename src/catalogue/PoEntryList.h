@@ -74,9 +74,10 @@ public:
     void SetKeepLayout(bool keep) { FKeepLayout = keep; }
 
     /// Writes the catalogue with CR LF line ends in the charset it was read in (UTF-8 without
-    /// byte-order mark when it was not read), replacing the file: the header entry, the other
-    /// entries in file order (OrgOrder) or in walk order, the obsolete entries last. A
-    /// character that the charset cannot hold fails the save before the file is touched.
+    /// byte-order mark when it was not read), replacing the file through WriteFileSafely: the
+    /// header entry, the other entries in file order (OrgOrder) or in walk order, the obsolete
+    /// entries last. Any failure, such as a character that the charset cannot hold, leaves
+    /// the file as it was.
     void SaveToFile(const QString &fileName, bool OrgOrder);
     /// The same to a device, in the form given (GNU gettext's own: TPoWriteForm::Gettext()).
     void SaveToDevice(QIODevice &device, bool OrgOrder, const TPoWriteForm &form = {});
@@ -115,8 +116,11 @@ private:
     TPoEntry *StoreEntry(TPoEntry &entry);
     /// LoadFromText, for text in a file mapping that reading may release as it goes.
     int LoadText(const QByteArray &text, QString *syntaxError, TMappedFile *mapped);
-    /// Reads the blocks of text in FCharset; 0 or the line at which reading stopped.
-    int ReadBlocks(const QByteArray &text, QString *syntaxError, TMappedFile *mapped);
+    /// Reads the blocks of text in FCharset; 0 or the line at which reading stopped. With
+    /// laterCharset, stops at a header after other blocks that names another charset, and
+    /// gives its name there.
+    int ReadBlocks(const QByteArray &text, QString *syntaxError, TMappedFile *mapped,
+                   QByteArray *laterCharset);
     void KeepCharsetOfHeader();
     void WriteEntries(TPoWriter &writer, bool OrgOrder);
     void WriteChangedBlock(TPoWriter &writer, qsizetype block);

@@ -33,3 +33,7 @@ public:
 
     char32_t Character;
 };
+
+/// The message of a syntax error: "Error in line N of po file!" followed by the reader's
+/// reason when there is one, translated.
+QString SyntaxErrorText(int line, const QString &reason);

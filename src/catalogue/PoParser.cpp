@@ -140,6 +140,7 @@ TPoEntry *TPoParser::AddLine(QByteArrayView line)
 {
     ++LineNumber;
     line = TrimBytes(line);
+    FLineKind = lkEmpty;
     if (line.isEmpty()) {
         // Comment lines alone are no entry: as in gettext, they belong to the next message.
         if (!entryhasdata || OnlyComments())
@@ -177,6 +178,7 @@ void TPoParser::ProcessLine(QByteArrayView line)
     } else if (!IsValidUtf8(line)) {
         throw EPoError(Format(_("Invalid byte sequence for the charset %s."), "UTF-8"));
     }
+    FLineKind = lkComment;
     if (line[0] != '#') {
         // The keywords would join the obsolete block's synthetic key and vanish with it on
         // writing; stop here rather than lose the message.
@@ -228,34 +230,50 @@ void TPoParser::AddFlags(QByteArrayView flags)
 void TPoParser::AddString(QByteArrayView line)
 {
     FKeywordSeen = true;
+    int keywords = 0;
+    TPoKeyword keyword = kwNone;
     if (StartsWithKeyword(line, "MSGCTXT")) {
         IsMsgCtxt = true;
         entry.HasMsgCtxt = true;
         line = TrimBytes(line.sliced(7));
+        ++keywords;
+        keyword = kwMsgCtxt;
     }
+    const int contexts = keywords;
     if (StartsWithKeyword(line, "MSGID_PLURAL")) {
         IsMsgCtxt = false;
         IsMsgId = true;
         line = TrimBytes(line.sliced(12));
         FMsgId.append('\0');
+        ++keywords;
+        keyword = kwMsgIdPlural;
     }
     if (StartsWithKeyword(line, "MSGID")) {
         IsMsgCtxt = false;
         IsMsgId = true;
         entry.IdLine = LineNumber;
         line = TrimBytes(line.sliced(5));
+        ++keywords;
+        keyword = kwMsgId;
     }
     if (StartsWithKeyword(line, "MSGSTR")) {
         IsMsgCtxt = false;
         IsMsgId = false;
         line = line.sliced(6);
+        keyword = kwMsgStr;
         if (line.startsWith('[')) {
             if (line.size() < 2 || line[1] != '0')
                 FMsgStr.append('\0');
+            const bool digit = line.size() >= 3 && line[1] >= '0' && line[1] <= '9' && line[2] == ']';
+            keyword = digit ? TPoKeyword(kwMsgStrForm + (line[1] - '0')) : kwNone;
             line = line.sliced(qMin<qsizetype>(3, line.size()));
         }
         line = TrimBytes(line);
+        ++keywords;
     }
+    FLineKind = keywords == 0 ? lkString : lkKeyword;
+    FLineKeyword = keywords == 1 ? keyword : kwNone;
+    FLineSelects = keywords > contexts;
     if (line.isEmpty() || line.front() != '"' || line.back() != '"')
         throw EPoError(Format(_("Illegal line: %s"), QString::fromUtf8(line)));
     const QByteArrayView text =
@@ -295,6 +313,8 @@ TPoEntry *TPoParser::ReadNextEntry(TPoLineReader &file)
             FEndedInComments = entryhasdata && OnlyComments();
             TPoEntry *last = AddLine(QByteArrayView());
             entryhasdata = false;
+            if (last && FRecordParts)
+                FParts.Close(file.Pos() - FBlockStart);
             return last;
         }
         const qsizetype lineStart = file.Pos();
@@ -311,7 +331,21 @@ TPoEntry *TPoParser::ReadNextEntry(TPoLineReader &file)
         TPoEntry *finished = AddLine(line);
         if (opensBlock && entryhasdata)
             FBlockStart = lineStart + markSize;
+        if (FRecordParts && (entryhasdata || finished))
+            RecordLine(opensBlock, lineStart, file.Pos(), finished);
         if (finished)
             return finished;
     }
+}
+
+void TPoParser::RecordLine(bool opensBlock, qsizetype lineStart, qsizetype lineEnd, bool finished)
+{
+    if (opensBlock)
+        FParts.Open();
+    // The first line begins after a byte-order mark, any other one at its first byte.
+    const qsizetype begin = opensBlock ? 0 : lineStart - FBlockStart;
+    if (finished)
+        FParts.Close(begin);
+    else
+        FParts.AddLine(FLineKind, FLineKeyword, FLineSelects, begin, lineEnd - FBlockStart);
 }

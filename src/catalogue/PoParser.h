@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PoBlockParts.h"
 #include "PoEntryList.h"
 #include "PoFingerprint.h"
 
@@ -42,6 +43,11 @@ public:
     /// The fingerprint of the entry that ReadNextEntry or AddLine returned last, as read; 0
     /// when the parser takes none.
     size_t EntryFingerprint() const { return FEntryPrint; }
+    /// Whether ReadNextEntry records where the parts of each block lie (it does not unless
+    /// told).
+    void SetRecordParts(bool record) { FRecordParts = record; }
+    /// The parts of the block that ReadNextEntry returned last, as offsets from BlockStart().
+    const TPoBlockParts &BlockParts() const { return FParts; }
 
 private:
     void ProcessLine(QByteArrayView line);
@@ -49,6 +55,7 @@ private:
     void AddString(QByteArrayView line);
     bool OnlyComments() const;
     TPoEntry *FinishEntry();
+    void RecordLine(bool opensBlock, qsizetype lineStart, qsizetype lineEnd, bool finished);
 
     int HistCount = 0;
     int LineNumber = 0;
@@ -56,6 +63,10 @@ private:
     // The last keyword was msgctxt: strings go into the context.
     bool IsMsgCtxt = false;
     bool FKeywordSeen = false; ///< the block has keyword or string lines
+    // How the parser classed the last line fed.
+    TPoLineKind FLineKind = lkEmpty;
+    TPoKeyword FLineKeyword = kwNone;
+    bool FLineSelects = false; ///< the line names msgid, msgid_plural or msgstr
     TPoEntry entry;
     bool entryhasdata = false;
     const TPoCharset *FCharset = nullptr;
@@ -70,6 +81,8 @@ private:
     bool FTakePrints = true;
     TPoFingerprint FPrint;
     size_t FEntryPrint = 0;
+    bool FRecordParts = false;
+    TPoBlockParts FParts;
     // The flags of the last entry that had any: entries with the same flags share the string.
     QByteArray FLastFlags;
     QString FLastFlagsText;

@@ -1,4 +1,5 @@
 // Reading a catalogue: TPoEntryList's loading operations.
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "MappedFile.h"
@@ -56,10 +57,9 @@ TPoCommentLines CommentLines(QByteArrayView text, const TPoCharset &charset)
 int TPoEntryList::LoadFromFile(const QString &fileName, QString *syntaxError)
 {
     Clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EPoError(
-            Format(_("Cannot open the catalogue \"%s\": %s"), fileName, file.errorString()));
+    QFile file;
+    if (QString reason; !OpenNamedFile(file, fileName, QIODevice::ReadOnly, reason))
+        throw EPoError(Format(_("Cannot open the catalogue \"%s\": %s"), fileName, reason));
     // Without the layout nothing needs the bytes after the load: read through a mapping, they
     // are not copied, and the pages read are given back while the load goes on.
     if (!FKeepLayout)
@@ -92,25 +92,28 @@ int TPoEntryList::LoadFromText(const QByteArray &text, QString *syntaxError)
 int TPoEntryList::LoadText(const QByteArray &text, QString *syntaxError, TMappedFile *mapped)
 {
     Clear();
+    // The header that opens a file names the charset of the rest: the file is read once (the
+    // few lines of the header twice).
     FCharset = std::make_shared<TPoCharset>(DeclaredCharset(text, false));
-    int line = ReadBlocks(text, syntaxError, mapped);
-    // A header after other messages names the charset of the whole file too; a reading that
-    // stopped before it may have stopped at bytes of that charset. Read the file again in it.
-    // (The first block was read for its charset already.)
-    const TPoEntry *header = FindEntry(QStringView());
-    const QByteArray named = header && header->IdEntry > 0 ? HeaderCharsetName(header->MsgStr)
-                             : !header && line > 0         ? DeclaredCharset(text, true)
-                                                           : FCharset->Name();
-    if (named != FCharset->Name()) {
+    QByteArray named;
+    int line = ReadBlocks(text, syntaxError, mapped, &named);
+    // A reading that stopped before any header may have stopped at bytes of the charset that
+    // a header further on names.
+    if (named.isEmpty() && line > 0 && !FindEntry(QStringView()))
+        named = DeclaredCharset(text, true);
+    // A header after other messages names the charset of the whole file too: the blocks
+    // before it are read again in it.
+    if (!named.isEmpty() && named != FCharset->Name()) {
         FCharset = std::make_shared<TPoCharset>(named);
         Clear();
-        line = ReadBlocks(text, syntaxError, mapped);
+        line = ReadBlocks(text, syntaxError, mapped, nullptr);
     }
     KeepCharsetOfHeader();
     return line;
 }
 
-int TPoEntryList::ReadBlocks(const QByteArray &text, QString *syntaxError, TMappedFile *mapped)
+int TPoEntryList::ReadBlocks(const QByteArray &text, QString *syntaxError, TMappedFile *mapped,
+                             QByteArray *laterCharset)
 {
     TLayout layout;
     const qsizetype lf = text.indexOf('\n');
@@ -146,6 +149,11 @@ int TPoEntryList::ReadBlocks(const QByteArray &text, QString *syntaxError, TMapp
             FLayout = std::move(layout);
             return 0;
         }
+        if (laterCharset && block > 0 && !entry->HasMsgCtxt && entry->MsgId.isEmpty())
+            if (QByteArray named = HeaderCharsetName(entry->MsgStr); named != FCharset->Name()) {
+                *laterCharset = named;
+                return parser.CurrentLineNumber();
+            }
         entry->IdEntry = block;
         TPoEntry *stored = StoreEntry(*entry);
         if (FKeepLayout)

@@ -3,6 +3,7 @@
 #include "Gettext.h"
 #include "PoEntryList.h"
 #include "PoWriter.h"
+#include "SafeWrite.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -180,20 +181,11 @@ QByteArray TPoEntryList::SaveToText(bool OrgOrder, const TPoWriteForm &form)
 
 void TPoEntryList::SaveToFile(const QString &fileName, bool OrgOrder)
 {
-    // A character that a legacy charset cannot hold must fail the save before the file is
-    // replaced: such a catalogue is written in memory first.
-    QByteArray text;
-    if (!FCharset->IsUtf8())
-        text = SaveToText(OrgOrder);
-    QFile file(fileName);
-    // Unbuffered: the writer buffers, and a full disk shows in the count that write returns.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw EPoError(
-            Format(_("Cannot create the catalogue \"%s\": %s"), fileName, file.errorString()));
-    if (!FCharset->IsUtf8()) {
-        if (file.write(text) != text.size())
-            throw EPoError(_("Error when writing to stream."));
-        return;
+    try {
+        WriteFileSafely(fileName, [&](QIODevice &device) { SaveToDevice(device, OrgOrder); });
+    } catch (const EPoError &) {
+        throw;
+    } catch (const EUserError &error) {
+        throw EPoError(error.message());
     }
-    SaveToDevice(file, OrgOrder);
 }

@@ -30,7 +30,7 @@ QString CharacterLocaleName()
 
 } // namespace
 
-QString SystemAnsiCodePage()
+QString AnsiCodePageOfLanguage(const QString &language, const QString &territory)
 {
     static const struct {
         const char *codePage;
@@ -48,8 +48,6 @@ QString SystemAnsiCodePage()
         {"windows-932", " ja "},
         {"windows-949", " ko "},
     };
-    QString language, territory;
-    SplitLocaleName(CharacterLocaleName(), language, territory);
     if (language == u"zh") {
         const bool traditional = territory == u"TW" || territory == u"HK" || territory == u"MO";
         return QString::fromLatin1(traditional ? "windows-950" : "windows-936");
@@ -62,6 +60,13 @@ QString SystemAnsiCodePage()
         }
     }
     return QStringLiteral("windows-1252");
+}
+
+QString SystemAnsiCodePage()
+{
+    QString language, territory;
+    SplitLocaleName(CharacterLocaleName(), language, territory);
+    return AnsiCodePageOfLanguage(language, territory);
 }
 
 QStringList AnsiCodePageNames()

@@ -10,6 +10,10 @@
 /// other language and for the C locale.
 QString SystemAnsiCodePage();
 
+/// The Windows ANSI code page of a language ("ru" gives "windows-1251"; "zh" with the
+/// territory "TW" gives "windows-950"), "windows-1252" for every language without one of its own.
+QString AnsiCodePageOfLanguage(const QString &language, const QString &territory = QString());
+
 /// The Windows ANSI code pages by their converter names ("windows-1250" ... "windows-950").
 QStringList AnsiCodePageNames();
 

@@ -51,6 +51,10 @@ public:
     /// Closes the choice list without a choice; onChoose is not called afterwards.
     virtual void CloseChoiceList() = 0;
 
+    /// Shows lines of a report (such as the findings of a check) in a modal dialog with a
+    /// button that copies them to the clipboard.
+    virtual void ShowReport(const QString &title, const QStringList &lines) = 0;
+
     /// Opens a help target (a file, optionally followed by "#anchor") in a help window.
     virtual void OpenHelp(const QString &target) = 0;
 

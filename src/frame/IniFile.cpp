@@ -2,11 +2,11 @@
 
 #include "Format.h"
 #include "Gettext.h"
+#include "SafeWrite.h"
 #include "TextHelpers.h"
 #include "UserError.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -311,14 +311,7 @@ void TMemIniFile::DeleteKey(const QString &Section, const QString &Ident)
 
 void TMemIniFile::UpdateFile() const
 {
-    const QByteArray bytes = "\xEF\xBB\xBF" + GetText().toUtf8();
-    QSaveFile file(FFileName);
-    // Unbuffered: a buffered QSaveFile does not notice a write that fails when its buffer is
-    // flushed (a full disk) and puts the truncated file in place of the old one.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
-        && file.commit())
-        return;
-    throw EUserError(Format(_("Cannot create file \"%s\". %s"), FFileName, file.errorString()));
+    WriteFileSafely(FFileName, "\xEF\xBB\xBF" + GetText().toUtf8());
 }
 
 TSettingsFile::TSettingsFile(const QString &fileName)

@@ -5,10 +5,15 @@
 #include "HelpWindows.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -173,6 +178,26 @@ void TQtDialogs::CloseChoiceList()
 {
     if (InstalledChoicePopup)
         InstalledChoicePopup->Withdraw();
+}
+
+void TQtDialogs::ShowReport(const QString &title, const QStringList &lines)
+{
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    auto *meReport = new QPlainTextEdit(lines.join(u'\n'), &dialog);
+    meReport->setObjectName(QStringLiteral("meReport"));
+    meReport->setReadOnly(true);
+    meReport->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto *bbButtons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QPushButton *btCopy = bbButtons->addButton(_("&Copy"), QDialogButtonBox::ActionRole);
+    QObject::connect(btCopy, &QPushButton::clicked, &dialog,
+                     [&lines] { QGuiApplication::clipboard()->setText(lines.join(u'\n') + u'\n'); });
+    QObject::connect(bbButtons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(meReport);
+    layout->addWidget(bbButtons);
+    dialog.resize(720, 360);
+    dialog.exec();
 }
 
 void TQtDialogs::OpenHelp(const QString &target)

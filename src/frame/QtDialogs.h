@@ -34,6 +34,7 @@ public:
     void ShowChoiceList(const QWidget *control, const QStringList &rows, int selected,
                         TOnChoose onChoose) override;
     void CloseChoiceList() override;
+    void ShowReport(const QString &title, const QStringList &lines) override;
     void OpenHelp(const QString &target) override;
     void CloseHelp() override;
 

@@ -155,10 +155,7 @@ QString ReadLanguageOption(const QStringList &parameters)
     QString code;
     QString iniPath;
     bool portable = false;
-    for (const QString &parameter : parameters) {
-        if (!IsSwitchWord(parameter))
-            continue;
-        const QString word = parameter.mid(1);
+    for (const QString &word : SplitCommandLine(parameters).Options) {
         QString value = word;
         if (ReadOptionValue(value, QStringLiteral("lang"))) {
             code = CutCode(value);

@@ -1,14 +1,15 @@
 #include "BatchExtraction.h"
 
 #include "CodePage.h"
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
+#include "LanguageFile.h"
 #include "OstrapinOptions.h"
 #include "ProgramStart.h"
 #include "ResourceStrings.h"
 #include "UserError.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace
@@ -48,32 +49,49 @@ void WarnSkipped(QTextStream &err, const TExtractResult &result)
 
 } // namespace
 
-TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &out,
-                                  QTextStream &err)
+TBatchExitCode CheckUsage(const TOstrapinOptions &options, QTextStream &err)
 {
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("ostrapin")),
+                    beUsage);
+    if (options.Files.size() > 1)
+        return Fail(err, OneFileMessage(options.Files, QStringLiteral("ostrapin")), beUsage);
     if (options.Script.isEmpty())
         return Fail(err, _("No script given. \"ostrapin --help\" shows how to call the program."),
                     beUsage);
-    const QFileInfo script(options.Script);
+    return beSuccess;
+}
+
+TBatchExitCode RunBatchExtraction(const TOstrapinOptions &options, QTextStream &out,
+                                  QTextStream &err)
+{
+    if (const TBatchExitCode usage = CheckUsage(options, err); usage != beSuccess)
+        return usage;
+    const QString script = AbsoluteFileName(options.Script);
     // A missing script would read as one without messages; in a build that is a mistake in
     // the command, so say what is wrong.
-    if (!script.exists())
-        return Fail(err, Format(_("File not found: %s"), script.absoluteFilePath()));
+    if (!IsExistingPath(options.Script))
+        return Fail(err, Format(_("File not found: %s"), script));
     const QString prefix = options.HasPrefix ? options.Prefix : QStringLiteral("en");
 
     try {
         const TCodePage codePage = BatchCodePage(options.CodePage);
-        const TScriptReadOptions reading =
+        TScriptReadOptions reading =
             ScriptReadOptionsFor(codePage, options.InCodePage, !options.NoInclude);
+        // A language file's messages are those of its language, whatever -prefix says.
+        reading.LanguageFile = LanguageFileLanguage(
+            script, options.HasLanguage,
+            options.HasLanguage ? options.Language : options.Prefix, reading);
         const TExtractResult result = ExtractResourceStrings(
-            script.absoluteFilePath(), prefix, options.OutName, codePage, reading);
+            script, reading.LanguageFile.isEmpty() ? prefix : reading.LanguageFile,
+            options.OutName, codePage, reading, options.Fallback);
         WarnSkipped(err, result);
         if (result.Count == 0) {
             Fail(err, result.StatusText);
             return Fail(err,
                         Format(_("No key in the [CustomMessages] section of \"%s\" begins with "
                                  "\"%s.\": give the language prefix of the keys with -prefix:xx."),
-                               script.absoluteFilePath(), prefix),
+                               script, prefix),
                         beNothingFound);
         }
         out << result.StatusText << Qt::endl;
@@ -107,7 +125,14 @@ QString UsageText()
              "  -incodepage:NAME  code page of script files without byte-order mark (default:\n"
              "                  UTF-8 when the file is valid UTF-8, else the unit's code page)\n"
              "  -noinclude      does not follow #include lines (in the window the setting\n"
-             "                  FollowIncludes=0 does the same)\n") +
+             "                  FollowIncludes=0 does the same)\n"
+             "  -fallback       a name the language lacks is taken from the line Name=Text\n"
+             "                  for every language, as the installer shows it (in the window\n"
+             "                  the setting Fallback=1); without it only lines xx.Name count\n"
+             "  -language:xx    reads the file as a language file of the language xx: its\n"
+             "                  lines Name=Text are that language's messages. A file whose\n"
+             "                  name ends in .isl is one; its language is -prefix:xx, else\n"
+             "                  the LanguageName of its [LangOptions]\n") +
            CommonOptionsUsage() +
            _("\n"
              "Every [CustomMessages] heading of the script and of the files it includes\n"
@@ -138,5 +163,29 @@ QString UsageText()
              "      script holds no messages of the source language.\n"
              "  ostrapin -template -source:en -prefix:de Setup.iss\n"
              "      writes de.po beside Setup.iss, which Pelmora turns back into the lines\n"
-             "      de.Name=Text.\n");
+             "      de.Name=Text.\n"
+             "  ostrapin -template [-prefix:xx] [-messages] LANGUAGE.isl\n"
+             "      writes the template LANGUAGE.pot of the file's [CustomMessages] (with\n"
+             "      -messages also of its [Messages]), or with -prefix:xx the catalogue xx.po\n"
+             "      that holds them as translations too.\n") +
+           u'\n' +
+           _("Checking translations before the build:\n"
+             "  ostrapin -check [-source:xx] [-incodepage:NAME] [-noinclude] [-unused]\n"
+             "           [-format:NAME] SCRIPT.iss...\n"
+             "      Reads each script with its #include files and reports, one line\n"
+             "      FILE:LINE:COL: warning: TEXT each, prefixes that no [Languages] entry\n"
+             "      declares, messages that a language lacks while the source language\n"
+             "      (-source:xx, default: en, else the first language) or another has them,\n"
+             "      {cm:Name} and CustomMessage('Name') of names that no language defines,\n"
+             "      %1...%9 that differ from the source language's line, names defined twice\n"
+             "      for one language (the installer uses the last line), and characters that\n"
+             "      a language's code page cannot hold when the script is not UTF-8. The\n"
+             "      custom messages of the compiler's own language files count as defined\n"
+             "      for the languages that use them; a MessagesFile beside the script is read.\n"
+             "      -unused also notes the messages that nothing uses (\"note:\" lines, which\n"
+             "      do not count). -format:json, sarif or github writes the findings in that\n"
+             "      form (default: gcc). A language file (.isl) is checked for names defined\n"
+             "      twice and characters its LanguageCodePage cannot hold.\n"
+             "      Exit code: 0 when nothing was found, 5 when something was, 1 when a file\n"
+             "      could not be read, 2 when the command line is incomplete.\n");
 }

@@ -1,14 +1,15 @@
 #include "BatchTemplate.h"
 
 #include "CodePage.h"
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
+#include "LanguageFile.h"
 #include "OstrapinOptions.h"
 #include "ResourceStrings.h"
 #include "ScriptTemplate.h"
 #include "UserError.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace
@@ -24,14 +25,13 @@ TBatchExitCode Fail(QTextStream &err, const QString &message, TBatchExitCode cod
 
 TBatchExitCode RunBatchTemplate(const TOstrapinOptions &options, QTextStream &out, QTextStream &err)
 {
-    if (options.Script.isEmpty())
-        return Fail(err, _("No script given. \"ostrapin --help\" shows how to call the program."),
-                    beUsage);
+    if (const TBatchExitCode usage = CheckUsage(options, err); usage != beSuccess)
+        return usage;
     if (options.Extract)
         return Fail(err, _("Give either -extract or -template."), beUsage);
-    const QFileInfo script(options.Script);
-    if (!script.exists())
-        return Fail(err, Format(_("File not found: %s"), script.absoluteFilePath()));
+    const QString script = AbsoluteFileName(options.Script);
+    if (!IsExistingPath(options.Script))
+        return Fail(err, Format(_("File not found: %s"), script));
     const QString source = options.HasSource ? options.Source : QStringLiteral("en");
 
     try {
@@ -39,10 +39,18 @@ TBatchExitCode RunBatchTemplate(const TOstrapinOptions &options, QTextStream &ou
         // script's only.
         const QString scriptCodePage =
             options.HasInCodePage ? options.InCodePage : options.CodePage;
-        const TScriptReadOptions reading =
+        TScriptReadOptions reading =
             ScriptReadOptionsFor(TCodePage::System(), scriptCodePage, !options.NoInclude);
+        // A language file's texts are its language's: they give the msgids, and with -prefix
+        // also the translations.
+        reading.LanguageFile = LanguageFileLanguage(
+            script, options.HasLanguage,
+            options.HasLanguage ? options.Language : options.Prefix, reading);
+        reading.LanguageFileMessages = options.Messages;
+        const QString &language = reading.LanguageFile;
         const TTemplateResult result = MakeScriptCatalogue(
-            script.absoluteFilePath(), source, options.HasPrefix ? options.Prefix : QString(),
+            script, language.isEmpty() ? source : language,
+            options.HasPrefix ? (language.isEmpty() ? options.Prefix : language) : QString(),
             options.OutName, reading);
         for (const QString &note : result.Notes)
             Fail(err, note);
@@ -51,7 +59,7 @@ TBatchExitCode RunBatchTemplate(const TOstrapinOptions &options, QTextStream &ou
             return Fail(err,
                         Format(_("No key in the [CustomMessages] section of \"%s\" begins with "
                                  "\"%s.\": give the language of the texts with -source:xx."),
-                               script.absoluteFilePath(), source),
+                               script, source),
                         beNothingFound);
         }
         out << result.StatusText << Qt::endl;

@@ -130,6 +130,20 @@ QString CatalogueLanguageCode(const QString &prefix)
     return code.isEmpty() ? CodeOfName(trimmed) : code;
 }
 
+QString LanguageCodeOfName(const QString &name)
+{
+    const QString code = CatalogueLanguageCode(name);
+    if (!code.isEmpty() || name.trimmed().isEmpty())
+        return code;
+    const QString wanted = name.trimmed();
+    for (int value = QLocale::AnyLanguage + 1; value <= QLocale::LastLanguage; ++value) {
+        const auto language = QLocale::Language(value);
+        if (QLocale(language).nativeLanguageName().compare(wanted, Qt::CaseInsensitive) == 0)
+            return QLocale::languageToCode(language);
+    }
+    return {};
+}
+
 QString PluralFormsOf(const QString &languageCode)
 {
     const QString base = languageCode.section(u'_', 0, 0);

@@ -3,12 +3,15 @@
 #include "AnchorLayout.h"
 #include "CodePage.h"
 #include "Dialogs.h"
+#include "FindingReport.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "HistoryCombo.h"
+#include "LanguageFile.h"
 #include "OstrapinOptions.h"
 #include "PathHelpers.h"
 #include "ResourceStrings.h"
+#include "ScriptCheck.h"
 #include "ScriptTemplate.h"
 #include "TextHelpers.h"
 #include "UserError.h"
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextStream>
 
 namespace
 {
@@ -100,6 +104,10 @@ void TfrmMain::CreateControls()
                                   "translators"));
     bbTemplate->setText(QStringLiteral(N_("Make PO template")));
     layout->addWidget(bbTemplate, {155, 171, 236, 31}, akRight | akBottom);
+    bbCheck = PictureButton(client, "bbCheck", paRun,
+                            N_("Check the script's translations before the build"));
+    bbCheck->setText(QStringLiteral(N_("Check")));
+    layout->addWidget(bbCheck, {400, 171, 101, 31}, akRight | akBottom);
     CreateFrameButtons(client);
     layout->addWidget(btnHelp, {400, 135, 31, 31}, akRight | akBottom);
     layout->addWidget(bbInfo, {435, 135, 31, 31}, akRight | akBottom);
@@ -119,6 +127,7 @@ void TfrmMain::CreateControls()
     OnClick(bbCopyName, &TfrmMain::bbCopyNameClick);
     OnClick(bbSave, &TfrmMain::bbSaveClick);
     OnClick(bbTemplate, &TfrmMain::bbTemplateClick);
+    OnClick(bbCheck, &TfrmMain::bbCheckClick);
 }
 
 void TfrmMain::FormCreate(const QStringList &parameters)
@@ -143,6 +152,7 @@ void TfrmMain::ReadSettings(const TSettingsFile &settings)
     FCodePageSetting = settings.ReadString(Config, QStringLiteral("Codepage"), QString());
     CodePage = FCodePageSetting;
     FollowIncludes = settings.ReadBool(Config, QStringLiteral("FollowIncludes"), true);
+    Fallback = settings.ReadBool(Config, QStringLiteral("Fallback"), false);
     LoadHistoryToCombo(settings, IssFilesSection, edIssFile, false, 0);
     LoadHistoryToCombo(settings, LanguagesSection, edLanguage, false, 0);
 }
@@ -160,6 +170,8 @@ void TfrmMain::ReadCommandLine(const QStringList &parameters)
         CodePage = options.CodePage;
     if (options.NoInclude)
         FollowIncludes = false;
+    if (options.Fallback)
+        Fallback = true;
     if (!options.Script.isEmpty())
         IssName = QFileInfo(options.Script).absoluteFilePath();
 }
@@ -265,9 +277,8 @@ void TfrmMain::bbSaveClick()
     LangId = edLanguage->currentText();
     try {
         const TCodePage codePage = TCodePage::FromName(edCodePage->currentText());
-        ShowExtractResult(ExtractResourceStrings(
-            IssName, LangId, PasName, codePage,
-            ScriptReadOptionsFor(codePage, QString(), FollowIncludes)));
+        ShowExtractResult(
+            ExtractResourceStrings(IssName, LangId, PasName, codePage, ReadOptions(codePage), Fallback));
     } catch (const EScriptError &error) {
         // The script could not be read whole: the status line tells which file and line.
         ShowStatusText(statusBar(), error.message());
@@ -292,10 +303,51 @@ void TfrmMain::bbTemplateClick()
         // the box's code page, as for the unit.
         const TCodePage codePage = TCodePage::FromName(edCodePage->currentText());
         const TTemplateResult result =
-            MakeScriptCatalogue(IssName, LangId, QString(), QString(),
-                                ScriptReadOptionsFor(codePage, QString(), FollowIncludes));
+            MakeScriptCatalogue(IssName, LangId, QString(), QString(), ReadOptions(codePage));
         ShowStatusText(statusBar(), result.StatusText);
     } catch (const EScriptError &error) {
+        ShowStatusText(statusBar(), error.message());
+        ErrorDialog(error.message());
+    }
+}
+
+TScriptReadOptions TfrmMain::ReadOptions(const TCodePage &codePage) const
+{
+    TScriptReadOptions reading = ScriptReadOptionsFor(codePage, QString(), FollowIncludes);
+    if (IsLanguageFileName(IssName))
+        reading.LanguageFile = LangId.endsWith(u'.') ? LangId.chopped(1) : LangId;
+    return reading;
+}
+
+void TfrmMain::bbCheckClick()
+{
+    if (!TakeExistingScript())
+        return;
+    LangId = edLanguage->currentText();
+    try {
+        TCheckOptions options;
+        options.Reading = ReadOptions(TCodePage::FromName(edCodePage->currentText()));
+        const TCheckResult result =
+            options.Reading.LanguageFile.isEmpty()
+                ? CheckScript(IssName, options)
+                : CheckLanguageFile(IssName, options.Reading.LanguageFile, options);
+        QString text;
+        QTextStream stream(&text);
+        TFindingReport report(TReportFormat::rfGcc, QStringLiteral("ostrapin"), stream);
+        for (const TFinding &finding : result.Findings)
+            report.Add(finding);
+        report.Finish();
+        const QStringList lines = result.Notes + text.split(u'\n', Qt::SkipEmptyParts);
+        const int count = int(result.Findings.size());
+        ShowStatusText(statusBar(),
+                       Format(NGettext("%u finding in \"%s\"", "%u findings in \"%s\"",
+                                       static_cast<unsigned long>(count)),
+                              count, IssName));
+        if (lines.isEmpty())
+            InfoDialog(Format(_("No findings in \"%s\"."), IssName));
+        else
+            Dialogs().ShowReport(Format(_("Check of %s"), ExtractFileName(IssName)), lines);
+    } catch (const EUserError &error) {
         ShowStatusText(statusBar(), error.message());
         ErrorDialog(error.message());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptReader.h"
 #include "ToolWindow.h"
 
 #include <QStringList>
@@ -28,6 +29,9 @@ public:
     QString CodePage;
     /// "Config"/"FollowIncludes": follow the script's "#include" lines (off with -noinclude).
     bool FollowIncludes = true;
+    /// "Config"/"Fallback": the extraction fills a language's missing names from the lines for
+    /// every language (on with -fallback).
+    bool Fallback = false;
 
 protected:
     void FormShow() override;
@@ -56,6 +60,10 @@ private:
     void bbSaveClick();
     /// Writes the PO template of the messages of the language in the prefix box.
     void bbTemplateClick();
+    /// Checks the script's translations and lists the findings.
+    void bbCheckClick();
+    /// How the script is read: a language file (.isl) as one of the prefix's language.
+    TScriptReadOptions ReadOptions(const TCodePage &codePage) const;
 
     QLabel *laTitle = nullptr;
     QLabel *Label2 = nullptr;
@@ -70,6 +78,7 @@ private:
     QComboBox *edCodePage = nullptr;
     QPushButton *bbSave = nullptr;
     QPushButton *bbTemplate = nullptr;
+    QPushButton *bbCheck = nullptr;
     /// "Config"/"Codepage" as stored; changed by a choice in edCodePage.
     QString FCodePageSetting;
     /// The output name was typed (or given with -out), so choosing a script keeps it.

@@ -1,14 +1,14 @@
 #include "ResourceStrings.h"
 
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "PascalSource.h"
 #include "PathHelpers.h"
+#include "SafeWrite.h"
 #include "UserError.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 namespace
@@ -43,21 +43,10 @@ QList<TCharacterLoss> CharacterLosses(const QList<TResourceString> &strings,
     return losses;
 }
 
-void WriteUnit(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    // Unbuffered: a buffered QSaveFile does not notice a write that fails when its buffer is
-    // flushed (a full disk) and puts the truncated file in place of the old one.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
-        && file.commit())
-        return;
-    throw EUserError(Format(_("Cannot create file \"%s\". %s"), path, file.errorString()));
-}
-
 } // namespace
 
 TResourceStrings CollectResourceStrings(const QList<TScriptMessage> &messages,
-                                        const QString &prefix)
+                                        const QString &prefix, bool fallback)
 {
     // The language and the name are separated by a dot, as in "en.Welcome". Keys of other
     // languages that merely begin with the same letters ("english.Welcome") or keys without
@@ -66,11 +55,18 @@ TResourceStrings CollectResourceStrings(const QList<TScriptMessage> &messages,
     const QString head = stem + u'.';
     TResourceStrings result;
     QSet<QString> names;
+    QSet<QString> ownNames;
+    if (fallback)
+        for (const TScriptMessage &message : messages)
+            if (message.Key.startsWith(head, Qt::CaseInsensitive))
+                ownNames.insert(message.Key.sliced(head.size()).toLower());
     for (const TScriptMessage &message : messages) {
         const QString &key = message.Key;
-        if (!key.startsWith(head, Qt::CaseInsensitive))
+        const bool forEveryLanguage =
+            fallback && !key.contains(u'.') && !ownNames.contains(key.toLower());
+        if (!forEveryLanguage && !key.startsWith(head, Qt::CaseInsensitive))
             continue;
-        const QString name = key.sliced(head.size());
+        const QString name = forEveryLanguage ? key : key.sliced(head.size());
         // Pascal ignores letter case, so "Title" and "title" would declare one name twice.
         const QString folded = name.toLower();
         if (!IsPascalIdentifier(name)) {
@@ -130,13 +126,14 @@ TScriptReadOptions ScriptReadOptionsFor(const TCodePage &codePage, const QString
 
 TExtractResult ExtractResourceStrings(const QString &scriptPath, const QString &prefix,
                                       const QString &outName, const TCodePage &codePage,
-                                      const TScriptReadOptions &reading)
+                                      const TScriptReadOptions &reading, bool fallback)
 {
     if (!codePage.IsValid())
         throw EUserError(Format(_("Unknown code page: \"%s\""), codePage.Name()));
     TExtractResult result;
     const TResourceStrings collected =
-        CollectResourceStrings(ReadScriptMessages(scriptPath, reading, &result.Notes), prefix);
+        CollectResourceStrings(ReadScriptMessages(scriptPath, reading, &result.Notes), prefix,
+                               fallback);
     result.RepeatedKeys = collected.RepeatedKeys;
     result.UnnamedKeys = collected.UnnamedKeys;
     if (collected.Strings.isEmpty()) {
@@ -145,8 +142,7 @@ TExtractResult ExtractResourceStrings(const QString &scriptPath, const QString &
     }
 
     const QString outPath = ResourceUnitPath(scriptPath, outName);
-    const QFileInfo scriptInfo(scriptPath);
-    if (QFileInfo(outPath) == scriptInfo)
+    if (IsSameFile(outPath, scriptPath))
         throw EUserError(Format(_("The unit would replace the script \"%s\"."), scriptPath));
 
     const QString unitName = RemoveExtension(ExtractFileName(outPath));
@@ -156,7 +152,7 @@ TExtractResult ExtractResourceStrings(const QString &scriptPath, const QString &
         bytes = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
     else
         bytes = codePage.Encode(text, &result.LostCharacters);
-    WriteUnit(outPath, bytes);
+    WriteFileSafely(outPath, bytes);
 
     result.Count = int(collected.Strings.size());
     result.OutPath = outPath;

@@ -41,9 +41,10 @@ struct TExtractResult {
 
 /// The messages "Prefix.Name" of a script, in file order; a name is declared once, with the
 /// value of its first entry. Prefix compares without regard to case and may be given with its
-/// dot ("en" or "en.").
+/// dot ("en" or "en."). With fallback, a name that the language lacks is taken from the first
+/// line "Name=Text" for every language, as the installer shows it.
 TResourceStrings CollectResourceStrings(const QList<TScriptMessage> &messages,
-                                        const QString &prefix);
+                                        const QString &prefix, bool fallback = false);
 
 /// Where the unit of a script goes: outName (or, when it is empty, the script's name) taken
 /// relative to the script's folder, with the extension ".pas". A name that no Pascal unit can
@@ -67,4 +68,5 @@ TScriptReadOptions ScriptReadOptionsFor(const TCodePage &codePage, const QString
 TExtractResult ExtractResourceStrings(const QString &scriptPath, const QString &prefix,
                                       const QString &outName,
                                       const TCodePage &codePage = TCodePage::System(),
-                                      const TScriptReadOptions &reading = {});
+                                      const TScriptReadOptions &reading = {},
+                                      bool fallback = false);

@@ -47,7 +47,7 @@ QHash<QString, QString> LanguageTexts(const QList<TScriptMessage> &messages, con
         if (!SplitKey(message.Key, language, name) ||
             language.compare(LanguageOf(prefix), Qt::CaseInsensitive) != 0)
             continue;
-        const QString folded = name.toCaseFolded();
+        const QString folded = message.Section + u':' + name.toCaseFolded();
         if (!texts.contains(folded))
             texts.insert(folded, message.Value);
     }
@@ -133,9 +133,11 @@ TScriptCatalogue BuildScriptCatalogue(TPoEntryList &list, const QList<TScriptMes
         if (!SplitKey(message.Key, language, name) ||
             language.compare(source, Qt::CaseInsensitive) != 0)
             continue;
-        const QString folded = name.toCaseFolded();
+        const QString section =
+            message.Section.isEmpty() ? QStringLiteral("CustomMessages") : message.Section;
+        const QString folded = section + u':' + name.toCaseFolded();
         if (names.contains(folded))
-            continue; // Inno Setup takes the first message of a name
+            continue; // the first message of a name, as the extraction takes it
         names.insert(folded);
         const QString msgId = InnoTextToCatalogue(message.Value);
         // A catalogue knows its entries by their texts: an empty text would be its header and a
@@ -146,12 +148,13 @@ TScriptCatalogue BuildScriptCatalogue(TPoEntryList &list, const QList<TScriptMes
 
         entry.Clear();
         entry.IdEntry = result.Count + 1;
-        entry.AutoCommentList = {QStringLiteral("#. CustomMessages:") + name,
+        entry.AutoCommentList = {QStringLiteral("#. ") + section + u':' + name,
                                  Reference(request, message)};
         entry.HasMsgCtxt = needsContext;
         entry.MsgCtxt = needsContext ? name : QString();
         entry.MsgId = msgId;
-        entry.MsgStr = InnoTextToCatalogue(translations.value(folded));
+        entry.MsgStr = InnoTextToCatalogue(
+            translations.value(message.Section + u':' + name.toCaseFolded()));
         list.AddEntry(entry);
         ++result.Count;
         if (!entry.MsgStr.isEmpty())

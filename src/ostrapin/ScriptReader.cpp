@@ -1,7 +1,9 @@
 #include "ScriptReader.h"
 
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
+#include "LanguageFile.h"
 #include "PathHelpers.h"
 #include "TextHelpers.h"
 
@@ -20,10 +22,11 @@ struct TReadState {
     const TScriptReadOptions &Options;
     QString ScriptFolder;
     QStringList *Notes;
+    const TScriptLineVisitor &Visit;
     /// The files being read, outermost first, to recognise a cycle.
     QStringList Reading;
-    bool InCustomMessages = false;
-    QList<TScriptMessage> Messages;
+    QString Section;
+    bool InPlainCodePage = false;
 };
 
 /// The path with every component that does not exist as written matched without regard to
@@ -116,20 +119,15 @@ void ReadLine(TReadState &state, const QString &file, int lineNumber, QStringVie
         if (state.Reading.contains(QFileInfo(included).canonicalFilePath()))
             throw EScriptError(Format(_("%s:%u: \"%s\" includes itself (an include cycle)"), file,
                                     lineNumber, included));
+        const bool plain = state.InPlainCodePage;
         ReadScriptFile(state, included);
+        state.InPlainCodePage = plain;
         return;
     }
-    if (line.startsWith(u'[') && line.endsWith(u']') && line.size() >= 2) {
-        state.InCustomMessages =
-            Trim(QStringView(line).sliced(1, line.size() - 2)).compare(CustomMessages,
-                                                                       Qt::CaseInsensitive) == 0;
-        return;
-    }
-    const qsizetype separator = line.indexOf(u'=');
-    if (!state.InCustomMessages || separator < 0)
-        return;
-    state.Messages.append({Trim(QStringView(line).first(separator)),
-                           Trim(QStringView(line).sliced(separator + 1)), file, lineNumber});
+    const bool isHeading = line.startsWith(u'[') && line.endsWith(u']') && line.size() >= 2;
+    if (isHeading)
+        state.Section = Trim(QStringView(line).sliced(1, line.size() - 2));
+    state.Visit({file, lineNumber, state.Section, isHeading, text, state.InPlainCodePage});
 }
 
 void ReadScriptLines(TReadState &state, const QString &file, const QString &text)
@@ -150,19 +148,21 @@ void ReadScriptLines(TReadState &state, const QString &file, const QString &text
 
 void ReadScriptFile(TReadState &state, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EScriptError(Format(_("Cannot open file \"%s\". %s"), path, file.errorString()));
-    const QString text = DecodeScriptBytes(file.readAll(), state.Options);
+    QFile file;
+    if (QString reason; !OpenNamedFile(file, path, QIODevice::ReadOnly, reason))
+        throw EScriptError(Format(_("Cannot open file \"%s\". %s"), path, reason));
+    const QString text = DecodeScriptBytes(file.readAll(), state.Options, &state.InPlainCodePage);
     file.close();
-    ReadScriptLines(state, QFileInfo(path).absoluteFilePath(), text);
+    ReadScriptLines(state, AbsoluteFileName(path), text);
 }
 
 } // namespace
 
-QString DecodeScriptBytes(const QByteArray &bytes, const TScriptReadOptions &options)
+QString DecodeScriptBytes(const QByteArray &bytes, const TScriptReadOptions &options,
+                          bool *inPlainCodePage)
 {
     QString text;
+    bool plain = false;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         text = QString::fromUtf8(bytes.sliced(3));
     } else if (bytes.startsWith("\xFF\xFE")) {
@@ -173,31 +173,70 @@ QString DecodeScriptBytes(const QByteArray &bytes, const TScriptReadOptions &opt
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         if (options.DetectUtf8)
             text = utf8.decode(bytes);
-        if (!options.DetectUtf8 || utf8.hasError())
+        plain = !options.DetectUtf8 || utf8.hasError();
+        if (plain)
             text = options.PlainCodePage.Decode(bytes);
     }
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
+    if (inPlainCodePage)
+        *inPlainCodePage = plain;
     return text;
 }
+
+void WalkScript(const QString &scriptPath, const TScriptReadOptions &options,
+                const TScriptLineVisitor &visit, QStringList *notes)
+{
+    if (!IsExistingPath(scriptPath))
+        return;
+    TReadState state{options, ExtractFilePath(AbsoluteFileName(scriptPath)), notes, visit, {}, {},
+                     false};
+    ReadScriptFile(state, scriptPath);
+}
+
+void WalkScriptText(const QString &text, const QString &scriptPath,
+                    const TScriptReadOptions &options, const TScriptLineVisitor &visit,
+                    QStringList *notes)
+{
+    const QString absolute = AbsoluteFileName(scriptPath);
+    TReadState state{options, ExtractFilePath(absolute), notes, visit, {}, {}, false};
+    ReadScriptLines(state, absolute, text);
+}
+
+namespace
+{
+
+/// Collects the entries of the [CustomMessages] headings from the lines of a walk.
+TScriptLineVisitor MessageCollector(QList<TScriptMessage> &messages)
+{
+    return [&messages](const TScriptLine &line) {
+        if (line.IsHeading || line.Section.compare(CustomMessages, Qt::CaseInsensitive) != 0)
+            return;
+        const qsizetype separator = line.Text.indexOf(u'=');
+        if (separator < 0)
+            return;
+        messages.append({Trim(line.Text.first(separator)), Trim(line.Text.sliced(separator + 1)),
+                         line.File, line.Line});
+    };
+}
+
+} // namespace
 
 QList<TScriptMessage> ReadScriptMessages(const QString &scriptPath,
                                          const TScriptReadOptions &options, QStringList *notes)
 {
-    if (!QFile::exists(scriptPath))
-        return {};
-    TReadState state{options, ExtractFilePath(QFileInfo(scriptPath).absoluteFilePath()), notes,
-                     {}, false, {}};
-    ReadScriptFile(state, scriptPath);
-    return std::move(state.Messages);
+    if (!options.LanguageFile.isEmpty() && IsExistingPath(scriptPath))
+        return ReadLanguageFileMessages(scriptPath, options);
+    QList<TScriptMessage> messages;
+    WalkScript(scriptPath, options, MessageCollector(messages), notes);
+    return messages;
 }
 
 QList<TScriptMessage> ReadScriptText(const QString &text, const QString &scriptPath,
                                      const TScriptReadOptions &options, QStringList *notes)
 {
-    const QString absolute = QFileInfo(scriptPath).absoluteFilePath();
-    TReadState state{options, ExtractFilePath(absolute), notes, {}, false, {}};
-    ReadScriptLines(state, absolute, text);
-    return std::move(state.Messages);
+    QList<TScriptMessage> messages;
+    WalkScriptText(text, scriptPath, options, MessageCollector(messages), notes);
+    return messages;
 }

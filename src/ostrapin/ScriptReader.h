@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 /// A script, or a file it includes, that cannot be read as a whole: a missing or unreadable
 /// file, an include cycle.
@@ -22,6 +23,8 @@ struct TScriptMessage {
     QString Value;
     QString File;
     int Line = 0;
+    /// The section it stands in when that is not [CustomMessages] (a language file's [Messages]).
+    QString Section = {};
 };
 
 /// How a script and the files it includes are read.
@@ -32,7 +35,39 @@ struct TScriptReadOptions {
     bool DetectUtf8 = true;
     /// ... and anything else in this code page.
     TCodePage PlainCodePage = TCodePage::System();
+    /// When set, the file is a language file of this language: its unprefixed [CustomMessages]
+    /// lines are read as "Language.Name=Text" (see ReadLanguageFile) ...
+    QString LanguageFile;
+    /// ... and, with this, also its [Messages].
+    bool LanguageFileMessages = false;
 };
+
+/// One line of a script or of a file it includes, as the preprocessor hands it on: neither
+/// empty, nor a comment line (";" or "//"), nor a preprocessor line ("#...").
+struct TScriptLine {
+    QString File;    ///< absolute path
+    int Line = 0;    ///< 1-based
+    QString Section; ///< the heading the line stands under, without brackets; empty before any
+    bool IsHeading = false;
+    /// The line as written, untrimmed, so that columns count from its first character.
+    QStringView Text;
+    /// The file was neither marked nor valid UTF-8, so it was read in the plain code page.
+    bool InPlainCodePage = false;
+};
+
+/// Receives the lines of a script in the order the preprocessor reads them.
+using TScriptLineVisitor = std::function<void(const TScriptLine &line)>;
+
+/// Hands every line of the script (and, with FollowIncludes, of the files it includes, in
+/// place of their "#include" line) to visit. A missing script has no lines. Raises
+/// EScriptError and fills notes as ReadScriptMessages does.
+void WalkScript(const QString &scriptPath, const TScriptReadOptions &options,
+                const TScriptLineVisitor &visit, QStringList *notes = nullptr);
+
+/// WalkScript of a script whose text is already read.
+void WalkScriptText(const QString &text, const QString &scriptPath,
+                    const TScriptReadOptions &options, const TScriptLineVisitor &visit,
+                    QStringList *notes = nullptr);
 
 /// The entries of every [CustomMessages] heading of the script, in file order: the headings
 /// count as one section, and with FollowIncludes the lines of an included file stand in place
@@ -53,5 +88,7 @@ QList<TScriptMessage> ReadScriptText(const QString &text, const QString &scriptP
                                      QStringList *notes = nullptr);
 
 /// The text of a script file's bytes by the rules of TScriptReadOptions: a byte-order mark
-/// selects UTF-8, UTF-16LE or UTF-16BE; a NUL ends the text.
-QString DecodeScriptBytes(const QByteArray &bytes, const TScriptReadOptions &options);
+/// selects UTF-8, UTF-16LE or UTF-16BE; a NUL ends the text. inPlainCodePage, when given,
+/// tells whether the plain code page was used.
+QString DecodeScriptBytes(const QByteArray &bytes, const TScriptReadOptions &options,
+                          bool *inPlainCodePage = nullptr);

@@ -1,17 +1,17 @@
 #include "ScriptTemplate.h"
 
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "PathHelpers.h"
 #include "PoEntryList.h"
+#include "SafeWrite.h"
 #include "ScriptCatalogue.h"
 #include "UserError.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace
 {
@@ -40,25 +40,15 @@ QString StatusText(const TTemplateResult &result, bool isTemplate)
     return status;
 }
 
-void WriteCatalogue(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    // Unbuffered: a buffered QSaveFile does not notice a write that fails when its buffer is
-    // flushed (a full disk) and puts the truncated file in place of the old one.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-        file.write(bytes) == bytes.size() && file.commit())
-        return;
-    throw EUserError(Format(_("Cannot create file \"%s\". %s"), path, file.errorString()));
-}
 
 /// The script's text; empty for a missing script, which reads as one without messages.
 QString ScriptText(const QString &scriptPath, const TScriptReadOptions &reading)
 {
-    QFile file(scriptPath);
-    if (!file.exists())
+    if (!IsExistingPath(scriptPath))
         return QString();
-    if (!file.open(QIODevice::ReadOnly))
-        throw EUserError(Format(_("Cannot open file \"%s\". %s"), scriptPath, file.errorString()));
+    QFile file;
+    if (QString reason; !OpenNamedFile(file, scriptPath, QIODevice::ReadOnly, reason))
+        throw EUserError(Format(_("Cannot open file \"%s\". %s"), scriptPath, reason));
     return DecodeScriptBytes(file.readAll(), reading);
 }
 
@@ -108,9 +98,9 @@ TTemplateResult MakeScriptCatalogue(const QString &scriptPath, const QString &so
     }
 
     const QString outPath = ScriptCatalogueOutPath(scriptPath, targetLanguage, outName);
-    if (QFileInfo(outPath) == QFileInfo(scriptPath))
+    if (IsSameFile(outPath, scriptPath))
         throw EUserError(Format(_("The catalogue would replace the script \"%s\"."), scriptPath));
-    WriteCatalogue(outPath, list.SaveToText(true, TPoWriteForm::Gettext()));
+    WriteFileSafely(outPath, list.SaveToText(true, TPoWriteForm::Gettext()));
 
     result.Count = catalogue.Count;
     result.Translated = catalogue.Translated;

@@ -1,3 +1,4 @@
+#include "BatchCheck.h"
 #include "BatchExtraction.h"
 #include "BatchTemplate.h"
 #include "Gettext.h"
@@ -17,17 +18,21 @@ int main(int argc, char **argv)
     if (mode == rmWindow)
         mode = RunModeOf(parameters, QString::fromLatin1(TemplateSwitch));
     if (mode == rmWindow)
+        mode = RunModeOf(parameters, QString::fromLatin1(CheckSwitch));
+    if (mode == rmWindow)
         return RunWindowModule(VANTEREL_WINDOW_MODULE, QStringLiteral("Ostrapin"), argc, argv);
 
     if (mode == rmBatch)
         RestartWithHugePages(argv);
-    // --help, --version, -extract and -template: no window, so no display is needed.
+    // --help, --version, -extract, -template and -check: no window, so no display is needed.
     QCoreApplication application(argc, argv);
     StartProgram(QStringLiteral("Ostrapin"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (mode == rmBatch) {
         const TOstrapinOptions options = TOstrapinOptions::Read(parameters);
+        if (options.Check)
+            return RunBatchCheck(options, out, err);
         return options.Template ? RunBatchTemplate(options, out, err)
                                 : RunBatchExtraction(options, out, err);
     }

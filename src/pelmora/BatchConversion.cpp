@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "Conversion.h"
+#include "FileNames.h"
 #include "Gettext.h"
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
@@ -9,7 +10,6 @@
 #include "ProgramStart.h"
 #include "UserError.h"
 
-#include <QFileInfo>
 #include <QTextStream>
 
 namespace
@@ -43,10 +43,16 @@ TCodePage BatchCodePage(const QString &name)
 TBatchExitCode RunBatchConversion(const TPelmoraOptions &options, TPoEntryList &list,
                                   QTextStream &out, QTextStream &err)
 {
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("pelmora")),
+                    beUsage);
+    if (options.Files.size() > 1)
+        return Fail(err, OneFileMessage(options.Files, QStringLiteral("pelmora -convert")),
+                    beUsage);
     if (options.PoFile.isEmpty())
         return Fail(err, _("No po file given. \"pelmora --help\" shows how to call the program."),
                     beUsage);
-    const QString poFile = QFileInfo(options.PoFile).absoluteFilePath();
+    const QString poFile = AbsoluteFileName(options.PoFile);
     const QString outName = options.OutName.isEmpty() ? DefaultOutName(poFile) : options.OutName;
 
     try {

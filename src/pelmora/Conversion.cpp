@@ -2,27 +2,16 @@
 
 #include "CodePage.h"
 #include "CustomMessages.h"
-#include "FileWithBackup.h"
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "PathHelpers.h"
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
+#include "SafeWrite.h"
 #include "UserError.h"
 
-#include <QFileInfo>
 #include <utility>
-
-namespace
-{
-
-bool IsSameFile(const QString &a, const QString &b)
-{
-    const QString canonical = QFileInfo(a).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
-}
-
-} // namespace
 
 QString ConversionOutputPath(const QString &poFile, const QString &outName)
 {
@@ -112,7 +101,7 @@ TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryL
     ForEachCustomMessage(langId, list, [&encoder](const QString &line) { encoder.Add(line); });
     result.Count = encoder.Count();
     qsizetype lost = 0;
-    WriteFileWithBackup(result.OutputPath, backupPath, encoder.Finish(lost));
+    WriteFileSafely(result.OutputPath, encoder.Finish(lost), {backupPath});
     if (lost > 0)
         result.Losses = CustomMessageLosses(langId, list, poFile, codePage);
     return result;

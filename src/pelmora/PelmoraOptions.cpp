@@ -7,12 +7,12 @@
 TPelmoraOptions TPelmoraOptions::Read(const QStringList &parameters)
 {
     TPelmoraOptions options;
-    for (const QString &parameter : parameters) {
-        if (!IsSwitchWord(parameter)) {
-            options.PoFile = parameter;
-            continue;
-        }
-        QString word = parameter.mid(1);
+    const TCommandLine commandLine = SplitCommandLine(parameters);
+    options.Files = commandLine.Files;
+    if (!options.Files.isEmpty())
+        options.PoFile = options.Files.last();
+    for (QString word : commandLine.Options) {
+        const QString option = u'-' + word;
         if (ReadOptionValue(word, QStringLiteral("prefix"))) {
             options.HasPrefix = true;
             options.Prefix = word;
@@ -23,6 +23,8 @@ TPelmoraOptions TPelmoraOptions::Read(const QStringList &parameters)
             options.CodePage = word;
         } else if (IsSwitchOption(word, QString::fromLatin1(ConvertSwitch))) {
             options.Convert = true;
+        } else if (!IsCommonOption(word) && options.UnknownOption.isEmpty()) {
+            options.UnknownOption = option;
         }
     }
     return options;

@@ -8,7 +8,7 @@ inline constexpr char ConvertSwitch[] = "convert";
 
 /// Pelmora's own command-line arguments: the po file and the options "prefix", "out",
 /// "codepage" and the batch switch "convert". Names may be shortened and written in any letter
-/// case; an empty name (":xx") is "prefix"; other options are ignored.
+/// case; an empty name (":xx") is "prefix". "--" ends the options.
 struct TPelmoraOptions {
     bool Convert = false;
     bool HasPrefix = false;
@@ -18,6 +18,11 @@ struct TPelmoraOptions {
     QString CodePage;
     /// The last parameter that is not an option, as given (empty when there is none).
     QString PoFile;
+    /// Every parameter that is not an option, in order.
+    QStringList Files;
+    /// The first option that is neither Pelmora's nor one of every program's, with its "-";
+    /// the window ignores it, the batch conversion refuses it.
+    QString UnknownOption;
 
     /// Reads the parameters (without the program name) in order; a later value wins.
     static TPelmoraOptions Read(const QStringList &parameters);

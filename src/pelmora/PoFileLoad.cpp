@@ -1,10 +1,11 @@
 #include "PoFileLoad.h"
 
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "PoEntryList.h"
+#include "PoError.h"
 
-#include <QFileInfo>
 
 QString TPoFileLoad::Message(const QString &poFile) const
 {
@@ -12,8 +13,7 @@ QString TPoFileLoad::Message(const QString &poFile) const
     case loNotFound:
         return Format(_("File not found: %s"), poFile);
     case loSyntaxError:
-        return Format(_("Error in line %u of po file!"), Line) +
-               (Reason.isEmpty() ? QString() : u' ' + Reason);
+        return SyntaxErrorText(Line, Reason);
     case loLoaded:
         break;
     }
@@ -23,7 +23,7 @@ QString TPoFileLoad::Message(const QString &poFile) const
 TPoFileLoad LoadPoCatalogue(const QString &poFile, TPoEntryList &list)
 {
     TPoFileLoad result;
-    if (!QFileInfo(poFile).isFile()) {
+    if (!IsExistingFile(poFile)) {
         result.Outcome = TPoFileLoad::loNotFound;
         return result;
     }

@@ -1,6 +1,7 @@
 #include "BatchCheck.h"
 
 #include "BatchParameters.h"
+#include "FileNames.h"
 #include "MisspellingSearch.h"
 #include "ProgramStart.h"
 #include "QuindleSpellCheck.h"
@@ -9,6 +10,7 @@
 #include <Gettext.h>
 #include <HunspellLib.h>
 #include <PoEntryList.h>
+#include <PoError.h>
 #include <ProgramStart.h>
 #include <QFileInfo>
 #include <QTextStream>
@@ -28,7 +30,7 @@ TCheckExitCode Fail(QTextStream &err, const QString &message)
 
 bool LoadCatalogue(const QString &poFile, TPoEntryList &list, QTextStream &err)
 {
-    if (!QFileInfo(poFile).isFile()) {
+    if (!IsExistingFile(poFile)) {
         Fail(err, Format(_("File not found: %s"), poFile));
         return false;
     }
@@ -36,10 +38,8 @@ bool LoadCatalogue(const QString &poFile, TPoEntryList &list, QTextStream &err)
         QString reason;
         const int line = list.LoadFromFile(poFile, &reason);
         if (line > 0) {
-            QString message = Format(_("Error in line %u of po file!"), line);
-            if (!reason.isEmpty())
-                message += u' ' + reason;
-            Fail(err, poFile + u':' + QString::number(line) + QStringLiteral(": ") + message);
+            Fail(err, poFile + u':' + QString::number(line) + QStringLiteral(": ") +
+                          SyntaxErrorText(line, reason));
             return false;
         }
     } catch (const EUserError &error) {
@@ -51,7 +51,7 @@ bool LoadCatalogue(const QString &poFile, TPoEntryList &list, QTextStream &err)
 
 bool LoadDictionary(const QString &dictFile, TSpellCheck &spellCheck, QTextStream &err)
 {
-    if (!QFileInfo(dictFile).isFile()) {
+    if (!IsExistingFile(dictFile)) {
         Fail(err, Format(_("File not found: %s"), dictFile));
         return false;
     }
@@ -70,7 +70,7 @@ bool LoadDictionary(const QString &dictFile, TSpellCheck &spellCheck, QTextStrea
 TCheckOptions TCheckOptions::Read(const QStringList &parameters)
 {
     TCheckOptions options;
-    ReadBatchParameters(parameters, options.PoFile, options.DictFile, [&](QString word) {
+    const TBatchParameters read = ReadBatchParameters(parameters, [&](QString word) {
         if (IsSwitchOption(word, QString::fromLatin1(CheckSwitch)))
             options.Check = true;
         else if (ReadOptionValue(word, QStringLiteral("rules")))
@@ -79,44 +79,27 @@ TCheckOptions TCheckOptions::Read(const QStringList &parameters)
             options.Suggest = true;
         else if (IsSwitchOption(word, QStringLiteral("keep-source-words")))
             options.KeepSourceWords = true;
+        else
+            return false;
+        return true;
     });
+    options.PoFiles = read.PoFiles;
+    options.PoFile = read.PoFiles.value(0);
+    options.DictFile = read.DictFile;
+    options.UnknownOption = read.UnknownOption;
     return options;
 }
 
-TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list,
-                             TSpellCheck &spellCheck, QTextStream &out, QTextStream &err)
+namespace
 {
-    if (options.DictFile.isEmpty())
-        return Fail(err, _("No dictionary given: name one with -dict:FILE.dic, such as "
-                           "-dict:/usr/share/hunspell/de_DE.dic."));
-    if (options.PoFile.isEmpty())
-        return Fail(err, _("No po file given. \"quindle --help\" shows how to call the program."));
-    TWordRules rules = wrProgram;
-    if (!ReadWordRules(options.Rules, rules))
-        return Fail(err, Format(_("Unknown word rules \"%s\": use -rules:program or -rules:plain."),
-                                options.Rules));
-    if (!HunspellLoaded) {
-        Fail(err, _("Error loading Hunspell library!"));
-        return Fail(err, Format(_("Quindle looks for its spelling engine %s beside the program "
-                                  "and in %s; it also needs the Hunspell library. "
-                                  "Install them again."),
-                                QString::fromLatin1(HunspellLibraryName),
-                                QStringLiteral(VANTEREL_ENGINE_FOLDER)));
-    }
 
-    SetUpSpellCheck(spellCheck);
-    // The check never saves the catalogue.
-    list.SetKeepLayout(false);
-    if (!LoadDictionary(options.DictFile, spellCheck, err) ||
-        !LoadCatalogue(options.PoFile, list, err))
+/// Checks one catalogue; the search is set up already.
+TCheckExitCode CheckCatalogue(const QString &poFile, const TCheckOptions &options,
+                              TMisspellingSearch &search, TPoEntryList &list,
+                              TSpellCheck &spellCheck, QTextStream &out, QTextStream &err)
+{
+    if (!LoadCatalogue(poFile, list, err))
         return ceError;
-
-    TMisspellingSearch search(
-        [&spellCheck](const QString &word) { return spellCheck.CheckWord(word); });
-    search.SetWordRules(rules);
-    search.SetSkipSourceWords(!options.KeepSourceWords);
-    // A report reads best in file order; walking in it spares the sort by key.
-    search.SetWalkOrder(woFile);
     struct TFinding {
         int Line;
         int Column;
@@ -136,14 +119,60 @@ TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list,
         return std::pair(a.Line, a.Column) < std::pair(b.Line, b.Column);
     });
     for (const TFinding &finding : std::as_const(findings))
-        out << options.PoFile << ':' << finding.Line << ':' << finding.Column << ": "
-            << finding.Text << '\n';
+        out << poFile << ':' << finding.Line << ':' << finding.Column << ": " << finding.Text
+            << '\n';
+    // With several files, each summary says which file it is about.
+    if (options.PoFiles.size() > 1)
+        out << poFile << ": ";
     const int found = int(findings.size());
     if (found == 0)
         out << _("No misspelled words found!") << Qt::endl;
     else
         out << Format(_("Misspelled or unknown words found: %u"), found) << Qt::endl;
     return found == 0 ? ceClean : ceMisspelled;
+}
+
+} // namespace
+
+TCheckExitCode RunBatchCheck(const TCheckOptions &options, TPoEntryList &list,
+                             TSpellCheck &spellCheck, QTextStream &out, QTextStream &err)
+{
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("quindle")));
+    if (options.DictFile.isEmpty())
+        return Fail(err, _("No dictionary given: name one with -dict:FILE.dic, such as "
+                           "-dict:/usr/share/hunspell/de_DE.dic."));
+    if (options.PoFiles.isEmpty())
+        return Fail(err, _("No po file given. \"quindle --help\" shows how to call the program."));
+    TWordRules rules = wrProgram;
+    if (!ReadWordRules(options.Rules, rules))
+        return Fail(err, Format(_("Unknown word rules \"%s\": use -rules:program or -rules:plain."),
+                                options.Rules));
+    if (!HunspellLoaded) {
+        Fail(err, _("Error loading Hunspell library!"));
+        return Fail(err, Format(_("Quindle looks for its spelling engine %s beside the program "
+                                  "and in %s; it also needs the Hunspell library. "
+                                  "Install them again."),
+                                QString::fromLatin1(HunspellLibraryName),
+                                QStringLiteral(VANTEREL_ENGINE_FOLDER)));
+    }
+
+    SetUpSpellCheck(spellCheck);
+    // The check never saves the catalogue.
+    list.SetKeepLayout(false);
+    if (!LoadDictionary(options.DictFile, spellCheck, err))
+        return ceError;
+
+    TMisspellingSearch search(
+        [&spellCheck](const QString &word) { return spellCheck.CheckWord(word); });
+    search.SetWordRules(rules);
+    search.SetSkipSourceWords(!options.KeepSourceWords);
+    // A report reads best in file order; walking in it spares the sort by key.
+    search.SetWalkOrder(woFile);
+    TCheckExitCode worst = ceClean;
+    for (const QString &poFile : options.PoFiles)
+        worst = std::max(worst, CheckCatalogue(poFile, options, search, list, spellCheck, out, err));
+    return worst;
 }
 
 QString UsageText()

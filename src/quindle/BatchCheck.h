@@ -23,6 +23,10 @@ struct TCheckOptions {
     bool KeepSourceWords = false;
     /// The first parameter that is not an option, as given.
     QString PoFile;
+    /// Every parameter that is not an option: the catalogues to check, in order.
+    QStringList PoFiles;
+    /// The first option, with its "-", that the check does not know.
+    QString UnknownOption;
 
     /// Reads the parameters (without the program name); a later value wins.
     static TCheckOptions Read(const QStringList &parameters);
@@ -31,9 +35,11 @@ struct TCheckOptions {
 /// Exit codes of the batch check.
 enum TCheckExitCode { ceClean = 0, ceMisspelled = 1, ceError = 2 };
 
-/// Spell-checks the translations of options.PoFile with the dictionary options.DictFile and
-/// the personal word list, without a window: one line "FILE.po:LINE:COL: word" per misspelled
-/// word (with " -> " and the suggestions when asked) and a summary go to out, failures to err.
+/// Spell-checks the translations of each of options.PoFiles with the dictionary
+/// options.DictFile and the personal word list, without a window: one line
+/// "FILE.po:LINE:COL: word" per misspelled word (with " -> " and the suggestions when asked)
+/// and a summary for each file go to out, failures to err. The exit code is the worst of the
+/// files'.
 /// LINE is the line of the entry's msgid, COL the word's 1-based column in the msgstr text.
 /// The catalogue is loaded into list, the dictionary into spellCheck (set up here with
 /// SetUpSpellCheck); the check writes no personal word list, and spellCheck is left as it is.

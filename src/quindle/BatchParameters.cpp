@@ -3,21 +3,24 @@
 #include <ProgramStart.h>
 #include <Translation.h>
 
-void ReadBatchParameters(const QStringList &parameters, QString &poFile, QString &dictFile,
-                         const std::function<void(const QString &word)> &readSwitch)
+TBatchParameters ReadBatchParameters(const QStringList &parameters,
+                                     const std::function<bool(const QString &word)> &readSwitch)
 {
-    for (const QString &parameter : parameters) {
-        if (!IsSwitchWord(parameter)) {
-            if (poFile.isEmpty())
-                poFile = parameter;
-            continue;
+    TBatchParameters read;
+    const TCommandLine commandLine = SplitCommandLine(parameters);
+    read.PoFiles = commandLine.Files;
+    for (const QString &option : commandLine.Options) {
+        QString word = option;
+        bool known = false;
+        // ":xx" is the frame's "lang" option only.
+        if (!word.startsWith(u':') && ReadOptionValue(word, QStringLiteral("dict"))) {
+            read.DictFile = word;
+            known = true;
+        } else if (!word.startsWith(u':')) {
+            known = readSwitch(word);
         }
-        QString word = parameter.mid(1);
-        if (word.startsWith(u':'))
-            continue;
-        if (ReadOptionValue(word, QStringLiteral("dict")))
-            dictFile = word;
-        else
-            readSwitch(word);
+        if (!known && !IsCommonOption(option) && read.UnknownOption.isEmpty())
+            read.UnknownOption = u'-' + option;
     }
+    return read;
 }

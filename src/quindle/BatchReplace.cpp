@@ -1,6 +1,8 @@
 #include "BatchReplace.h"
 
 #include "BatchParameters.h"
+#include "FileNames.h"
+#include "FileStamp.h"
 #include "PoFileSave.h"
 #include "QuindleSpellCheck.h"
 #include "WordText.h"
@@ -9,6 +11,7 @@
 #include <Gettext.h>
 #include <HunspellLib.h>
 #include <PoEntryList.h>
+#include <PoError.h>
 #include <ProgramStart.h>
 #include <QFileInfo>
 #include <QTextStream>
@@ -75,46 +78,67 @@ void AddUnknownWords(const TReplaceOptions &options, QTextStream &err)
 TReplaceOptions TReplaceOptions::Read(const QStringList &parameters)
 {
     TReplaceOptions options;
-    ReadBatchParameters(parameters, options.PoFile, options.DictFile, [&](QString word) {
+    const TBatchParameters read = ReadBatchParameters(parameters, [&](QString word) {
         if (!ReadOptionValue(word, QString::fromLatin1(ReplaceOption)))
-            return;
+            return false;
         QPair<QString, QString> pair;
-        if (SplitPair(word, pair) && !pair.first.isEmpty())
-            options.Pairs << pair;
-        else
+        if (!SplitPair(word, pair) || pair.first.isEmpty())
             options.Malformed = true;
+        else if (pair.first == pair.second)
+            options.ReplacesItself = true;
+        else
+            options.Pairs << pair;
+        return true;
     });
+    options.PoFiles = read.PoFiles;
+    options.PoFile = read.PoFiles.value(0);
+    options.DictFile = read.DictFile;
+    options.UnknownOption = read.UnknownOption;
     return options;
 }
 
 bool TReplaceOptions::Asked(const QStringList &parameters)
 {
-    return std::any_of(parameters.begin(), parameters.end(), [](const QString &parameter) {
-        QString word = parameter.mid(1);
-        return IsSwitchWord(parameter) && !word.startsWith(u':') &&
-               ReadOptionValue(word, QString::fromLatin1(ReplaceOption));
+    const QStringList words = SplitCommandLine(parameters).Options;
+    return std::any_of(words.begin(), words.end(), [](QString word) {
+        return !word.startsWith(u':') && ReadOptionValue(word, QString::fromLatin1(ReplaceOption));
     });
 }
 
-TReplaceExitCode RunBatchReplace(const TReplaceOptions &options, QTextStream &out,
-                                 QTextStream &err)
+namespace
 {
-    if (options.Malformed || options.Pairs.isEmpty())
-        return Fail(err, _("Write each replacement as -replace:OLD=NEW (\\= for an = inside)."),
-                    reIncomplete);
-    if (options.PoFile.isEmpty())
-        return Fail(err, _("No po file given. \"quindle --help\" shows how to call the program."),
-                    reIncomplete);
-    if (!QFileInfo(options.PoFile).isFile())
-        return Fail(err, Format(_("File not found: %s"), options.PoFile));
+
+/// The exit codes from best to worst.
+int Severity(TReplaceExitCode code)
+{
+    switch (code) {
+    case reReplaced:
+        return 0;
+    case reNotFound:
+        return 1;
+    case reError:
+        return 2;
+    case reIncomplete:
+        break;
+    }
+    return 3;
+}
+
+TReplaceExitCode ReplaceInCatalogue(const TReplaceOptions &options, const QString &poFile,
+                                    QTextStream &out, QTextStream &err)
+{
+    if (!IsExistingFile(poFile))
+        return Fail(err, Format(_("File not found: %s"), poFile));
     TPoEntryList list;
+    TFileStamp readStamp;
     try {
+        readStamp = FileStampOf(poFile);
         QString reason;
-        if (const int line = list.LoadFromFile(options.PoFile, &reason); line > 0)
-            return Fail(err, options.PoFile + u':' + QString::number(line) + QStringLiteral(": ") +
-                                 Format(_("Error in line %u of po file!"), line) + u' ' + reason);
+        if (const int line = list.LoadFromFile(poFile, &reason); line > 0)
+            return Fail(err, poFile + u':' + QString::number(line) + QStringLiteral(": ") +
+                                 SyntaxErrorText(line, reason));
     } catch (const EUserError &error) {
-        return Fail(err, options.PoFile + QStringLiteral(": ") + error.message());
+        return Fail(err, poFile + QStringLiteral(": ") + error.message());
     }
 
     std::vector<TPoEntry *> entries;
@@ -125,6 +149,9 @@ TReplaceExitCode RunBatchReplace(const TReplaceOptions &options, QTextStream &ou
                      [](const TPoEntry *a, const TPoEntry *b) { return a->IdEntry < b->IdEntry; });
     qsizetype replaced = 0;
     qsizetype changedEntries = 0;
+    // The changes are listed once they are saved: before, they are only in memory.
+    QString changes;
+    QTextStream report(&changes);
     for (TPoEntry *entry : entries) {
         bool changed = false;
         for (const auto &[oldWord, newWord] : options.Pairs) {
@@ -133,28 +160,62 @@ TReplaceExitCode RunBatchReplace(const TReplaceOptions &options, QTextStream &ou
                 continue;
             replaced += count;
             changed = true;
-            out << options.PoFile << ':' << entry->IdLine << ": " << oldWord << " -> " << newWord
-                << '\n';
+            report << poFile << ':' << entry->IdLine << ": " << oldWord << " -> " << newWord
+                   << '\n';
         }
         changedEntries += changed ? 1 : 0;
     }
+    // With several files, each summary says which file it is about.
+    const QString summaryStart = options.PoFiles.size() > 1 ? poFile + QStringLiteral(": ") : QString();
     if (replaced == 0) {
-        out << _("Nothing replaced: no word to replace was found.") << Qt::endl;
+        out << summaryStart << _("Nothing replaced: no word to replace was found.") << Qt::endl;
         return reNotFound;
     }
     try {
-        SavePoFileWithBackup(list, options.PoFile, true);
+        SavePoFileWithBackup(list, poFile, true, &readStamp);
     } catch (const EUserError &error) {
         return Fail(err, error.message());
     }
+    report.flush();
     // Each count takes its own plural form: "2 replacements in 1 entry."
     const QString replacements =
         Format(NGettext("%u replacement", "%u replacements", static_cast<unsigned long>(replaced)),
                int(replaced));
-    out << Format(NGettext("%s in %u entry.", "%s in %u entries.",
+    out << changes << summaryStart
+        << Format(NGettext("%s in %u entry.", "%s in %u entries.",
                            static_cast<unsigned long>(changedEntries)),
                   replacements, int(changedEntries))
         << Qt::endl;
-    AddUnknownWords(options, err);
     return reReplaced;
+}
+
+} // namespace
+
+TReplaceExitCode RunBatchReplace(const TReplaceOptions &options, QTextStream &out,
+                                 QTextStream &err)
+{
+    if (!options.UnknownOption.isEmpty())
+        return Fail(err, UnknownOptionMessage(options.UnknownOption, QStringLiteral("quindle")),
+                    reIncomplete);
+    if (options.ReplacesItself)
+        return Fail(err, _("A -replace:OLD=NEW whose NEW is its OLD changes nothing: give a "
+                           "different NEW."),
+                    reIncomplete);
+    if (options.Malformed || options.Pairs.isEmpty())
+        return Fail(err, _("Write each replacement as -replace:OLD=NEW (\\= for an = inside)."),
+                    reIncomplete);
+    if (options.PoFiles.isEmpty())
+        return Fail(err, _("No po file given. \"quindle --help\" shows how to call the program."),
+                    reIncomplete);
+    TReplaceExitCode worst = reReplaced;
+    bool anyReplaced = false;
+    for (const QString &poFile : options.PoFiles) {
+        const TReplaceExitCode code = ReplaceInCatalogue(options, poFile, out, err);
+        anyReplaced = anyReplaced || code == reReplaced;
+        if (Severity(code) > Severity(worst))
+            worst = code;
+    }
+    if (anyReplaced)
+        AddUnknownWords(options, err);
+    return worst;
 }

@@ -14,6 +14,7 @@
 #include <HistoryCombo.h>
 #include <PathHelpers.h>
 #include <PoEntryList.h>
+#include <PoError.h>
 #include <ProgramFolders.h>
 #include <ProgramStart.h>
 #include <QDir>
@@ -415,7 +416,7 @@ bool TfrmMain::LoadPoFile()
         QString reason;
         const int line = PoList->LoadFromFile(PoFile, &reason);
         if (line > 0) {
-            ShowStatus(Format(_("Error in line %u of po file!"), line) + u' ' + reason, true);
+            ShowStatus(SyntaxErrorText(line, reason), true);
             return false;
         }
     } catch (const EUserError &error) {

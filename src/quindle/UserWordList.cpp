@@ -2,11 +2,11 @@
 
 #include "Format.h"
 #include "Gettext.h"
+#include "SafeWrite.h"
 #include "TextHelpers.h"
 #include "SpellCheckError.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <cerrno>
 
@@ -112,18 +112,9 @@ QStringList TUserWordList::ReadFile(const QString &fileName)
 
 void TUserWordList::WriteFile(const QString &fileName) const
 {
-    const QByteArray text = ToText();
-    QSaveFile file(fileName);
-    // Unbuffered, because a buffered QSaveFile can miss a short write and commit a truncated file.
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        reason = file.errorString();
-    } else if (file.write(text) != text.size()) {
-        reason = file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(errno);
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        reason = file.errorString();
+    try {
+        WriteFileSafely(fileName, ToText());
+    } catch (const EUserError &error) {
+        throw ESpellCheckError(error.message());
     }
-    if (!reason.isEmpty())
-        throw ESpellCheckError(Format(_("Cannot write \"%s\": %s"), fileName, reason));
 }

@@ -115,6 +115,14 @@ void TestPoCharsets::charsetComesFromTheHeaderEntry()
                                "msgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n"),
              0);
     QCOMPARE(list.FindEntry(u"k")->MsgStr, u"Grüß"_qs);
+    // Bytes that are UTF-8 too are read again in the charset named; what follows the header
+    // is read in it alone: in UTF-8 the two msgids below would be the same key.
+    const QByteArray lateHeader = "msgid \"k\"\nmsgstr \"Gr\xc3\xbc\"\n\nmsgid \"\"\n"
+                                  "msgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
+                                  "msgid \"\xc3\xa9\"\nmsgstr \"a\"\n\nmsgid \"\\xe9\"\nmsgstr \"b\"\n";
+    QCOMPARE(list.LoadFromText(lateHeader), 0);
+    QCOMPARE(list.FindEntry(u"k")->MsgStr, u"Gr\u00c3\u00bc"_qs);
+    QCOMPARE(list.FindEntry(u"\u00e9")->MsgStr, u"b"_qs);
     // In Shift_JIS the backslash after 0x95 ends a character; read byte by byte it escapes the
     // next one, so the header names Shift_JIS only when read in another charset.
     try {

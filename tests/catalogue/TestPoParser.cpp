@@ -1,3 +1,4 @@
+#include "PoLineReader.h"
 #include "PoParser.h"
 #include "TestMain.h"
 
@@ -21,6 +22,39 @@ const TPoEntry *OnlyEntry(const TPoEntryList &list)
     return nullptr;
 }
 
+/// The parts the parser records for the first block of text, each as its lines (a line feed
+/// shown as "|"), and what the save may do with them.
+QByteArray DescribedParts(const QByteArray &text)
+{
+    TPoLineReader reader(text);
+    TPoParser parser;
+    parser.SetRecordParts(true);
+    if (!parser.ReadNextEntry(reader))
+        return "no entry";
+    const QByteArrayView block = QByteArrayView(text).sliced(parser.BlockStart());
+    const TPoBlockParts &parts = parser.BlockParts();
+    auto lines = [&](qsizetype begin, qsizetype end) {
+        return block.sliced(begin, end - begin).toByteArray().replace('\n', '|');
+    };
+    static const char *const names[] = {"msgctxt", "msgid", "msgid_plural", "msgstr"};
+    QByteArray result = "comments[" + lines(0, parts.Comments.End) + ']';
+    for (const TPoBlockParts::TGroup &group : parts.Keywords) {
+        const QByteArray name = group.Keyword == kwNone ? QByteArray("?")
+                                : group.Keyword < kwMsgStrForm
+                                    ? QByteArray(names[group.Keyword])
+                                    : "msgstr[" + QByteArray::number(group.Keyword - kwMsgStrForm) + ']';
+        result += ' ' + name + '[' + lines(group.Begin, group.End) + ']';
+    }
+    result += " rest[" + lines(parts.Rest.Begin, parts.Rest.End) + "] after[" +
+              lines(parts.EntryEnd, block.size()) + ']';
+    result += parts.Regular ? " regular" : " irregular";
+    if (parts.OpensWithString)
+        result += ", opens with a string";
+    if (parts.SelectsText)
+        result += ", selects a text";
+    return result;
+}
+
 } // namespace
 
 class TestPoParser : public QObject
@@ -41,6 +75,8 @@ private slots:
     void keepsCommentsAfterLastMessage();
     void missingFileThrows();
     void parserHandsBackWorkEntry();
+    void recordsWhereBlockPartsLie_data();
+    void recordsWhereBlockPartsLie();
 };
 
 void TestPoParser::readsEntry_data()
@@ -357,6 +393,56 @@ void TestPoParser::parserHandsBackWorkEntry()
     } catch (const EPoSyntaxError &error) {
         QCOMPARE(error.LineNumber, 7);
     }
+}
+
+void TestPoParser::recordsWhereBlockPartsLie_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("parts");
+    QTest::newRow("Comments with an empty line among them, keywords with their strings, a late "
+                  "comment")
+        << QByteArray("#: a.c:1\n\n# note\nmsgid \"a\"\nmsgstr \"\"\n\"b\"\n#. late\n\n\nmsgid \"c\"\n")
+        << QByteArray("comments[#: a.c:1||# note|] msgid[msgid \"a\"|] msgstr[msgstr \"\"|\"b\"|] "
+                      "rest[#. late|] after[||msgid \"c\"|] regular, selects a text");
+    QTest::newRow("Keywords in any case and the forms of a plural, without a final line end")
+        << QByteArray("MSGID \"a\"\nmsgid_plural \"b\"\nMsgStr[0] \"c\"\r\nmsgstr[1]\"d\"")
+        << QByteArray("comments[] msgid[MSGID \"a\"|] msgid_plural[msgid_plural \"b\"|] "
+                      "msgstr[0][MsgStr[0] \"c\"\r|] msgstr[1][msgstr[1]\"d\"] rest[] after[] "
+                      "regular, selects a text");
+    QTest::newRow("Two keywords on one line are none that the save can keep")
+        << QByteArray("msgctxt msgid \"a\"\nmsgstr \"b\"\n")
+        << QByteArray("comments[] ?[msgctxt msgid \"a\"|] msgstr[msgstr \"b\"|] rest[] after[] "
+                      "irregular, selects a text");
+    QTest::newRow("A keyword that repeats, as where entries run together")
+        << QByteArray("msgid \"a\"\nmsgstr \"b\"\nmsgid \"c\"\nmsgstr \"d\"\n")
+        << QByteArray("comments[] msgid[msgid \"a\"|] msgstr[msgstr \"b\"|] msgid[msgid \"c\"|] "
+                      "msgstr[msgstr \"d\"|] rest[] after[] irregular, selects a text");
+    QTest::newRow("Forms out of the order of their index")
+        << QByteArray("msgid \"a\"\nmsgstr[1] \"c\"\nmsgstr[0] \"b\"\n")
+        << QByteArray("comments[] msgid[msgid \"a\"|] msgstr[1][msgstr[1] \"c\"|] "
+                      "msgstr[0][msgstr[0] \"b\"|] rest[] after[] irregular, selects a text");
+    QTest::newRow("A string after the comments that follow the keywords")
+        << QByteArray("msgid \"a\"\n# c\n\"b\"\n")
+        << QByteArray("comments[] msgid[msgid \"a\"|] rest[# c|\"b\"|] after[] irregular, selects "
+                      "a text");
+    QTest::newRow("A block that opens with a string continues the text before it")
+        << QByteArray("# c\n\"d\"\nmsgctxt \"e\"\n")
+        << QByteArray("comments[# c|\"d\"|] msgctxt[msgctxt \"e\"|] rest[] after[] irregular, "
+                      "opens with a string");
+    QTest::newRow("An obsolete block is comments alone")
+        << QByteArray("# c\n#~ msgid \"o\"\n#~ msgstr \"p\"\n\n# end\n")
+        << QByteArray("comments[# c|#~ msgid \"o\"|#~ msgstr \"p\"|] rest[] after[|# end|] regular");
+    QTest::newRow("A byte-order mark stays before the block, one on a later line in it")
+        << QByteArray("\xEF\xBB\xBF# c\n\xEF\xBB\xBFmsgid \"a\"\n")
+        << QByteArray("comments[# c|] msgid[\xEF\xBB\xBFmsgid \"a\"|] rest[] after[] regular, "
+                      "selects a text");
+}
+
+void TestPoParser::recordsWhereBlockPartsLie()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, parts);
+    QCOMPARE(DescribedParts(text), parts);
 }
 
 VANTEREL_TEST_MAIN(TestPoParser)

@@ -132,7 +132,7 @@ private slots:
             << "ostrapin: Cannot open file \"%1/folder.iss\".";
         QTest::newRow("a unit that cannot be written")
             << QStringList{"-extract", "-out:missing/Texts", "Setup.iss"} << 1
-            << "ostrapin: Cannot create file \"%1/missing/Texts.pas\".";
+            << "ostrapin: Cannot write \"%1/missing/Texts.pas\":";
         QTest::newRow("an unknown code page")
             << QStringList{"-extract", "-codepage:klingon", "Setup.iss"} << 1
             << "ostrapin: Unknown code page: \"klingon\"\nostrapin: Give a code page such as "

@@ -238,7 +238,7 @@ private slots:
             << "ostrapin: Give either -extract or -template.\n";
         QTest::newRow("a file that cannot be written")
             << QStringList{"-template", "-out:missing/Setup", "Setup.iss"} << 1
-            << "ostrapin: Cannot create file \"%1/missing/Setup.pot\".";
+            << "ostrapin: Cannot write \"%1/missing/Setup.pot\":";
     }
     void failures()
     {

@@ -309,6 +309,32 @@ private slots:
         QVERIFY(!QFile::exists(Path("setup.pas")));
     }
 
+    void checkListsTheFindingsInAReport()
+    {
+        WriteTestFile(FScript, "[Languages]\nName: en; MessagesFile: compiler:Default.isl\n"
+                               "Name: de; MessagesFile: compiler:Default.isl\n"
+                               "[CustomMessages]\nen.A=%1\nde.A=a\n[Run]\nX: {cm:B}\n");
+        TfrmMain window({FScript});
+        ShowWindow(window);
+        Control<QPushButton>(&window, "bbCheck")->click();
+        QCOMPARE(FDialogs->Reports.size(), 1);
+        QCOMPARE(FDialogs->Reports[0].Title, "Check of setup.iss");
+        QCOMPARE(FDialogs->Reports[0].Lines,
+                 QStringList({FScript + ":6:6: warning: de.A has no placeholder, but en.A (line 5) "
+                                        "has %1",
+                              FScript + ":8:8: warning: the custom message \"B\" is defined for "
+                                        "no language"}));
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("2 findings in \"%1\"").arg(FScript));
+
+        // A clean script says so instead.
+        WriteTestFile(FScript, "[CustomMessages]\nen.A=a\n");
+        Control<QPushButton>(&window, "bbCheck")->click();
+        QCOMPARE(FDialogs->Reports.size(), 1);
+        QCOMPARE(FDialogs->MessageTexts(),
+                 QStringList({QStringLiteral("No findings in \"%1\".").arg(FScript)}));
+    }
+
     void aPositionOutsideEveryScreenIsMovedIntoTheWorkArea()
     {
         WriteSettings("[Config]\nLeft=-9000\nTop=9000\n");
@@ -327,7 +353,7 @@ private slots:
         QTest::newRow("an output folder that does not exist")
             << ""
             << "missing/Texts"
-            << "Cannot create file \"%1/missing/Texts.pas\".";
+            << "Cannot write \"%1/missing/Texts.pas\":";
         QTest::newRow("an unknown code page") << "-codepage:no-such-page"
                                               << ""
                                               << "Unknown code page: \"no-such-page\"";
@@ -409,7 +435,7 @@ private slots:
         round.prepend("edIssFile");
         QStringList sorted = round;
         sorted.sort();
-        QCOMPARE(sorted, (QStringList{"bbCopyName", "bbExit", "bbInfo", "bbIssFile", "bbSave",
+        QCOMPARE(sorted, (QStringList{"bbCheck", "bbCopyName", "bbExit", "bbInfo", "bbIssFile", "bbSave",
                                       "bbTemplate", "btnHelp", "edCodePage", "edIssFile",
                                       "edLanguage", "edOutName"}));
         QVERIFY(round.indexOf("edOutName") < round.indexOf("bbSave"));

@@ -337,7 +337,7 @@ private slots:
         QTest::newRow("an output folder that does not exist")
             << "setup.iss"
             << "missing/Texts"
-            << "Cannot create file \"%1/missing/Texts.pas\".";
+            << "Cannot write \"%1/missing/Texts.pas\":";
         QTest::newRow("a unit that would replace the script")
             << "Texts.pas"
             << ""

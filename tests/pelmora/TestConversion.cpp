@@ -242,7 +242,7 @@ void TestConversion::failureLeavesPreviousFilesAlone_data()
     QTest::newRow("an output name that is a folder")
         << u"taken.txt"_qs << u"taken.txt"_qs << false << u"Cannot write \"%1/taken.txt\": "_qs;
     QTest::newRow("a backup name that is a folder")
-        << u"Setup.txt"_qs << u"Setup.~txt"_qs << false << u"Cannot rename \"%1/Setup.txt\" to "_qs;
+        << u"Setup.txt"_qs << u"Setup.~txt"_qs << false << u"Cannot write the backup \"%1/Setup.~txt\": "_qs;
     QTest::newRow("a folder without write permission")
         << u"Setup.txt"_qs << u""_qs << true << u"Cannot write \"%1/Setup.txt\": "_qs;
     QTest::newRow("an output name that would replace the po file")

@@ -24,8 +24,7 @@ private slots:
     void savesWithBackup_data();
     void savesWithBackup();
     void keepsThePermissions();
-    void temporaryFileThatCannotBeCreated();
-    void oldBackupThatCannotBeDeleted();
+    void backupThatCannotBeWritten();
 
 private:
     // A catalogue read from Original with its translation corrected to "Öffnen".
@@ -84,21 +83,7 @@ void TestPoFileSave::keepsThePermissions()
     QCOMPARE(QFile::permissions(FPoFile) & 0x7077, permissions);
 }
 
-void TestPoFileSave::temporaryFileThatCannotBeCreated()
-{
-    QVERIFY(QDir().mkdir(FPoFile + QStringLiteral(".tmp")));
-    try {
-        SavePoFileWithBackup(FList, FPoFile, false);
-        QFAIL("the save did not fail");
-    } catch (const EUserError &error) {
-        QVERIFY2(error.message().contains(FPoFile + QStringLiteral(".tmp")),
-                 qPrintable(error.message()));
-    }
-    QCOMPARE(ReadTestFile(FPoFile), Original);
-    QVERIFY(!QFile::exists(FPoFile + QStringLiteral(".bak")));
-}
-
-void TestPoFileSave::oldBackupThatCannotBeDeleted()
+void TestPoFileSave::backupThatCannotBeWritten()
 {
     const QString backup = FPoFile + QStringLiteral(".bak");
     QVERIFY(QDir().mkpath(backup + QStringLiteral("/inside")));
@@ -106,12 +91,11 @@ void TestPoFileSave::oldBackupThatCannotBeDeleted()
         SavePoFileWithBackup(FList, FPoFile, false);
         QFAIL("the save did not fail");
     } catch (const EUserError &error) {
-        // The message says where the changes are.
-        QVERIFY2(error.message().contains(FPoFile + QStringLiteral(".tmp")),
-                 qPrintable(error.message()));
+        QVERIFY2(error.message().contains(backup), qPrintable(error.message()));
     }
     QCOMPARE(ReadTestFile(FPoFile), Original);
-    QVERIFY(ReadTestFile(FPoFile + QStringLiteral(".tmp")).contains("msgstr \"Öffnen\""));
+    QCOMPARE(QDir(FFolder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"messages.po", "messages.po.bak"}));
 }
 
 VANTEREL_TEST_MAIN(TestPoFileSave)

@@ -1,19 +1,15 @@
 // Ostrapin when the file system fails: the batch mode (run as a program) and the window report
 // the failure with the file and the system's reason, and every file that was there before is
 // left as it was.
-#include "FileSystemFaults.h"
 #include "OstrapinMain.h"
 #include "ProgramFolders.h"
-#include "ProgramRun.h"
-#include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "TestMain.h"
+#include "ToolFaultFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QTemporaryDir>
 
 namespace
 {
@@ -33,12 +29,21 @@ enum TFault {
 
 } // namespace
 
-class TestOstrapinFaults : public QObject
+class TestOstrapinFaults : public TToolFaultFixture
 {
     Q_OBJECT
 
 private:
-    QString Path(const QString &name) const { return FDir->filePath(name); }
+    void OpenAndExitWindow() override
+    {
+        WriteTestFile(Path("setup/Setup.iss"), Script);
+        TfrmMain window({Path("setup/Setup.iss")});
+        window.show();
+        QCoreApplication::processEvents();
+        QVERIFY(window.isVisible());
+        window.findChild<QPushButton *>("bbExit")->click();
+        QVERIFY(!window.isVisible());
+    }
 
     /// Puts the fault in place before the script and the previous unit are written (a small
     /// file system must be mounted on the empty folder), or after them.
@@ -63,29 +68,11 @@ private:
         return QString();
     }
 
-    std::unique_ptr<QTemporaryDir> FDir;
-    std::unique_ptr<TFileSystemFaults> FFaults;
-    std::unique_ptr<TScriptedDialogs> FDialogs;
-
 private slots:
     void initTestCase()
     {
         QCoreApplication::setApplicationName("Ostrapin");
         SetSuiteFolder("Vanterel/");
-    }
-
-    void init()
-    {
-        FDir = std::make_unique<QTemporaryDir>();
-        FFaults = std::make_unique<TFileSystemFaults>();
-        FDialogs = std::make_unique<TScriptedDialogs>();
-    }
-
-    void cleanup()
-    {
-        FDialogs.reset();
-        FFaults.reset(); // before the folder goes: it unmounts and restores permissions
-        FDir.reset();
     }
 
     void batchReportsAndKeepsEveryFile_data()
@@ -115,17 +102,10 @@ private slots:
         QFETCH(QString, named);
         if (const QString reason = Prepare(TFault(fault)); !reason.isEmpty())
             QSKIP(qPrintable(reason));
-        const TFolderSnapshot before(FDir->path());
-
         QStringList arguments{"-extract", "setup/Setup.iss"};
         if (!out.isEmpty())
             arguments << "-out:" + out;
-        const TProgramRun run = RunProgram(OSTRAPIN_PROGRAM, arguments, FDir->path());
-        QCOMPARE(run.ExitCode, 1);
-        QVERIFY2(run.Err.contains(Path(named)), qPrintable(run.Err));
-        qInfo().noquote() << "The user reads:" << run.Err.trimmed();
-        QCOMPARE(before.Changes(), QStringList());
-        QCOMPARE(before.NewFiles(), QStringList());
+        CheckBatchFailure(OSTRAPIN_PROGRAM, arguments, named);
         QVERIFY(!QFileInfo::exists(Path("setup/missing")));
     }
 
@@ -138,59 +118,14 @@ private slots:
         QFETCH(QString, named);
         if (const QString reason = Prepare(TFault(fault)); !reason.isEmpty())
             QSKIP(qPrintable(reason));
-        const TFolderSnapshot before(FDir->path());
-
         QStringList arguments{Path("setup/Setup.iss")};
         if (!out.isEmpty())
             arguments << "-out:" + out;
         TfrmMain window(arguments);
         window.show();
         QCoreApplication::processEvents();
-        const QString status = window.findChild<QStatusBar *>("StatusBar")->currentMessage();
-        FDialogs->Clear();
-        window.findChild<QPushButton *>("bbSave")->click();
-
-        QCOMPARE(FDialogs->Messages.size(), 1);
-        const QString message = FDialogs->Messages[0].Text;
-        QVERIFY2(message.contains(Path(named)), qPrintable(message));
-        qInfo().noquote() << "The user reads:" << message;
-        QCOMPARE(window.findChild<QStatusBar *>("StatusBar")->currentMessage(), status);
-        QCOMPARE(before.Changes(), QStringList());
-        QCOMPARE(before.NewFiles(), QStringList());
+        CheckWindowFailure(window, "bbSave", named);
         window.close();
-    }
-
-    void windowSurvivesBadSettings_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("A settings file that is a folder") << "folder";
-        QTest::newRow("A settings file that cannot be read") << "unreadable";
-        QTest::newRow("A settings folder that cannot be written") << "read-only";
-        QTest::newRow("A full disk under the settings folder") << "full";
-    }
-
-    void windowSurvivesBadSettings()
-    {
-        QFETCH(QString, fault);
-        const QString settingsFile = SettingsFileName(InitProgramFolders(true).AppPath);
-        const QString settingsFolder = QFileInfo(settingsFile).path();
-        QDir(settingsFolder).removeRecursively();
-        const QByteArray previous("[Config]\nTop=10\nLeft=20\n");
-        if (const QString reason = FFaults->BreakSettingsFile(fault, settingsFile, previous);
-            !reason.isEmpty())
-            QSKIP(qPrintable(reason));
-        const TFolderSnapshot before(settingsFolder);
-        WriteTestFile(Path("setup/Setup.iss"), Script);
-        {
-            TfrmMain window({Path("setup/Setup.iss")});
-            window.show();
-            QCoreApplication::processEvents();
-            QVERIFY(window.isVisible());
-            window.findChild<QPushButton *>("bbExit")->click();
-            QVERIFY(!window.isVisible());
-        }
-        qInfo().noquote() << "The user reads:" << FDialogs->MessageTexts();
-        QCOMPARE(before.Changes(), QStringList());
     }
 };
 

@@ -30,7 +30,6 @@ const QByteArray PreviousWords("Wort\r\n");
 enum TSaveFault {
     sfReadOnlyFolder,
     sfBackupIsFolder,
-    sfTemporaryIsFolder,
     sfFullDisk,
     sfFolderGone
 };
@@ -111,13 +110,11 @@ private slots:
     {
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("named"); // the file the message must name
-        QTest::newRow("A read-only folder") << int(sfReadOnlyFolder) << "po/messages.po.tmp";
+        QTest::newRow("A read-only folder") << int(sfReadOnlyFolder) << "po/messages.po";
         QTest::newRow("A backup name that is a folder")
             << int(sfBackupIsFolder) << "po/messages.po.bak";
-        QTest::newRow("A temporary name that is a folder")
-            << int(sfTemporaryIsFolder) << "po/messages.po.tmp";
-        QTest::newRow("A full disk") << int(sfFullDisk) << "po/messages.po.tmp";
-        QTest::newRow("A folder that has gone") << int(sfFolderGone) << "po/messages.po.tmp";
+        QTest::newRow("A full disk") << int(sfFullDisk) << "po/messages.po";
+        QTest::newRow("A folder that has gone") << int(sfFolderGone) << "po/messages.po";
     }
 
     void saveFailureKeepsChangesAndFiles()
@@ -131,8 +128,6 @@ private slots:
         WriteTestFile(PoFile(), Catalogue);
         WriteTestFile(PoFile() + ".bak" + (fault == sfBackupIsFolder ? "/kept.po" : ""),
                       "older backup");
-        if (fault == sfTemporaryIsFolder)
-            WriteTestFile(PoFile() + ".tmp/kept.po", "kept");
         auto window = Open({PoFile()});
         ReplaceWord(window.get());
         const QString reason = fault == sfReadOnlyFolder ? FFaults->MakeReadOnly(Path("po"))
@@ -154,9 +149,8 @@ private slots:
         qInfo().noquote() << "The user reads:" << message;
         QVERIFY(Control<QPushButton>(window.get(), "bbSave")->isEnabled());
         QCOMPARE(before.Changes(), QStringList());
-        // A temporary file that holds the changes may stay where the message says it is.
-        for (const QString &file : before.NewFiles())
-            QVERIFY2(message.contains(Path(file)), qPrintable(file));
+        // The changes stay in the window, and no temporary file stays behind.
+        QCOMPARE(before.NewFiles(), QStringList());
 
         // Closing asks once more; the answer No drops the changes and the window closes.
         FDialogs->Clear();

@@ -17,6 +17,7 @@ void TScriptedDialogs::Clear()
     Messages.clear();
     FileRequests.clear();
     ChoiceLists.clear();
+    Reports.clear();
     HelpTargets.clear();
     CloseHelpCalls = 0;
     FAnswers.clear();
@@ -79,6 +80,11 @@ bool TScriptedDialogs::Choose(int row)
 bool TScriptedDialogs::Choose(const QString &rowText)
 {
     return FOnChoose && Choose(int(ChoiceLists.back().Rows.indexOf(rowText)));
+}
+
+void TScriptedDialogs::ShowReport(const QString &title, const QStringList &lines)
+{
+    Reports.append({title, lines});
 }
 
 void TScriptedDialogs::OpenHelp(const QString &target)

@@ -58,6 +58,12 @@ public:
     QList<TMessage> Messages;
     QList<TFileRequest> FileRequests;
     QList<TChoiceList> ChoiceLists;   ///< every choice list shown, in order
+    struct TReport
+    {
+        QString Title;
+        QStringList Lines;
+    };
+    QList<TReport> Reports;    ///< every report shown, in order
     QStringList HelpTargets;   ///< every OpenHelp target, in order
     int CloseHelpCalls = 0;
 
@@ -76,6 +82,7 @@ public:
     void ShowChoiceList(const QWidget *control, const QStringList &rows, int selected,
                         TOnChoose onChoose) override;
     void CloseChoiceList() override;
+    void ShowReport(const QString &title, const QStringList &lines) override;
     void OpenHelp(const QString &target) override;
     void CloseHelp() override;
 

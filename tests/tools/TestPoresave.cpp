@@ -24,7 +24,7 @@ void TestPoresave::answersCommandLine_data()
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "poresave (Version " << "";
     QTest::newRow("No files") << QStringList{} << 2 << "" << "Usage: poresave IN OUT";
     QTest::newRow("An unknown option")
-        << QStringList{"in.po", "out.po", "--sorted"} << 2 << "" << "Usage: poresave IN OUT";
+        << QStringList{"in.po", "out.po", "--sorted"} << 2 << "" << "Unknown option \"--sorted\"";
 }
 
 void TestPoresave::answersCommandLine()

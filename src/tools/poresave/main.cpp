@@ -7,6 +7,7 @@
 #include "PoCatalogueUntilExit.h"
 #include "PoEntryList.h"
 #include "ProgramInfo.h"
+#include "ProgramStart.h"
 #include "Translation.h"
 
 #include <QCoreApplication>
@@ -34,26 +35,26 @@ int main(int argc, char **argv)
     InitTranslation(QStringLiteral("Vanterel/"), QString(), {});
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList arguments = app.arguments().mid(1);
+    const QStringList arguments = CommandLineParameters(argc, argv);
     if (const TRunMode mode = RunModeOf(arguments, QString()); mode == rmHelp || mode == rmVersion) {
         WriteProgramInfo(mode, QStringLiteral("poresave"), UsageText(), out);
         return 0;
     }
-    QStringList files;
+    const TCommandLine commandLine = SplitCommandLine(arguments);
+    const QStringList &files = commandLine.Files;
     bool keyOrder = false;
     bool keepLayout = false;
-    bool usage = false;
-    for (const QString &argument : arguments) {
-        if (argument == QLatin1StringView("--key-order"))
+    for (const QString &option : commandLine.Options) {
+        if (option == QLatin1StringView("-key-order")) {
             keyOrder = true;
-        else if (argument == QLatin1StringView("--keep-layout"))
+        } else if (option == QLatin1StringView("-keep-layout")) {
             keepLayout = true;
-        else if (argument.startsWith(QLatin1Char('-')))
-            usage = true;
-        else
-            files << argument;
+        } else {
+            err << UnknownOptionMessage(u'-' + option, QStringLiteral("poresave")) << Qt::endl;
+            return 2;
+        }
     }
-    if (usage || files.size() != 2 || (keyOrder && keepLayout)) {
+    if (files.size() != 2 || files.contains(QString()) || (keyOrder && keepLayout)) {
         err << UsageText();
         return 2;
     }

@@ -50,6 +50,11 @@ public:
 
     void ShowChoiceList(const QWidget *, const QStringList &, int, TOnChoose) override {}
     void CloseChoiceList() override {}
+    void ShowReport(const QString &title, const QStringList &) override
+    {
+        ++Messages;
+        QTextStream(stderr) << "screenshot: the window showed a report: " << title << Qt::endl;
+    }
     void OpenHelp(const QString &) override {}
     void CloseHelp() override {}
 };
