@@ -36,8 +36,7 @@ public:
     virtual QString OpenFileName(QWidget *parent, const QString &title, const QString &folder,
                                  const QString &filter) = 0;
 
-    /// Asks for the name of a file to write, proposing fileName (a full name, or a folder);
-    /// asks before an existing file is replaced. The empty text when cancelled.
+    /// Asks for a file to write, suggesting fileName; the empty text when cancelled.
     virtual QString SaveFileName(QWidget *parent, const QString &title, const QString &fileName,
                                  const QString &filter) = 0;
 

@@ -2,6 +2,7 @@
 
 #include "Format.h"
 #include "Gettext.h"
+#include "VersionInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,6 +58,13 @@ QJsonObject JsonFinding(const TFinding &finding)
         {QStringLiteral("suggestions"), JsonStrings(finding.Suggestions)},
         {QStringLiteral("msgid"), finding.MsgId},
     };
+}
+
+// JSON text of a document. U+FEFF can only stand inside a string there; written as an escape, no
+// reader takes it for a byte-order mark and drops it (Qt's own reader does at a string's start).
+QByteArray JsonText(const QJsonDocument &document, QJsonDocument::JsonFormat format)
+{
+    return document.toJson(format).replace("\xEF\xBB\xBF", "\\ufeff");
 }
 
 } // namespace
@@ -132,10 +140,11 @@ void TFindingReport::Add(const TFinding &finding)
     case TReportFormat::rfGcc: {
         const int line = finding.GccLine > 0 ? finding.GccLine : finding.Line;
         const int column = finding.GccLine > 0 ? finding.GccColumn : finding.Column;
+        // A column needs its line in front, even one the tool could not tell (0).
         *FOut << finding.File;
-        if (line > 0)
+        if (line > 0 || column > 0)
             *FOut << ':' << line;
-        if (line > 0 && column > 0)
+        if (column > 0)
             *FOut << ':' << column;
         *FOut << ": " << finding.GccText << '\n';
         break;
@@ -166,7 +175,7 @@ void TFindingReport::AddJson(const TFinding &finding)
 {
     // Each object is written as it comes, so a long report is not held in memory.
     *FOut << (FCount == 1 ? "[\n" : ",\n")
-          << QJsonDocument(JsonFinding(finding)).toJson(QJsonDocument::Compact);
+          << JsonText(QJsonDocument(JsonFinding(finding)), QJsonDocument::Compact);
 }
 
 void TFindingReport::AddSarif(const TFinding &finding)
@@ -232,8 +241,11 @@ void TFindingReport::WriteSarif()
         rules.append(rule);
     }
     QJsonObject driver{{QStringLiteral("name"), FToolName}, {QStringLiteral("rules"), rules}};
-    const QString version =
-        FToolVersion.isEmpty() ? QCoreApplication::applicationVersion() : FToolVersion;
+    QString version = FToolVersion;
+    if (version.isEmpty())
+        version = ProgramVersionInfo.Version;
+    if (version.isEmpty())
+        version = QCoreApplication::applicationVersion();
     if (!version.isEmpty())
         driver.insert(QStringLiteral("version"), version);
     const QJsonObject run{
@@ -246,7 +258,7 @@ void TFindingReport::WriteSarif()
         {QStringLiteral("version"), QStringLiteral("2.1.0")},
         {QStringLiteral("runs"), QJsonArray{run}},
     };
-    *FOut << QJsonDocument(log).toJson(QJsonDocument::Indented);
+    *FOut << JsonText(QJsonDocument(log), QJsonDocument::Indented);
 }
 
 void TFindingReport::Finish()

@@ -63,7 +63,8 @@ public:
 
     /// Gives a rule a one-line description (sarif's rule list); rules met without one get none.
     void DescribeRule(const QString &rule, const QString &description);
-    /// The tool's version in sarif; the application's version when none is set.
+    /// The tool's version in sarif; when none is set, that of the program's version record, else
+    /// the application's.
     void SetToolVersion(const QString &version) { FToolVersion = version; }
     void Add(const TFinding &finding);
     /// Writes a closing line for people ("3 words found") in gcc and github; json and sarif,

@@ -24,3 +24,24 @@ TBatchParameters ReadBatchParameters(const QStringList &parameters,
     }
     return read;
 }
+
+void TDictionaryOptions::SetDicts(const QString &value)
+{
+    Dicts.clear();
+    for (const QString &dict : value.split(u',', Qt::SkipEmptyParts))
+        if (!dict.trimmed().isEmpty())
+            Dicts << dict.trimmed();
+}
+
+bool TDictionaryOptions::ReadSwitch(QString word)
+{
+    if (ReadOptionValue(word, QStringLiteral("words")))
+        WordLists << word;
+    else if (ReadOptionValue(word, QStringLiteral("dict-lang")))
+        DictLang = word;
+    else if (IsSwitchOption(word, QStringLiteral("personal")))
+        Personal = true;
+    else
+        return false;
+    return true;
+}

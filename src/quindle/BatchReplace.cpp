@@ -1,6 +1,7 @@
 #include "BatchReplace.h"
 
 #include "BatchParameters.h"
+#include "DictionaryLookup.h"
 #include "FileNames.h"
 #include "FileStamp.h"
 #include "PoFileSave.h"
@@ -51,17 +52,25 @@ bool SplitPair(const QString &value, QPair<QString, QString> &pair)
 /// Replace does.
 void AddUnknownWords(const TReplaceOptions &options, QTextStream &err)
 {
-    if (options.DictFile.isEmpty())
+    // The personal list is only read, and written, when asked for.
+    if (options.Dictionaries.Dicts.isEmpty() || !options.Dictionaries.Personal)
         return;
     if (!HunspellLoaded) {
         Fail(err, _("Error loading Hunspell library!"));
         return;
     }
+    QString message;
+    const QString dicFile = FindDictionary(options.Dictionaries.Dicts.value(0), message);
+    if (dicFile.isEmpty()) {
+        Fail(err, message);
+        return;
+    }
     TSpellCheck spellCheck;
     SetUpSpellCheck(spellCheck);
     try {
-        if (!LoadAndSelectDictionary(spellCheck, options.DictFile)) {
-            Fail(err, options.DictFile + QStringLiteral(": ") + _("Error reading dictionary file!"));
+        if (!spellCheck.LoadDictionary(dicFile, options.Dictionaries.DictLang) ||
+            !spellCheck.SelectDictionary(0)) {
+            Fail(err, dicFile + QStringLiteral(": ") + _("Error reading dictionary file!"));
             return;
         }
         for (const auto &[oldWord, newWord] : options.Pairs)
@@ -79,6 +88,12 @@ TReplaceOptions TReplaceOptions::Read(const QStringList &parameters)
 {
     TReplaceOptions options;
     const TBatchParameters read = ReadBatchParameters(parameters, [&](QString word) {
+        if (IsSwitchOption(word, QStringLiteral("ignore-case"))) {
+            options.IgnoreCase = true;
+            return true;
+        }
+        if (options.Dictionaries.ReadSwitch(word))
+            return true;
         if (!ReadOptionValue(word, QString::fromLatin1(ReplaceOption)))
             return false;
         QPair<QString, QString> pair;
@@ -94,6 +109,7 @@ TReplaceOptions TReplaceOptions::Read(const QStringList &parameters)
     options.PoFile = read.PoFiles.value(0);
     options.DictFile = read.DictFile;
     options.UnknownOption = read.UnknownOption;
+    options.Dictionaries.SetDicts(options.DictFile);
     return options;
 }
 
@@ -155,7 +171,8 @@ TReplaceExitCode ReplaceInCatalogue(const TReplaceOptions &options, const QStrin
     for (TPoEntry *entry : entries) {
         bool changed = false;
         for (const auto &[oldWord, newWord] : options.Pairs) {
-            const qsizetype count = ReplaceWholeWord(entry->MsgStr, oldWord, newWord);
+            const qsizetype count = ReplaceWholeWord(
+                entry->MsgStr, oldWord, newWord, options.IgnoreCase ? rcIgnoreKeepCapital : rcExact);
             if (count == 0)
                 continue;
             replaced += count;

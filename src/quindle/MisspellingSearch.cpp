@@ -170,7 +170,7 @@ bool TMisspellingSearch::StartCheck(TPoEntryList &list)
     }
     FCurEntry = FirstInWalk();
     bool ok = FCurEntry != nullptr;
-    if (ok && !IsCheckable(*FCurEntry))
+    if (ok && !IsWalked(*FCurEntry))
         ok = NextEntry();
     if (ok) {
         ShowEntry(FCurEntry);
@@ -183,6 +183,13 @@ bool TMisspellingSearch::IsCheckable(const TPoEntry &entry)
 {
     return !entry.MsgId.isEmpty() && !entry.MsgStr.isEmpty() &&
            entry.MsgId.compare(entry.MsgStr, Qt::CaseInsensitive) != 0;
+}
+
+bool TMisspellingSearch::IsWalked(const TPoEntry &entry) const
+{
+    if (FWalkSources)
+        return !entry.MsgId.isEmpty() && !entry.IsObsolete();
+    return IsCheckable(entry) && !(FSkipFuzzy && entry.Fuzzy);
 }
 
 TPoEntry *TMisspellingSearch::FirstInWalk()
@@ -203,7 +210,7 @@ TPoEntry *TMisspellingSearch::NextInWalk(const TPoEntry *entry)
 void TMisspellingSearch::ShowEntry(TPoEntry *entry)
 {
     FShownEntry = entry;
-    TakeText(entry->MsgStr);
+    TakeText(FWalkSources ? entry->MsgId : entry->MsgStr);
     FWordPos = 1;
     TakeCandidates(0);
 }
@@ -218,11 +225,12 @@ void TMisspellingSearch::TakeCandidates(qsizetype from)
         return;
     // From the start every word is taken: the list is filled in place and keeps its room.
     if (from == 0) {
-        AppendProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords, FCandidates);
+        AppendProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords && !FWalkSources,
+                           FCandidates);
         return;
     }
     for (TWordCandidate &candidate :
-         ProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords)) {
+         ProgramWords(FTransStr, FCurEntry->MsgId, FSkipSourceWords && !FWalkSources)) {
         if (candidate.Start >= from) {
             FCandidates.append(std::move(candidate));
             continue;
@@ -260,7 +268,7 @@ bool TMisspellingSearch::NextEntry()
         FCurEntry = NextInWalk(FCurEntry);
         if (FCurEntry != nullptr)
             ++FEntryCnt;
-    } while (FCurEntry != nullptr && !IsCheckable(*FCurEntry));
+    } while (FCurEntry != nullptr && !IsWalked(*FCurEntry));
     if (FCurEntry == nullptr) {
         FShownEntry = FLastEntry;
         return false;

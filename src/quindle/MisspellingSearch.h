@@ -95,6 +95,12 @@ public:
     void IgnoreAll(const QString &word);
     /// Forgets the dictionary's answers: after a word was added or another dictionary chosen.
     void ForgetCheckedWords();
+    /// Leaves out fuzzy entries (walks started from now on); they are walked by default.
+    void SetSkipFuzzy(bool skip) { FSkipFuzzy = skip; }
+    /// Walks the source texts (msgid) of all entries in place of the translations; the
+    /// words of a source text are never left out for standing in it.
+    void SetWalkSources(bool sources) { FWalkSources = sources; }
+    bool WalkSources() const { return FWalkSources; }
     /// The order of the walks started from now on; woKey unless set.
     void SetWalkOrder(TWalkOrder order) { FWalkOrder = order; }
     TWalkOrder WalkOrder() const { return FWalkOrder; }
@@ -108,6 +114,8 @@ public:
     bool RecheckEntry();
 
     static bool IsCheckable(const TPoEntry &entry);
+    /// Whether the walk visits the entry: IsCheckable, and the filters set.
+    bool IsWalked(const TPoEntry &entry) const;
     bool IsMisspelled(const QString &word) const;
     /// True when text, trimmed, is one word under the current rules, as the walk would ask the
     /// dictionary about it: "b>Datei</b" is one under wrPlain only, "E-Mail" under wrProgram.
@@ -143,7 +151,8 @@ public:
     /// 1-based position in TransStr where the next word starts.
     int WordPos() const { return FWordPos; }
     const QString &LastWord() const { return FLastWord; }
-    /// Where LastWord stands in the current entry's MsgStr: 0-based start and length (the
+    /// Where LastWord stands in the current entry's MsgStr (MsgId when walking sources):
+    /// 0-based start and length (the
     /// length counts an accelerator mark that LastWord leaves out).
     qsizetype WordStart() const { return FWordStart; }
     qsizetype WordLength() const { return FWordLength; }
@@ -189,6 +198,8 @@ private:
     std::size_t FFileOrderPos = 0;
     TWordRules FWordRules = wrProgram;
     bool FSkipSourceWords = true;
+    bool FSkipFuzzy = false;
+    bool FWalkSources = false;
     /// The words of the shown entry under wrProgram, and the next to take.
     QList<TWordCandidate> FCandidates;
     qsizetype FNextCandidate = 0;

@@ -28,6 +28,7 @@ const std::array<quint16, 128> AsciiCharClasses = [] {
     add(u":/\\@.+~", ccNoWordSign);
     add(u"%{$<&", ccSpanStart);
     add(u" \t\n\v\f\r", ccSpace);
+    add(u";", ccListSeparator);
     return classes;
 }();
 

@@ -23,6 +23,8 @@ enum TCharClass : quint16 {
     ccSpanStart = 256,
     /// White space of any kind.
     ccSpace = 512,
+    /// Separates the items of a list such as a desktop file's keywords: "a;b;c".
+    ccListSeparator = 1024,
 };
 
 /// The classes of the ASCII characters.

@@ -121,7 +121,7 @@ bool IsPath(QStringView core)
            (core[2] == u'/' || core[2] == u'\\');
 }
 
-// setup.exe, de_DE.dic, README.TXT, po/de/Setup.po: a name, a dot and a short extension in
+// setup.exe, de_DE.dic, README.TXT, po/de/Setup.po, img??.png: a name, a dot and a short extension in
 // one letter case; a sentence glued to the next ("Ende.Bitte") is no file name.
 bool IsFileName(QStringView core)
 {
@@ -139,11 +139,13 @@ bool IsFileName(QStringView core)
     }
     if (lower && upper)
         return false;
+    // A pattern such as fichier??.png or *.txt names files too.
+    const auto isWildcard = [](QChar c) { return c == u'?' || c == u'*'; };
     for (QChar c : core.first(dot)) {
-        if (!(IsWordChar(c) || QStringView(u"._-/~").contains(c)))
+        if (!(IsWordChar(c) || isWildcard(c) || QStringView(u"._-/~").contains(c)))
             return false;
     }
-    return IsWordChar(core[dot - 1]);
+    return IsWordChar(core[dot - 1]) || isWildcard(core[dot - 1]);
 }
 
 // -v, --amend
@@ -235,6 +237,18 @@ public:
     void Cut(qsizetype start, qsizetype end, const TWordClasses &chunk,
              QList<TWordCandidate> &words) const
     {
+        // A list of keywords ("estimer;renommer;fichiers;") is checked item by item.
+        if (chunk.Any & ccListSeparator) {
+            for (qsizetype item = start; item <= end;) {
+                qsizetype next = item;
+                while (next < end && FText[next] != u';')
+                    ++next;
+                if (next > item)
+                    Cut(item, next, ClassesOf(FText.sliced(item, next - item)), words);
+                item = next + 1;
+            }
+            return;
+        }
         // A no-word holds a sign or begins with "-", a joiner.
         if ((chunk.Any & (ccNoWordSign | ccJoiner)) && IsNoWordChunk(start, end))
             return;

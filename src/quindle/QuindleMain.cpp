@@ -165,6 +165,27 @@ void TfrmMain::FormClose()
     }
 }
 
+void TfrmMain::acSaveWordListClick()
+{
+    if (SpellCheck->UserDictFileName().isEmpty()) {
+        ShowStatus(_("No dictionary loaded: there is no word list to save."), true);
+        return;
+    }
+    // Beside the catalogue, where a project keeps its files.
+    const QString folder = PoFile.isEmpty() ? QDir::homePath() : QFileInfo(PoFile).absolutePath();
+    const QString fileName = Dialogs().SaveFileName(this, _("Save word list as"),
+                                                    folder + QStringLiteral("/words.txt"),
+                                                    _("word lists|*.txt;*.dic|all|*.*"));
+    if (fileName.isEmpty())
+        return;
+    try {
+        SpellCheck->UserDict().WriteFile(fileName);
+        ShowStatus(Format(_("Word list saved: %s"), fileName), false);
+    } catch (const EUserError &error) {
+        ErrorDialog(error.message());
+    }
+}
+
 void TfrmMain::bbDictionaryClick()
 {
     const QString previous = DicFile;

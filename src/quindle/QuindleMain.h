@@ -7,6 +7,7 @@
 #include <ToolWindow.h>
 #include <memory>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,8 @@ private:
     void btGetSuggestionClick();
     void edWordReturnPressed();
     void UndoClick();
+    /// Exports the personal word list, for -words of the batch check.
+    void acSaveWordListClick();
     void SuggestionSelected(int AIndex);
 
     /// Asks whether to save changes; false when the user cancels (nothing may be discarded).
@@ -161,4 +164,6 @@ private:
     QPushButton *btIgnoreAll = nullptr;
     QPushButton *bbReload = nullptr;
     QPushButton *bbSave = nullptr;
+    /// "Save word list as…" in the dictionary's menu (the context menu of its box and button).
+    QAction *acSaveWordList = nullptr;
 };

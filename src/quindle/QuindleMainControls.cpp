@@ -5,6 +5,7 @@
 #include <AnchorLayout.h>
 #include <Format.h>
 #include <Gettext.h>
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +113,16 @@ void TfrmMain::CreateControls()
     for (qsizetype i = 1; i < keyboardOrder.size(); ++i)
         setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
 
+    // The dictionary's menu: the context menu of its box and its button.
+    acSaveWordList = new QAction(_("Save word list as…"), this);
+    acSaveWordList->setObjectName(QStringLiteral("acSaveWordList"));
+    acSaveWordList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    addAction(acSaveWordList);
+    for (QWidget *control : {static_cast<QWidget *>(edDictionary), static_cast<QWidget *>(bbDictionary)}) {
+        control->addAction(acSaveWordList);
+        control->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
+
     CreateKeyboard();
     ConnectHandlers();
 }
@@ -137,6 +148,7 @@ void TfrmMain::ConnectHandlers()
     OnClick(btIgnoreAll, &TfrmMain::btIgnoreAllClick);
     OnClick(btGetSuggestion, &TfrmMain::btGetSuggestionClick);
     connect(laEntry, &QLabel::linkActivated, this, Guarded(&TfrmMain::UndoClick));
+    connect(acSaveWordList, &QAction::triggered, this, Guarded(&TfrmMain::acSaveWordListClick));
 }
 
 // Mnemonics lead from the labels to their controls; Return presses the focused button, and in

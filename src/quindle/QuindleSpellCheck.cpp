@@ -1,5 +1,6 @@
 #include "QuindleSpellCheck.h"
 
+#include <QList>
 #include <SpellChecker.h>
 
 void SetUpSpellCheck(TSpellCheck &spellCheck)
@@ -34,9 +35,10 @@ bool LoadAndSelectDictionary(TSpellCheck &spellCheck, const QString &dicFile,
     return spellCheck.SelectDictionary(0);
 }
 
-TSpellCheck &SpellCheckUntilExit()
+TSpellCheck &NewSpellCheckUntilExit()
 {
-    // Held by a static pointer, the manager stays reachable: no leak checker reports it.
-    static TSpellCheck *const spellCheck = new TSpellCheck;
-    return *spellCheck;
+    // Held by a static list, the managers stay reachable: no leak checker reports them.
+    static QList<TSpellCheck *> *const managers = new QList<TSpellCheck *>;
+    managers->append(new TSpellCheck);
+    return *managers->back();
 }

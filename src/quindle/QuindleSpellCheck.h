@@ -20,7 +20,7 @@ bool LoadAndSelectDictionary(TSpellCheck &spellCheck, const QString &dicFile);
 bool LoadAndSelectDictionary(TSpellCheck &spellCheck, const QString &dicFile,
                              QString &listProblem);
 
-/// A dictionary manager for a batch check: it lives until the process ends, and its engine is
-/// never freed. The system takes the engine's memory back at the exit at once, much faster than
-/// freeing a dictionary word by word would (a sixth of the check of a small catalogue).
-TSpellCheck &SpellCheckUntilExit();
+/// A new dictionary manager for a batch check: it lives until the process ends, and its engine
+/// is never freed. The system takes the engine's memory back at the exit at once, much faster
+/// than freeing a dictionary word by word would (a sixth of the check of a small catalogue).
+TSpellCheck &NewSpellCheckUntilExit();

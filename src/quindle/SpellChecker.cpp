@@ -27,7 +27,68 @@ bool IsSingleChar(const QString &text)
     return text.size() == 1 || (text.size() == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate());
 }
 
+/// The value of the .aff file's LANG line ("LANG de_DE"), or empty.
+QString AffLanguage(const QByteArray &aff)
+{
+    for (qsizetype start = 0; start < aff.size();) {
+        qsizetype end = aff.indexOf('\n', start);
+        if (end < 0)
+            end = aff.size();
+        const QByteArrayView line = QByteArrayView(aff).sliced(start, end - start).trimmed();
+        if (line.startsWith("LANG") && line.size() > 4 && QChar::isSpace(line[4]))
+            return QString::fromLatin1(line.sliced(4).trimmed());
+        start = end + 1;
+    }
+    return {};
+}
+
+/// The first row of the table for a name's language alone ("fr", "de_BE": the language's first
+/// row), or -1 when the name does not begin with a language code.
+int LanguageRowOf(const QString &name)
+{
+    const bool code = name.size() >= 2 && name[0].isLetter() && name[1].isLetter() &&
+                      (name.size() == 2 || name[2] == u'_' || name[2] == u'-');
+    if (!code)
+        return -1;
+    for (std::size_t row = 0; row < Languages.size(); ++row) {
+        const QLatin1StringView shortName(Languages[row].Shortname);
+        if (QStringView(name).first(2).compare(shortName.first(2), Qt::CaseInsensitive) == 0 &&
+            (shortName.size() == 2 || shortName[2] == u'-'))
+            return int(row);
+    }
+    return -1;
+}
+
 } // namespace
+
+TDictLanguageSource TSpellCheck::SetDictLanguage(TLoadedDict &ADict, const QString &ALanguage)
+{
+    // The file name first, as for a folder of dictionaries; then what the files or the caller
+    // say; then the language code the name begins with.
+    TDictLanguageSource source = dlsName;
+    int row = GetLanguageIndex(ADict.Filename);
+    if (row < 0 && !AffLanguage(ADict.mAff).isEmpty()) {
+        row = GetLanguageIndex(AffLanguage(ADict.mAff));
+        source = dlsAff;
+    }
+    if (row < 0 && !ALanguage.isEmpty()) {
+        row = GetLanguageIndex(ALanguage);
+        source = dlsGiven;
+    }
+    if (row < 0) {
+        row = LanguageRowOf(ADict.Filename);
+        source = dlsName;
+    }
+    if (row < 0) {
+        // A dictionary of any name checks; its personal list is named after the file.
+        ADict.Id = 0;
+        ADict.Shortname = ADict.Filename.toLower().replace(u'_', u'-');
+        return dlsUnknown;
+    }
+    ADict.Id = Languages[row].Id;
+    ADict.Shortname = QString::fromLatin1(Languages[row].Shortname);
+    return source;
+}
 
 TSpellCheck::TSpellCheck(QObject *AOwner)
     : QObject(AOwner),
@@ -97,19 +158,19 @@ bool TSpellCheck::LoadDictionaries(const QString &ADir)
     return true;
 }
 
-bool TSpellCheck::LoadDictionary(const QString &AFileName)
+bool TSpellCheck::LoadDictionary(const QString &AFileName, const QString &ALanguage)
 {
     if (!QFileInfo(AFileName).isFile())
         return false;
     FDictPath = ExtractFilePath(AFileName);
-    const QString filename = RemoveExtension(ExtractFileName(AFileName));
-    const int row = GetLanguageIndex(filename);
-    if (row < 0)
-        return false;
-    FLoadedDicts = {{Languages[row].Id, QString::fromLatin1(Languages[row].Shortname), filename, {}, {}}};
+    TLoadedDict dict;
+    dict.Filename = RemoveExtension(ExtractFileName(AFileName));
+    ReadDictFiles(dict);
+    // The language may come from the .aff file, so the event follows the reading here.
+    FLanguageSource = SetDictLanguage(dict, ALanguage);
     if (FOnDictLoad)
-        FOnDictLoad(this, FLoadedDicts[0].Id);
-    ReadDictFiles(FLoadedDicts[0]);
+        FOnDictLoad(this, dict.Id);
+    FLoadedDicts = {dict};
     return true;
 }
 
@@ -270,6 +331,13 @@ void TSpellCheck::AddDictWord(const QString &AWord)
     FModified = true;
     if (FOnAddWord)
         FOnAddWord(this, AWord);
+}
+
+void TSpellCheck::AddEngineWord(const QString &AWord)
+{
+    const QString word = Trim(AWord);
+    if (FHunspellHandle && !word.isEmpty())
+        HunspellLib::HunspellAdd(FHunspellHandle, Utf16(word));
 }
 
 QString TSpellCheck::LanguageName() const

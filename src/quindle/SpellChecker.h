@@ -51,6 +51,18 @@ enum TSpellCheckOption {
 Q_DECLARE_FLAGS(TSynSpellCheckOptions, TSpellCheckOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TSynSpellCheckOptions)
 
+/// Where a loaded dictionary's language came from.
+enum TDictLanguageSource {
+    /// Its file name.
+    dlsName,
+    /// The LANG line of its .aff file.
+    dlsAff,
+    /// The caller.
+    dlsGiven,
+    /// Nowhere: the dictionary has no language.
+    dlsUnknown,
+};
+
 class TSpellCheck;
 using TNotifyEvent = std::function<void(TSpellCheck *Sender)>;
 using TOnLoadDict = std::function<void(TSpellCheck *Sender, quint16 AId)>;
@@ -78,10 +90,15 @@ public:
     /// Finds and reads every dictionary of a known language in a folder; false when the folder
     /// does not exist or holds none. Throws ESpellCheckError when a file cannot be read.
     bool LoadDictionaries(const QString &ADir);
-    /// Reads the dictionary named by the path of its .aff or .dic file, which becomes the only
-    /// loaded one; false when the file is missing or its name names no known language. Throws
-    /// ESpellCheckError when a file cannot be read.
-    bool LoadDictionary(const QString &AFileName);
+    /// Reads the dictionary named by the path of its .aff or .dic file, of any name, which
+    /// becomes the only loaded one; false when the file is missing. Its language comes from the
+    /// name (as in a folder), else from the .aff's LANG line, else from ALanguage, else from the
+    /// language code the name begins with ("fr.dic", "de_BE.dic"); failing all, it has none
+    /// (Id 0) and its personal list is named after the file. Throws ESpellCheckError when a file
+    /// cannot be read.
+    bool LoadDictionary(const QString &AFileName, const QString &ALanguage = {});
+    /// How the language of the dictionary loaded last was found.
+    TDictLanguageSource LanguageSource() const { return FLanguageSource; }
 
     /// Creates the engine for a loaded dictionary and reads its personal list; false for an
     /// index out of range or when the engine cannot be created. A running engine is replaced
@@ -113,6 +130,8 @@ public:
     /// anew for that from the selected dictionary and the personal words; false when the list
     /// does not hold the word.
     bool RemoveDictWord(const QString &AWord);
+    /// Makes the running engine know a word until it is closed, without the personal list.
+    void AddEngineWord(const QString &AWord);
 
     QString LanguageName() const;
     const QString &DictionaryPath() const { return FDictPath; }
@@ -150,6 +169,7 @@ private:
     void ReadDictFiles(TLoadedDict &ADict);
     QByteArray ReadBuffer(const QString &AFileName);
     QString UserDictFolder() const;
+    static TDictLanguageSource SetDictLanguage(TLoadedDict &ADict, const QString &ALanguage);
 
     void *FHunspellHandle = nullptr;
     bool FEnabled = false;
@@ -168,6 +188,7 @@ private:
     TNotifyEvent FOnDictClose;
     TOnLoadDict FOnDictLoad;
     TSynSpellCheckOptions FOptions;
+    TDictLanguageSource FLanguageSource = dlsName;
     /// Every buffer read, kept until destruction: an engine may rely on the blocks it was
     /// created from for as long as the manager lives.
     QList<QByteArray> FBuffers;

@@ -9,7 +9,6 @@
 #include <ProgramStart.h>
 #include <QCoreApplication>
 #include <QTextStream>
-#include <QuindleSpellCheck.h>
 #include <WindowModule.h>
 
 int main(int argc, char **argv)
@@ -33,8 +32,7 @@ int main(int argc, char **argv)
         HunspellLoaded = LoadHunspellLibrary();
         if (replace)
             return RunBatchReplace(TReplaceOptions::Read(parameters), out, err);
-        return RunBatchCheck(TCheckOptions::Read(parameters), CatalogueUntilExit(),
-                             SpellCheckUntilExit(), out, err);
+        return RunBatchCheck(TCheckOptions::Read(parameters), CatalogueUntilExit(), out, err);
     }
     WriteProgramInfo(mode, _("Spell checking of PO translations"), UsageText(), out);
     return ceClean;

@@ -113,11 +113,14 @@ void TestFindingReport::gccLines()
     inFile.GccText = QStringLiteral("whole file");
     TFinding ownPosition = SpellingFinding();
     ownPosition.GccLine = 0;
-    QCOMPARE(Report(TReportFormat::rfGcc, {SpellingFinding(), atLine, inFile, ownPosition}),
+    TFinding unknownLine = inFile;
+    unknownLine.Column = 5;
+    QCOMPARE(Report(TReportFormat::rfGcc, {SpellingFinding(), atLine, inFile, ownPosition, unknownLine}),
              QByteArray("po/de.po:10:3: Datie -> Datei, Daten\n"
                         "a.po:4: no column\n"
                         "a.po: whole file\n"
                         "po/de.po:12:8: Datie -> Datei, Daten\n"
+                        "a.po:0:5: whole file\n"
                         "1 word found\n"));
 }
 
@@ -168,7 +171,7 @@ void TestFindingReport::githubLines()
 void TestFindingReport::jsonParsesWithEveryField()
 {
     TFinding second = SpellingFinding();
-    second.Word = QStringLiteral("Grüße\t\"x\"");
+    second.Word = QStringLiteral("\uFEFFGrüße\t\"x\"");
     second.Suggestions.clear();
     const QJsonDocument document =
         Parsed(Report(TReportFormat::rfJson, {SpellingFinding(), second}));
@@ -186,7 +189,8 @@ void TestFindingReport::jsonParsesWithEveryField()
     QCOMPARE(first.value("severity").toString(), QStringLiteral("warning"));
     QCOMPARE(first.value("message").toString(), QStringLiteral("Unknown word \"Datie\""));
     QCOMPARE(first.value("msgid").toString(), QStringLiteral("File \"%s\"\n"));
-    QCOMPARE(findings[1].toObject().value("word").toString(), QStringLiteral("Grüße\t\"x\""));
+    // A leading U+FEFF is a character of the word, not a byte-order mark.
+    QCOMPARE(findings[1].toObject().value("word").toString(), QStringLiteral("\uFEFFGrüße\t\"x\""));
     QCOMPARE(findings[1].toObject().value("suggestions").toArray(), QJsonArray());
 }
 

@@ -43,6 +43,8 @@ private slots:
     void countsInTheSummary();
     void reportsNothingFound();
     void reportsIncompleteCommandLine();
+    void letterCase_data();
+    void letterCase();
 };
 
 void TestBatchReplace::readsOptions()
@@ -55,6 +57,9 @@ void TestBatchReplace::readsOptions()
     QCOMPARE(options.DictFile, "de.dic");
     QCOMPARE(options.PoFile, "x.po");
     QVERIFY(!options.Malformed);
+    QVERIFY(!options.IgnoreCase);
+    QCOMPARE(options.Dictionaries.Dicts, QStringList{"de.dic"});
+    QVERIFY(TReplaceOptions::Read({"-replace:a=b", "-ignore", "x.po"}).IgnoreCase);
     QVERIFY(TReplaceOptions::Read({"-replace:ab", "x.po"}).Malformed);
     QVERIFY(TReplaceOptions::Read({"-replace:=b", "x.po"}).Malformed);
 }
@@ -115,6 +120,41 @@ void TestBatchReplace::reportsIncompleteCommandLine()
 {
     QCOMPARE(Run({"-replace:a=b"}).Code, int(reIncomplete));
     QCOMPARE(Run({"-replace:ab", "x.po"}).Code, int(reIncomplete));
+}
+
+void TestBatchReplace::letterCase_data()
+{
+    QTest::addColumn<QString>("replace");
+    QTest::addColumn<bool>("ignoreCase");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("only the spelling as written, by default")
+        << "-replace:MELDEN=XQXQ" << false << "Melden, melden, MELDEN" << "Melden, melden, XQXQ";
+    QTest::newRow("a lower-case OLD leaves a capitalised word alone")
+        << "-replace:melden=anmelden" << false << "Melden und melden" << "Melden und anmelden";
+    QTest::newRow("-ignore-case: a capital at the start where OLD has none stays")
+        << "-replace:melden=anmelden" << true << "Melden, melden, MELDEN"
+        << "Anmelden, anmelden, Anmelden";
+    QTest::newRow("-ignore-case with a capitalised OLD takes NEW as it is")
+        << "-replace:Melden=anmelden" << true << "Melden, melden" << "anmelden, anmelden";
+    QTest::newRow("-ignore-case keeps to whole words")
+        << "-replace:farbe=ton" << true << "Farbenlehre Farbe" << "Farbenlehre Ton";
+}
+
+void TestBatchReplace::letterCase()
+{
+    QFETCH(QString, replace);
+    QFETCH(bool, ignoreCase);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QTemporaryDir folder;
+    const QString po = folder.filePath(QStringLiteral("de.po"));
+    WriteTestFile(po, "msgid \"Report\"\nmsgstr \"" + text.toUtf8() + "\"\n");
+    QStringList parameters{replace, po};
+    if (ignoreCase)
+        parameters << QStringLiteral("-ignore-case");
+    QCOMPARE(Run(parameters).Code, int(reReplaced));
+    QCOMPARE(ReadTestFile(po), "msgid \"Report\"\nmsgstr \"" + result.toUtf8() + "\"\n");
 }
 
 VANTEREL_TEST_MAIN(TestBatchReplace)

@@ -89,6 +89,15 @@ void TestProgramWords::rules_data()
     QTest::newRow("paths and file names are no words")
         << source << u"/usr/share C:\\Programme ~/.config „setup.exe“ po/de/Setup.po README.TXT"_s
         << none << QStringList{};
+    QTest::newRow("file-name patterns are no words")
+        << source << u"Bilder fichier??.png und *.txt"_s << none
+        << QStringList{u"Bilder"_s, u"und"_s};
+    QTest::newRow("a keyword list is checked word by word")
+        << source << u"estimer;renommer;fichiers;dossiers;"_s << none
+        << QStringList{u"estimer"_s, u"renommer"_s, u"fichiers"_s, u"dossiers"_s};
+    QTest::newRow("a semicolon at a word's end is punctuation")
+        << source << u"erst dies; dann das"_s << none
+        << QStringList{u"erst"_s, u"dies"_s, u"dann"_s, u"das"_s};
     QTest::newRow("command-line options are no words")
         << source << u"Mit --amend oder -v."_s << none << QStringList{u"Mit"_s, u"oder"_s};
     QTest::newRow("key names with + are no words")

@@ -1,5 +1,6 @@
 #include "CloseUpComboBox.h"
 #include "ListSelectDlg.h"
+#include "BatchDictionaries.h"
 #include "QuindleMain.h"
 #include "StatusLabel.h"
 
@@ -7,6 +8,8 @@
 #include <HunspellLib.h>
 #include <IniFile.h>
 #include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -108,6 +111,7 @@ private slots:
     void closingWithAnOpenHistoryList();
     void historyBoxesShowTheirButtonWithOneEntry();
     void newPersonalWordsAreWrittenAtOnce();
+    void wordListIsSavedForTheBatchCheck();
     void dictionaryChangeKeepsTheEntryAndChecksItAgain();
     void catalogueChoiceTypedIsIgnored();
     void walkOrderSetting_data();
@@ -575,6 +579,30 @@ void TestQuindleMain::newPersonalWordsAreWrittenAtOnce()
     QTest::keyClick(edWord, Qt::Key_Return);
     QCOMPARE(ReadTestFile(list), QByteArray("teh\r\ntehnisch\r\n"));
     QCOMPARE(FDialogs->MessageTexts(), QStringList{u"No more words found!"_s});
+    FDialogs->QueueAnswer(dbNo);
+    Close(window);
+}
+
+void TestQuindleMain::wordListIsSavedForTheBatchCheck()
+{
+    auto window = Open({FPo});
+    Control<QPushButton>(window.get(), "btAdd")->click();
+    auto *edDictionary = Control<QComboBox>(window.get(), "edDictionary");
+    QCOMPARE(edDictionary->contextMenuPolicy(), Qt::ActionsContextMenu);
+    auto *action = window->findChild<QAction *>(u"acSaveWordList"_s);
+    QVERIFY(action && edDictionary->actions().contains(action));
+    const QString exported = FFolder->filePath(u"project/words.txt"_s);
+    QDir().mkpath(FFolder->filePath(u"project"_s));
+    FDialogs->QueueFileName(exported);
+    action->trigger();
+    // The name offered lies beside the catalogue; the file is what -words reads.
+    QCOMPARE(FDialogs->FileRequests.last().Folder, FFolder->filePath(u"words.txt"_s));
+    QCOMPARE(ReadTestFile(exported), QByteArray("teh\r\n"));
+    QCOMPARE(TBatchDictionaries::ReadWordList(exported), QStringList{u"teh"_s});
+    // Cancelled: nothing written.
+    QFile::remove(exported);
+    action->trigger();
+    QVERIFY(!QFile::exists(exported));
     FDialogs->QueueAnswer(dbNo);
     Close(window);
 }

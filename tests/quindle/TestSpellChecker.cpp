@@ -70,6 +70,10 @@ private slots:
         CopyDictionary(mini, FDicts, QStringLiteral("de_DE"));
         CopyDictionary(mini, FDicts, QStringLiteral("de_BE"));
         CopyDictionary(mini, FDicts, QStringLiteral("frami"));
+        CopyDictionary(mini, FDicts, QStringLiteral("fr"));
+        CopyDictionary(mini, FDicts, QStringLiteral("project"));
+        WriteTestFile(FDicts + QStringLiteral("/project.aff"),
+                      ReadTestFile(mini + QStringLiteral(".aff")) + "\nLANG en_GB\n");
         CopyDictionary(QStringLiteral("/usr/share/hunspell/en_US"), FDicts, QStringLiteral("en_US"));
         WriteTestFile(FDicts + QStringLiteral("/README.txt"), "not a dictionary\n");
     }
@@ -149,34 +153,55 @@ private slots:
     void loadDictionaryTakesTheLanguageFromTheFileName_data()
     {
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("loaded");
-        QTest::newRow("the .dic file of a known language") << "de_DE.dic" << true;
-        QTest::newRow("its .aff file") << "de_DE.aff" << true;
-        QTest::newRow("a language known only with other countries") << "de_BE.dic" << false;
-        QTest::newRow("a name that is no language") << "frami.dic" << false;
-        QTest::newRow("a missing file") << "de_AT.dic" << false;
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("shortname");
+        QTest::addColumn<int>("source");
+        QTest::newRow("the .dic file of a known language")
+            << "de_DE.dic" << "" << true << 0x0407 << "de-de" << int(dlsName);
+        QTest::newRow("its .aff file") << "de_DE.aff" << "" << true << 0x0407 << "de-de" << int(dlsName);
+        QTest::newRow("a language known only with other countries takes the language's first row")
+            << "de_BE.dic" << "" << true << 0x0407 << "de-de" << int(dlsName);
+        QTest::newRow("a bare language code, as Debian names fr.dic")
+            << "fr.dic" << "" << true << 0x040C << "fr-fr" << int(dlsName);
+        QTest::newRow("a name that is no language, with LANG in the .aff")
+            << "project.dic" << "" << true << 0x0809 << "en-gb" << int(dlsAff);
+        QTest::newRow("a name that is no language, with the language given")
+            << "frami.dic" << "de_AT" << true << 0x0C07 << "de-at" << int(dlsGiven);
+        QTest::newRow("a name that is no language still checks, without one")
+            << "frami.dic" << "" << true << 0 << "frami" << int(dlsUnknown);
+        QTest::newRow("a missing file") << "de_AT.dic" << "" << false << 0 << "" << 0;
     }
     void loadDictionaryTakesTheLanguageFromTheFileName()
     {
         QFETCH(QString, file);
+        QFETCH(QString, language);
         QFETCH(bool, loaded);
+        QFETCH(int, id);
+        QFETCH(QString, shortname);
+        QFETCH(int, source);
         auto spellCheck = NewSpellCheck();
         QList<quint16> events;
         spellCheck->SetOnDictLoad([&](TSpellCheck *, quint16 id) { events.append(id); });
-        QCOMPARE(spellCheck->LoadDictionary(FDicts + u'/' + file), loaded);
+        QCOMPARE(spellCheck->LoadDictionary(FDicts + u'/' + file, language), loaded);
         QCOMPARE(spellCheck->LoadedDicts().size(), loaded ? 1 : 0);
         if (!loaded)
             return;
         const TLoadedDict &dict = spellCheck->LoadedDicts()[0];
-        QCOMPARE(dict.Id, 0x0407);
-        QCOMPARE(dict.Shortname, "de-de");
-        QCOMPARE(dict.Filename, "de_DE");
-        QCOMPARE(dict.mAff, ReadTestFile(FDicts + QStringLiteral("/de_DE.aff")));
-        QCOMPARE(dict.mDic, ReadTestFile(FDicts + QStringLiteral("/de_DE.dic")));
+        const QString base = file.chopped(4);
+        QCOMPARE(dict.Id, id);
+        QCOMPARE(dict.Shortname, shortname);
+        QCOMPARE(int(spellCheck->LanguageSource()), source);
+        QCOMPARE(dict.Filename, base);
+        QCOMPARE(dict.mAff, ReadTestFile(FDicts + u'/' + base + QStringLiteral(".aff")));
+        QCOMPARE(dict.mDic, ReadTestFile(FDicts + u'/' + base + QStringLiteral(".dic")));
         QCOMPARE(spellCheck->DictionaryPath(), FDicts + u'/');
-        QCOMPARE(events, QList<quint16>{0x0407});
+        QCOMPARE(events, QList<quint16>{quint16(id)});
         QVERIFY(spellCheck->SelectDictionary(0));
-        QCOMPARE(spellCheck->UserDictFileName(), GermanList());
+        QVERIFY(!spellCheck->CheckWord(QStringLiteral("Fensster")));
+        QCOMPARE(spellCheck->UserDictFileName(),
+                 FUser + QStringLiteral("/dict/") + shortname + QStringLiteral(".user.dic"));
     }
 
     void loadDictionaryReplacesTheListButKeepsTheEngine()

@@ -28,7 +28,7 @@ public:
     struct TFileRequest
     {
         QString Title;
-        QString Folder;   ///< the folder offered, or the name proposed for saving
+        QString Folder;
         QString Filter;
     };
 
@@ -40,8 +40,7 @@ public:
     /// The button that closes the next message dialog. Without a queued answer a message
     /// dialog is closed with its default button.
     void QueueAnswer(TDialogButton button) { FAnswers.enqueue(button); }
-    /// The answer of the next file chooser (open or save); without one the chooser is
-    /// cancelled ("").
+    /// The answer of the next file chooser; without one the chooser is cancelled ("").
     void QueueFileName(const QString &fileName) { FFileNames.enqueue(fileName); }
 
     /// Chooses row (an index into the rows offered) from the choice list shown last, as a
@@ -75,8 +74,7 @@ public:
                                     QPoint position) override;
     QString OpenFileName(QWidget *parent, const QString &title, const QString &folder,
                          const QString &filter) override;
-    /// Recorded in FileRequests with the proposed name as its folder; answered like
-    /// OpenFileName.
+    /// Answers like OpenFileName, from the same queue; the request records the suggested name.
     QString SaveFileName(QWidget *parent, const QString &title, const QString &fileName,
                          const QString &filter) override;
     void ShowChoiceList(const QWidget *control, const QStringList &rows, int selected,
