@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -206,6 +207,7 @@ bool TSpellCheck::SelectDictionary(int AIndex)
         FHunspellHandle = handle;
         FUserFileName = userFileName;
         FModified = false;
+        FWordRemoved = false;
         // Without personal lists, no word of the previous language's list may stay known.
         if (ok) {
             FUserDict.Clear();
@@ -281,8 +283,9 @@ void TSpellCheck::SaveUserDictionary()
     const QString folder = UserDictFolder();
     if (!FUseUserDictionary || folder.isEmpty() || FUserFileName.isEmpty())
         return;
-    // A list whose last word was taken out is written empty; no empty list is made anew.
-    if (FUserDict.Count() == 0 && !QFileInfo::exists(folder + FUserFileName))
+    // A list that merely holds no word never empties its file; one whose last word was taken
+    // out is written empty.
+    if (FUserDict.Count() == 0 && !std::exchange(FWordRemoved, false))
         return;
     // The words added since the last save would be lost without a word: say so.
     if (!QDir().mkpath(folder))
@@ -350,6 +353,7 @@ bool TSpellCheck::RemoveDictWord(const QString &AWord)
     if (!FUserDict.Remove(Trim(AWord)))
         return false;
     FModified = true;
+    FWordRemoved = true;
     // The engine cannot forget a word it was given.
     const int index = GetDictIndex(FLangId);
     if (FHunspellHandle == nullptr || index < 0 || !HunspellLib::HunspellInit)

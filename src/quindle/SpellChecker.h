@@ -112,8 +112,8 @@ public:
     bool SelectDictionary(const QString &AShortname);
     /// Writes the personal list and destroys the engine; afterwards every word counts as correct.
     void CloseDictionary();
-    /// Writes the personal list when it changed and holds a word or its file exists, and
-    /// personal lists are used. Throws ESpellCheckError when the file or its folder cannot be
+    /// Writes the personal list when it changed and holds a word or lost its last one to
+    /// RemoveDictWord, and personal lists are used. Throws ESpellCheckError when the file or its folder cannot be
     /// written; the list counts as saved all the same.
     void SaveUserDictionary();
 
@@ -175,6 +175,8 @@ private:
     bool FEnabled = false;
     quint16 FLangId = 0;
     bool FModified = false;
+    /// A word was taken out of the personal list since it was last written.
+    bool FWordRemoved = false;
     bool FUseUserDictionary = true;
     QString FDictPath;
     QString FUserFileName;
