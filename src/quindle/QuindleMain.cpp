@@ -410,10 +410,10 @@ void TfrmMain::SavePoFile()
 }
 
 void TfrmMain::ShowStatus(const QString &text, bool isError, bool withUndo,
-                          const QString &detail)
+                          const QString &detail, Qt::TextElideMode elide)
 {
     laEntry->SetStatus(text, isError ? Qt::red : Qt::blue, withUndo ? _("Undo") : QString(),
-                       detail);
+                       detail, elide);
 }
 
 // The callers have asked QuerySave before.

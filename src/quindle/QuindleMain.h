@@ -77,9 +77,9 @@ private:
     /// Saves the catalogue under fileName, which it is then loaded from.
     void SavePoFileAs(const QString &fileName);
     /// The status line: text in red or blue, with an Undo link when withUndo; detail goes
-    /// into the tool tip.
+    /// into the tool tip. A text too long is shortened as elide says.
     void ShowStatus(const QString &text, bool isError, bool withUndo = false,
-                    const QString &detail = {});
+                    const QString &detail = {}, Qt::TextElideMode elide = Qt::ElideMiddle);
     /// A text that the next status of the search shows after the entry's line.
     void SetNotice(const QString &text, bool withUndo, bool isWarning = false);
     bool LoadPoFile();
@@ -90,7 +90,8 @@ private:
     /// After a replacement: an unknown replacement goes into the personal list, and the status
     /// says so; otherwise it names the replacement.
     void LearnReplacement(const QString &found, const QString &newText, const QString &done);
-    /// Opens the file typed into a history box when it names another file than current.
+    /// Whether the box holds a typed path of another existing file than current, which typed
+    /// then is; a path that names no file is reported, and the box names current again.
     bool TypedFileDiffers(QComboBox *box, const QString &current, QString &typed);
     /// Chooses an installed dictionary of the loaded catalogue's language when the dictionary
     /// in use is of another language; otherwise warns that none is installed.

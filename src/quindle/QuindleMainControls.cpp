@@ -152,7 +152,7 @@ void TfrmMain::ConnectHandlers()
 }
 
 // Mnemonics lead from the labels to their controls; Return presses the focused button, and in
-// the word field it replaces the word (Shift+Return everywhere); the image buttons have keys of
+// the word field it replaces the word (Shift+Return: everywhere); the image buttons have keys of
 // their own, and Ctrl+Z undoes the last replacement or word added.
 void TfrmMain::CreateKeyboard()
 {

@@ -180,8 +180,8 @@ void TfrmMain::LearnReplacement(const QString &found, const QString &newText,
         !SpellCheck->UserDict().Contains(word)) {
         AddPersonalWord(word);
         History.WordAdded(word);
-        const QString added = Format(_("\"%s\" added to your word list"), word);
-        SetNotice(done.isEmpty() ? added : done + QStringLiteral("; ") + added, true);
+        // The news a user would miss; the replacement stands in the translation.
+        SetNotice(Format(_("\"%s\" added to your word list"), word), true);
         return;
     }
     SetNotice(done, !done.isEmpty());
@@ -276,7 +276,7 @@ void TfrmMain::SetNotice(const QString &text, bool withUndo, bool isWarning)
 }
 
 // Displays the entry the search showed last, with its line and how far into the catalogue it
-// is, and the notice of the step that led there.
+// is, after the notice of the step that led there.
 void TfrmMain::ShowSearchState()
 {
     const TPoEntry *entry = Search.TakeShownEntry();
@@ -288,10 +288,12 @@ void TfrmMain::ShowSearchState()
         status = _("Line number: ") + QString::number(entry->IdLine) + QStringLiteral(" (") +
                  QString::number(Search.EntryPercent()) + QStringLiteral("%)");
     }
+    // The news first: a long status is shortened in its middle.
     if (!Notice.isEmpty())
-        status += (status.isEmpty() ? QString() : QStringLiteral(" \u2013 ")) + Notice;
+        status = status.isEmpty() ? Notice : Notice + QStringLiteral(" \u2013 ") + status;
     if (!status.isEmpty())
-        ShowStatus(status, NoticeIsWarning, NoticeWithUndo && History.CanUndo());
+        ShowStatus(status, NoticeIsWarning, NoticeWithUndo && History.CanUndo(), {},
+                   Notice.isEmpty() ? Qt::ElideMiddle : Qt::ElideRight);
     SetNotice(QString(), false);
 }
 

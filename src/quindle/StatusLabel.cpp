@@ -10,11 +10,12 @@ TStatusLabel::TStatusLabel(QWidget *parent) : QLabel(parent)
 }
 
 void TStatusLabel::SetStatus(const QString &text, const QColor &color, const QString &linkText,
-                             const QString &detail)
+                             const QString &detail, Qt::TextElideMode elide)
 {
     FText = text;
     FLink = linkText;
     FDetail = detail;
+    FElide = elide;
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, color);
     setPalette(palette);
@@ -39,7 +40,7 @@ void TStatusLabel::ShowFitting()
     int room = contentsRect().width();
     if (!FLink.isEmpty())
         room -= metrics.horizontalAdvance(u' ' + FLink);
-    const QString shown = metrics.elidedText(FText, Qt::ElideMiddle, std::max(room, 0));
+    const QString shown = metrics.elidedText(FText, FElide, std::max(room, 0));
     if (FLink.isEmpty()) {
         setTextFormat(Qt::PlainText);
         setText(shown);

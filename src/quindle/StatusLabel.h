@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-/// A status line of one line: a text that is shortened in its middle where it does not fit,
-/// with the whole text in the tool tip, and an optional link after it (such as "Undo") that
-/// emits linkActivated.
+/// A status line of one line: a text that is shortened where it does not fit (in its middle
+/// unless told otherwise), with the whole text in the tool tip, and an optional link after it
+/// (such as "Undo") that emits linkActivated.
 class TStatusLabel : public QLabel
 {
     Q_OBJECT
@@ -13,9 +13,9 @@ public:
     explicit TStatusLabel(QWidget *parent = nullptr);
 
     /// Shows text in color, followed by a link captioned linkText when that is not empty;
-    /// detail, when given, is added to the tool tip.
+    /// detail, when given, is added to the tool tip; elide says where a long text is cut.
     void SetStatus(const QString &text, const QColor &color, const QString &linkText = {},
-                   const QString &detail = {});
+                   const QString &detail = {}, Qt::TextElideMode elide = Qt::ElideMiddle);
     /// The whole text of the status, without the link.
     const QString &FullText() const { return FText; }
     /// The caption of the link shown, or empty.
@@ -33,4 +33,5 @@ private:
     QString FText;
     QString FLink;
     QString FDetail;
+    Qt::TextElideMode FElide = Qt::ElideMiddle;
 };

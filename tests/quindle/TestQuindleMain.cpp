@@ -292,8 +292,7 @@ void TestQuindleMain::replaceWord()
     QCOMPARE(SelectedTranslation(window.get()), u"tehnical"_s);
     // The unknown replacement went into the personal list, and the status says so.
     QCOMPARE(ReadTestFile(PersonalList()), QByteArray("Hauss\r\n"));
-    QVERIFY2(laEntry->FullText().endsWith(
-                 u"\"teh\" replaced by \"Hauss\"; \"Hauss\" added to your word list"_s),
+    QVERIFY2(laEntry->FullText().startsWith(u"\"Hauss\" added to your word list"_s),
              qPrintable(laEntry->FullText()));
     QCOMPARE(laEntry->LinkText(), u"Undo"_s);
 
@@ -854,8 +853,8 @@ void TestQuindleMain::dictionaryFollowsTheCatalogueLanguage()
     const QString dictionary = FFolder->filePath(chosen + u".dic"_s);
     QCOMPARE(Control<QComboBox>(window.get(), "edDictionary")->currentText(), dictionary);
     auto *laEntry = Control<TStatusLabel>(window.get(), "laEntry");
-    QCOMPARE(laEntry->FullText(), u"Line number: 4 (100%)"_s +
-                                      (status.isEmpty() ? QString() : u" \u2013 "_s + status));
+    QCOMPARE(laEntry->FullText(),
+             (status.isEmpty() ? QString() : status + u" \u2013 "_s) + u"Line number: 4 (100%)"_s);
     QCOMPARE(laEntry->palette().color(QPalette::WindowText),
              QColor(warning ? Qt::red : Qt::blue));
     QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"teh"_s);
