@@ -6,14 +6,7 @@
 /// A keyword line as the parser read it: one of the keywords gettext writes, in the order it
 /// writes them. A translation with an index is kwMsgStrForm + the index (0 to 9); kwNone is a
 /// line of two keywords run together or a msgstr whose index is no digit.
-enum TPoKeyword : qint8 {
-    kwNone = -1,
-    kwMsgCtxt,
-    kwMsgId,
-    kwMsgIdPlural,
-    kwMsgStr,
-    kwMsgStrForm
-};
+enum TPoKeyword : qint8 { kwNone = -1, kwMsgCtxt, kwMsgId, kwMsgIdPlural, kwMsgStr, kwMsgStrForm };
 
 /// How the parser classed a line of a block.
 enum TPoLineKind : qint8 { lkEmpty, lkComment, lkString, lkKeyword };

@@ -5,6 +5,10 @@
 TPoEntryList &CatalogueUntilExit()
 {
     // Held by a static pointer, the catalogue stays reachable: no leak checker reports it.
-    static TPoEntryList *const catalogue = new TPoEntryList;
+    static TPoEntryList *const catalogue = [] {
+        auto *list = new TPoEntryList;
+        list->SetReserveHeap(true);
+        return list;
+    }();
     return *catalogue;
 }

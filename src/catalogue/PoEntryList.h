@@ -72,6 +72,9 @@ public:
     /// them, in about the file's size less memory; its layout-keeping save writes the whole
     /// catalogue in gettext's form, as for one that was not read from a file.
     void SetKeepLayout(bool keep) { FKeepLayout = keep; }
+    /// Whether LoadFromFile grows the heap at once for what it reads (THeapReserve): for a
+    /// catalogue whose entries live until the process ends. Off by default.
+    void SetReserveHeap(bool reserve) { FReserveHeap = reserve; }
 
     /// Writes the catalogue with CR LF line ends in the charset it was read in (UTF-8 without
     /// byte-order mark when it was not read), replacing the file through WriteFileSafely: the
@@ -132,5 +135,6 @@ private:
     std::shared_ptr<const TPoCharset> FCharset;
     TLayout FLayout;
     bool FKeepLayout = true;
+    bool FReserveHeap = false;
     TPoCommentLines FTrailingComments;
 };

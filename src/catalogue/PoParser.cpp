@@ -264,7 +264,8 @@ void TPoParser::AddString(QByteArrayView line)
         if (line.startsWith('[')) {
             if (line.size() < 2 || line[1] != '0')
                 FMsgStr.append('\0');
-            const bool digit = line.size() >= 3 && line[1] >= '0' && line[1] <= '9' && line[2] == ']';
+            const bool digit =
+                line.size() >= 3 && line[1] >= '0' && line[1] <= '9' && line[2] == ']';
             keyword = digit ? TPoKeyword(kwMsgStrForm + (line[1] - '0')) : kwNone;
             line = line.sliced(qMin<qsizetype>(3, line.size()));
         }

@@ -2,6 +2,7 @@
 #include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
+#include "HeapPages.h"
 #include "MappedFile.h"
 #include "PoCharset.h"
 #include "PoEntryList.h"
@@ -60,6 +61,9 @@ int TPoEntryList::LoadFromFile(const QString &fileName, QString *syntaxError)
     QFile file;
     if (QString reason; !OpenNamedFile(file, fileName, QIODevice::ReadOnly, reason))
         throw EPoError(Format(_("Cannot open the catalogue \"%s\": %s"), fileName, reason));
+    // The entries and texts of a catalogue take about twice its size (three times with the
+    // layout kept).
+    const THeapReserve reserve(FReserveHeap ? std::size_t(file.size()) * 3 : 0);
     // Without the layout nothing needs the bytes after the load: read through a mapping, they
     // are not copied, and the pages read are given back while the load goes on.
     if (!FKeepLayout)

@@ -15,7 +15,13 @@ constexpr qsizetype NamedLosses = 5;
 
 QString CharacterLossLine(const TCharacterLoss &loss, const QString &codePage)
 {
-    return Format(QStringLiteral("%s:%u: %s: "), loss.File, loss.Line, loss.Name) +
+    return Format(QStringLiteral("%s:%u: "), loss.File, loss.Line) +
+           CharacterLossText(loss, codePage);
+}
+
+QString CharacterLossText(const TCharacterLoss &loss, const QString &codePage)
+{
+    return loss.Name + QStringLiteral(": ") +
            Format(NGettext("%u character not in %s", "%u characters not in %s",
                            static_cast<unsigned long>(loss.Count)),
                   loss.Count, codePage);

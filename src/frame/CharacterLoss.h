@@ -14,6 +14,8 @@ struct TCharacterLoss {
 
 /// The batch modes' report of one loss: "FILE:LINE: NAME: N characters not in CODEPAGE".
 QString CharacterLossLine(const TCharacterLoss &loss, const QString &codePage);
+/// That report without "FILE:LINE: ".
+QString CharacterLossText(const TCharacterLoss &loss, const QString &codePage);
 
 /// The windows' warning about the losses: how many messages lost characters, the names of
 /// the first of them, and the advice to choose UTF-8.

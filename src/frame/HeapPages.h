@@ -1,12 +1,23 @@
 #pragma once
 
-/// When the files that the arguments name (also as the value of an option, -dict:FILE) add up
-/// to 2 MiB or more, starts the program again, with the same
-/// arguments, with glibc's heap on transparent huge pages (the tunable glibc.malloc.hugetlb=1),
-/// where the system gives huge pages on request, and blocks of 1 MiB or more always in mappings
-/// of their own (glibc.malloc.mmap_threshold).
-/// Loading a large catalogue makes millions of small allocations: with 4 KiB pages a third or
-/// more of a batch run went into page faults. Returns, changing nothing, when the tunable is
-/// set already (also to 0, which keeps the small pages), when the system gives huge pages always
-/// or never, or when the program cannot be started again. Call it first thing in main.
-void RestartWithHugePages(char **argv);
+#include <cstddef>
+
+/// A reserve of heap for the allocations of one large job, such as loading a catalogue: while
+/// it lives, the heap has grown by the reserve at once and keeps it, and where the system gives
+/// transparent huge pages on request, the reserve is on huge pages. Loading a large catalogue
+/// makes millions of small allocations: with 4 KiB pages a third or more of a batch run went
+/// into page faults. Blocks of 1 MiB or more get mappings of their own from then on. Below
+/// 2 MiB, where the heap cannot grow, or where GLIBC_TUNABLES names glibc.malloc.hugetlb, it
+/// changes nothing. When it ends, memory freed at the top of the heap goes back to the system
+/// as before.
+class THeapReserve
+{
+public:
+    explicit THeapReserve(std::size_t bytes);
+    ~THeapReserve();
+    THeapReserve(const THeapReserve &) = delete;
+    THeapReserve &operator=(const THeapReserve &) = delete;
+
+private:
+    bool FActive = false;
+};

@@ -9,6 +9,7 @@
 #include "WindowSettings.h"
 
 #include <QCloseEvent>
+#include <QStatusBar>
 
 TToolWindow::TToolWindow(const QString &helpTopic, QWidget *parent)
     : QMainWindow(parent), FHelpTopic(helpTopic)
@@ -36,6 +37,31 @@ TSettingsFile TToolWindow::OpenFrame(const QString &applicationTitle)
 void TToolWindow::WriteSettings(const std::function<void(TSettingsFile &)> &writeKeys) const
 {
     WriteWindowSettings(IniName, *this, writeKeys);
+}
+
+void TToolWindow::ShowStatusText(const QString &text)
+{
+    ::ShowStatusText(statusBar(), text);
+}
+
+void TToolWindow::ShowFailure(const QString &text, TDialogKind kind)
+{
+    ShowStatusText(text);
+    Dialogs().ShowMessageDialog(text, kind, {dbOK}, dbOK, CenterPos);
+}
+
+void TToolWindow::RunAction(const std::function<void()> &action)
+{
+    if (FClosed)
+        return;
+    ShowStatusText(QString());
+    try {
+        action();
+    } catch (const EUserError &error) {
+        ShowFailure(error.message());
+    } catch (const std::exception &error) {
+        ShowFailure(QString::fromUtf8(error.what()));
+    }
 }
 
 void TToolWindow::CreateFrameButtons(QWidget *parent)

@@ -66,6 +66,21 @@ protected:
         connect(button, &QPushButton::clicked, this, Guarded(handler));
     }
 
+    /// Connects a button's click to an action of a window with a status bar: the action's
+    /// outcome replaces whatever an earlier one left in the status line, and an error that
+    /// leaves it is shown there and in the error dialog.
+    template <typename TWindow> void OnAction(QPushButton *button, void (TWindow::*action)())
+    {
+        auto *window = static_cast<TWindow *>(this);
+        connect(button, &QPushButton::clicked, this,
+                [this, window, action] { RunAction([&] { (window->*action)(); }); });
+    }
+
+    /// Shows text in the status bar; the tool tip holds it in full where the bar cuts it.
+    void ShowStatusText(const QString &text);
+    /// Shows why an action did nothing: in the status line and in a dialog of kind.
+    void ShowFailure(const QString &text, TDialogKind kind = dkError);
+
     /// Creates btnHelp, bbInfo and bbExit in parent, with their pictures and hints, and
     /// connects them.
     void CreateFrameButtons(QWidget *parent);
@@ -82,6 +97,8 @@ protected:
     QPushButton *bbExit = nullptr;
 
 private:
+    void RunAction(const std::function<void()> &action);
+
     QString FHelpTopic;
     bool FShown = false;
     bool FClosed = false;

@@ -8,6 +8,15 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace
+{
+
+// The room a title bar takes above the window's inside; the real one is known only once the
+// window is on the screen.
+constexpr int TitleBarHeight = 30;
+
+} // namespace
+
 TSettingsFile ReadWindowSettings(const QString &fileName, QWidget &window)
 {
     TSettingsFile settings(QString{});
@@ -16,20 +25,32 @@ TSettingsFile ReadWindowSettings(const QString &fileName, QWidget &window)
     } catch (const EUserError &) {
         // An unreadable settings file: the defaults apply.
     }
-    QPoint position = ReadWindowPosition(settings, window.pos());
-    // A position from another desktop (a monitor since removed, another resolution) would put
-    // the window where nobody sees it: its title bar must lie in some work area.
+    // Without a stored place the window manager places the window, as any new one.
+    const QString config = QStringLiteral("Config");
+    if (!settings.ValueExists(config, QStringLiteral("Left")) &&
+        !settings.ValueExists(config, QStringLiteral("Top")))
+        return settings;
+    // The size the window would take when shown, so that the place below is for that size.
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
+    QPoint position = ReadWindowPosition(settings, window.geometry().topLeft());
+    // A position from another desktop (a monitor since removed, another resolution) or above
+    // the top of the screen would hide the title bar, by which the window is moved: all of it
+    // must lie in some work area.
     const TMonitors monitors = DesktopMonitors();
-    const QRect titleBar(position, QSize(window.width(), 30));
+    const QRect titleBar(position - QPoint(0, TitleBarHeight),
+                         QSize(window.width(), TitleBarHeight));
     const bool visible = std::any_of(monitors.begin(), monitors.end(), [&](const TMonitor &m) {
-        return m.WorkArea.intersects(titleBar);
+        return m.WorkArea.contains(titleBar);
     });
     if (!visible && !monitors.isEmpty()) {
-        int x = position.x();
-        int y = position.y();
-        position = FitToWorkArea(x, y, window.width(), window.height(), monitors);
+        int x = titleBar.x();
+        int y = titleBar.y();
+        position = FitToWorkArea(x, y, window.width(), window.height() + TitleBarHeight,
+                                 monitors) +
+                   QPoint(0, TitleBarHeight);
     }
-    window.move(position);
+    window.setGeometry(QRect(position, window.size()));
     return settings;
 }
 
@@ -38,7 +59,7 @@ void WriteWindowSettings(const QString &fileName, const QWidget &window,
 {
     try {
         TSettingsFile settings(fileName);
-        WriteWindowPosition(settings, window.pos());
+        WriteWindowPosition(settings, window.geometry().topLeft());
         writeKeys(settings);
         settings.UpdateFile();
     } catch (const EUserError &error) {

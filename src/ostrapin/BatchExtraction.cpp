@@ -187,5 +187,9 @@ QString UsageText()
              "      form (default: gcc). A language file (.isl) is checked for names defined\n"
              "      twice and characters its LanguageCodePage cannot hold.\n"
              "      Exit code: 0 when nothing was found, 5 when something was, 1 when a file\n"
-             "      could not be read, 2 when the command line is incomplete.\n");
+             "      could not be read, 2 when the command line is incomplete.\n") +
+           _("\n"
+             "-extract and -template take one script and refuse several with exit code 2, as\n"
+             "they refuse an option that they do not know. \"--\" ends the options, so that\n"
+             "SCRIPT.iss may begin with \"-\".\n");
 }

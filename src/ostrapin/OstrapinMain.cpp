@@ -1,6 +1,7 @@
 #include "OstrapinMain.h"
 
 #include "AnchorLayout.h"
+#include "CloseUpComboBox.h"
 #include "CodePage.h"
 #include "Dialogs.h"
 #include "FindingReport.h"
@@ -12,6 +13,7 @@
 #include "PathHelpers.h"
 #include "ResourceStrings.h"
 #include "ScriptCheck.h"
+#include "ScriptLanguages.h"
 #include "ScriptTemplate.h"
 #include "TextHelpers.h"
 #include "UserError.h"
@@ -51,7 +53,7 @@ void TfrmMain::CreateControls()
 {
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     auto *client = new QWidget(this);
-    auto *layout = new TAnchorLayout(QSize(511, 213), client);
+    auto *layout = new TAnchorLayout(QSize(511, 249), client);
 
     laTitle = new QLabel(QStringLiteral(N_("Convert CustomMessages from Inno Setup script to "
                                             "Pascal resource strings")),
@@ -63,26 +65,26 @@ void TfrmMain::CreateControls()
     laTitle->setWordWrap(true);
     layout->addWidget(laTitle, {10, 5, 491, 26}, akLeft | akTop | akRight);
 
-    edIssFile = NamedControl<QComboBox>(client, "edIssFile");
+    edIssFile = NamedControl<TCloseUpComboBox>(client, "edIssFile");
     InitHistoryCombo(edIssFile);
-    Label2 = CaptionLabel(client, "Label2", N_("Extract from iss script:"), edIssFile);
+    Label2 = CaptionLabel(client, "Label2", N_("&Extract from iss script:"), edIssFile);
     layout->addWidget(Label2, {10, 40, 108, 13});
     layout->addWidget(edIssFile, {10, 55, 461, 21}, akLeft | akTop | akRight);
     bbIssFile = PictureButton(client, "bbIssFile", paOpenFile, N_("Select iss file"));
     layout->addWidget(bbIssFile, {475, 53, 26, 26}, akTop | akRight);
 
-    edLanguage = NamedControl<QComboBox>(client, "edLanguage");
+    edLanguage = NamedControl<TCloseUpComboBox>(client, "edLanguage");
     InitHistoryCombo(edLanguage);
     // A prefix is typed in full: completing "en" to a listed "english" would take another
     // language's messages.
     edLanguage->setCompleter(nullptr);
-    Label1 = CaptionLabel(client, "Label1", N_("Language prefix"), edLanguage);
+    Label1 = CaptionLabel(client, "Label1", N_("&Language prefix"), edLanguage);
     layout->addWidget(Label1, {10, 85, 78, 13});
     // Wide enough for prefixes such as "english" and "german".
     layout->addWidget(edLanguage, {10, 100, 95, 21});
 
     edOutName = NamedControl<QLineEdit>(client, "edOutName");
-    laOutName = CaptionLabel(client, "laOutName", N_("Output file:"), edOutName);
+    laOutName = CaptionLabel(client, "laOutName", N_("&Output file:"), edOutName);
     layout->addWidget(laOutName, {110, 85, 60, 13});
     layout->addWidget(edOutName, {110, 100, 361, 21}, akLeft | akTop | akRight);
     bbCopyName = PictureButton(client, "bbCopyName", paCopyName,
@@ -91,23 +93,37 @@ void TfrmMain::CreateControls()
 
     edCodePage = NamedControl<QComboBox>(client, "edCodePage");
     edCodePage->setToolTip(QStringLiteral(N_("Code page of the unit")));
-    laCodePage = CaptionLabel(client, "laCodePage", N_("Code page:"), edCodePage);
+    laCodePage = CaptionLabel(client, "laCodePage", N_("Code &page:"), edCodePage);
     layout->addWidget(laCodePage, {10, 127, 140, 13}, akLeft | akBottom);
     layout->addWidget(edCodePage, {10, 142, 140, 21}, akLeft | akBottom);
 
     bbSave = PictureButton(client, "bbSave", paRun, N_("Extract strings from InnoSetup script"));
-    bbSave->setText(QStringLiteral(N_("Extract strings")));
+    bbSave->setText(QStringLiteral(N_("E&xtract strings")));
     bbSave->setDefault(true);
     layout->addWidget(bbSave, {155, 135, 236, 31}, akRight | akBottom);
+    edSourceLanguage = NamedControl<QComboBox>(client, "edSourceLanguage");
+    edSourceLanguage->setEditable(true);
+    edSourceLanguage->setCompleter(nullptr);
+    edSourceLanguage->setToolTip(
+        QStringLiteral(N_("Language of the texts that translators translate from")));
+    laSourceLanguage =
+        CaptionLabel(client, "laSourceLanguage", N_("&Source language:"), edSourceLanguage);
+    layout->addWidget(laSourceLanguage, {10, 168, 140, 13}, akLeft | akBottom);
+    layout->addWidget(edSourceLanguage, {10, 184, 95, 21}, akLeft | akBottom);
     bbTemplate = PictureButton(client, "bbTemplate", paMakeTemplate,
-                               N_("Make a PO template of the messages of this language, for "
-                                  "translators"));
-    bbTemplate->setText(QStringLiteral(N_("Make PO template")));
+                               N_("Make a PO template of the messages in the source language, "
+                                  "for translators"));
+    bbTemplate->setText(QStringLiteral(N_("Make PO &template")));
     layout->addWidget(bbTemplate, {155, 171, 236, 31}, akRight | akBottom);
     bbCheck = PictureButton(client, "bbCheck", paRun,
                             N_("Check the script's translations before the build"));
     bbCheck->setText(QStringLiteral(N_("Check")));
     layout->addWidget(bbCheck, {400, 171, 101, 31}, akRight | akBottom);
+    bbCatalogue = PictureButton(client, "bbCatalogue", paMakeTemplate,
+                                N_("Make the PO catalogue of the language prefix, with the texts "
+                                   "of the source language as msgids"));
+    bbCatalogue->setText(QStringLiteral(N_("Make PO &catalogue")));
+    layout->addWidget(bbCatalogue, {155, 207, 236, 31}, akRight | akBottom);
     CreateFrameButtons(client);
     layout->addWidget(btnHelp, {400, 135, 31, 31}, akRight | akBottom);
     layout->addWidget(bbInfo, {435, 135, 31, 31}, akRight | akBottom);
@@ -117,17 +133,19 @@ void TfrmMain::CreateControls()
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(19);
-    resize(511, 232);
+    resize(511, 268);
 
-    OnClick(bbIssFile, &TfrmMain::bbIssFileClick);
-    connect(edIssFile, &QComboBox::activated, this, Guarded(&TfrmMain::edIssFileSelect));
-    connect(edLanguage, &QComboBox::activated, this, Guarded(&TfrmMain::edLanguageCloseUp));
+    OnAction(bbIssFile, &TfrmMain::bbIssFileClick);
+    // Only a choice from a list acts: typed text that equals an entry is no choice.
+    connect(edIssFile, &TCloseUpComboBox::closeUp, this, Guarded(&TfrmMain::edIssFileSelect));
+    connect(edLanguage, &TCloseUpComboBox::closeUp, this, Guarded(&TfrmMain::edLanguageCloseUp));
     connect(edCodePage, &QComboBox::activated, this, Guarded(&TfrmMain::edCodePageSelect));
     connect(edOutName, &QLineEdit::textEdited, this, [this] { FOutNameTyped = true; });
     OnClick(bbCopyName, &TfrmMain::bbCopyNameClick);
-    OnClick(bbSave, &TfrmMain::bbSaveClick);
-    OnClick(bbTemplate, &TfrmMain::bbTemplateClick);
-    OnClick(bbCheck, &TfrmMain::bbCheckClick);
+    OnAction(bbSave, &TfrmMain::bbSaveClick);
+    OnAction(bbTemplate, &TfrmMain::bbTemplateClick);
+    OnAction(bbCatalogue, &TfrmMain::bbCatalogueClick);
+    OnAction(bbCheck, &TfrmMain::bbCheckClick);
 }
 
 void TfrmMain::FormCreate(const QStringList &parameters)
@@ -143,6 +161,7 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     AddToComboHistory(edLanguage, LangId);
     edOutName->setText(PasName);
     InitCodePageCombo(edCodePage, CodePage);
+    FillSourceLanguages();
 }
 
 void TfrmMain::ReadSettings(const TSettingsFile &settings)
@@ -209,6 +228,7 @@ void TfrmMain::SetIssName(const QString &path)
 {
     IssName = path;
     AddToComboHistory(edIssFile, IssName);
+    FillSourceLanguages();
     if (!FOutNameTyped) {
         PasName = DefaultPasName(IssName);
         edOutName->setText(PasName);
@@ -227,14 +247,16 @@ void TfrmMain::bbIssFileClick()
     SelectIssFile();
 }
 
-void TfrmMain::edIssFileSelect(int index)
+void TfrmMain::edIssFileSelect()
 {
+    const int index = edIssFile->ItemIndex();
     if (index >= 0)
         SetIssName(edIssFile->itemText(index));
 }
 
-void TfrmMain::edLanguageCloseUp(int index)
+void TfrmMain::edLanguageCloseUp()
 {
+    const int index = edLanguage->ItemIndex();
     if (index >= 0)
         LangId = edLanguage->itemText(index);
 }
@@ -259,14 +281,26 @@ bool TfrmMain::TakeExistingScript()
 {
     TakeTypedIssFile();
     if (IssName.isEmpty()) {
-        InfoDialog(_("Choose a script first"));
+        ShowFailure(_("Choose a script first"), dkInformation);
         return false;
     }
     if (!QFileInfo(IssName).isFile()) {
-        InfoDialog(Format(_("File not found: %s"), IssName));
+        ShowFailure(Format(_("File not found: %s"), IssName), dkInformation);
         return false;
     }
     return true;
+}
+
+TScriptReadOptions TfrmMain::ScriptReading() const
+{
+    TScriptReadOptions reading = ScriptReadOptionsFor(
+        TCodePage::FromName(edCodePage->currentText()), QString(), FollowIncludes);
+    // A language file (.isl) holds the messages of the language in the prefix box.
+    if (IsLanguageFileName(IssName)) {
+        const QString language = Trim(edLanguage->currentText());
+        reading.LanguageFile = language.endsWith(u'.') ? language.chopped(1) : language;
+    }
+    return reading;
 }
 
 void TfrmMain::bbSaveClick()
@@ -275,48 +309,70 @@ void TfrmMain::bbSaveClick()
         return;
     PasName = edOutName->text();
     LangId = edLanguage->currentText();
-    try {
-        const TCodePage codePage = TCodePage::FromName(edCodePage->currentText());
-        ShowExtractResult(
-            ExtractResourceStrings(IssName, LangId, PasName, codePage, ReadOptions(codePage), Fallback));
-    } catch (const EScriptError &error) {
-        // The script could not be read whole: the status line tells which file and line.
-        ShowStatusText(statusBar(), error.message());
-        ErrorDialog(error.message());
-    }
+    const TCodePage codePage = TCodePage::FromName(edCodePage->currentText());
+    ShowExtractResult(
+        ExtractResourceStrings(IssName, LangId, PasName, codePage, ScriptReading(), Fallback));
 }
 
 void TfrmMain::ShowExtractResult(const TExtractResult &result)
 {
-    ShowStatusText(statusBar(), result.StatusText);
+    ShowStatusText(result.StatusText);
     if (!result.Losses.isEmpty())
         WarningDialog(CharacterLossWarning(result.Losses, result.CodePageName));
 }
 
-void TfrmMain::bbTemplateClick()
+void TfrmMain::FillSourceLanguages()
+{
+    QStringList languages;
+    try {
+        languages = ScriptLanguages(ReadScriptMessages(IssName, ScriptReading()));
+    } catch (const EUserError &) {
+        // A script that cannot be read now says why when a button reads it.
+    }
+    edSourceLanguage->clear();
+    edSourceLanguage->addItems(languages);
+    edSourceLanguage->setCurrentText(DefaultSourceLanguage(languages));
+}
+
+void TfrmMain::MakeCatalogue(const QString &targetLanguage)
 {
     if (!TakeExistingScript())
         return;
-    LangId = edLanguage->currentText();
-    try {
-        // The template is UTF-8 whatever the box says; a script that is not UTF-8 is read in
-        // the box's code page, as for the unit.
-        const TCodePage codePage = TCodePage::FromName(edCodePage->currentText());
-        const TTemplateResult result =
-            MakeScriptCatalogue(IssName, LangId, QString(), QString(), ReadOptions(codePage));
-        ShowStatusText(statusBar(), result.StatusText);
-    } catch (const EScriptError &error) {
-        ShowStatusText(statusBar(), error.message());
-        ErrorDialog(error.message());
+    const QString source = Trim(edSourceLanguage->currentText());
+    if (source.isEmpty()) {
+        ShowFailure(_("No source language: type the prefix of the texts to translate from, "
+                      "such as \"en\", into the box \"Source language\"."));
+        return;
     }
+    const QString outPath = ScriptCatalogueOutPath(IssName, targetLanguage, QString());
+    if (QFileInfo::exists(outPath) &&
+        !ConfirmDialogAt(CenterPos, Format(_("The file \"%s\" exists. Replace it?"), outPath),
+                         dbNo)) {
+        ShowStatusText(_("Nothing was written."));
+        return;
+    }
+    // The catalogue is UTF-8 whatever the box says; a script that is not UTF-8 is read in the
+    // box's code page, as for the unit.
+    ShowStatusText(
+        MakeScriptCatalogue(IssName, source, targetLanguage, QString(), ScriptReading())
+            .StatusText);
 }
 
-TScriptReadOptions TfrmMain::ReadOptions(const TCodePage &codePage) const
+void TfrmMain::bbTemplateClick()
 {
-    TScriptReadOptions reading = ScriptReadOptionsFor(codePage, QString(), FollowIncludes);
-    if (IsLanguageFileName(IssName))
-        reading.LanguageFile = LangId.endsWith(u'.') ? LangId.chopped(1) : LangId;
-    return reading;
+    MakeCatalogue(QString());
+}
+
+void TfrmMain::bbCatalogueClick()
+{
+    const QString target = Trim(edLanguage->currentText());
+    if (target.isEmpty()) {
+        ShowFailure(_("No language prefix: type the prefix of the catalogue's language, such as "
+                      "\"de\", into the box \"Language prefix\"."));
+        return;
+    }
+    LangId = target;
+    MakeCatalogue(target);
 }
 
 void TfrmMain::bbCheckClick()
@@ -324,31 +380,25 @@ void TfrmMain::bbCheckClick()
     if (!TakeExistingScript())
         return;
     LangId = edLanguage->currentText();
-    try {
-        TCheckOptions options;
-        options.Reading = ReadOptions(TCodePage::FromName(edCodePage->currentText()));
-        const TCheckResult result =
-            options.Reading.LanguageFile.isEmpty()
-                ? CheckScript(IssName, options)
-                : CheckLanguageFile(IssName, options.Reading.LanguageFile, options);
-        QString text;
-        QTextStream stream(&text);
-        TFindingReport report(TReportFormat::rfGcc, QStringLiteral("ostrapin"), stream);
-        for (const TFinding &finding : result.Findings)
-            report.Add(finding);
-        report.Finish();
-        const QStringList lines = result.Notes + text.split(u'\n', Qt::SkipEmptyParts);
-        const int count = int(result.Findings.size());
-        ShowStatusText(statusBar(),
-                       Format(NGettext("%u finding in \"%s\"", "%u findings in \"%s\"",
-                                       static_cast<unsigned long>(count)),
-                              count, IssName));
-        if (lines.isEmpty())
-            InfoDialog(Format(_("No findings in \"%s\"."), IssName));
-        else
-            Dialogs().ShowReport(Format(_("Check of %s"), ExtractFileName(IssName)), lines);
-    } catch (const EUserError &error) {
-        ShowStatusText(statusBar(), error.message());
-        ErrorDialog(error.message());
-    }
+    TCheckOptions options;
+    options.Reading = ScriptReading();
+    const TCheckResult result =
+        options.Reading.LanguageFile.isEmpty()
+            ? CheckScript(IssName, options)
+            : CheckLanguageFile(IssName, options.Reading.LanguageFile, options);
+    QString text;
+    QTextStream stream(&text);
+    TFindingReport report(TReportFormat::rfGcc, QStringLiteral("ostrapin"), stream);
+    for (const TFinding &finding : result.Findings)
+        report.Add(finding);
+    report.Finish();
+    const QStringList lines = result.Notes + text.split(u'\n', Qt::SkipEmptyParts);
+    const int count = int(result.Findings.size());
+    ShowStatusText(Format(NGettext("%u finding in \"%s\"", "%u findings in \"%s\"",
+                                   static_cast<unsigned long>(count)),
+                          count, IssName));
+    if (lines.isEmpty())
+        InfoDialog(Format(_("No findings in \"%s\"."), IssName));
+    else
+        Dialogs().ShowReport(Format(_("Check of %s"), ExtractFileName(IssName)), lines);
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QComboBox;
+class TCloseUpComboBox;
 class QLabel;
 class QLineEdit;
 struct TExtractResult;
@@ -51,34 +52,47 @@ private:
     /// Takes the typed script; false, after telling the user, when there is none or it is missing.
     bool TakeExistingScript();
     void ShowExtractResult(const TExtractResult &result);
+    /// How the script is read: in the code page of the box where it is not UTF-8, and a language
+    /// file (.isl) as the messages of the prefix box's language.
+    TScriptReadOptions ScriptReading() const;
+    /// Offers the languages of the script as the source of templates and selects "en" or the
+    /// script's first language.
+    void FillSourceLanguages();
+    /// Writes the template (targetLanguage empty) or the catalogue of targetLanguage, after
+    /// asking whether to replace a file of that name.
+    void MakeCatalogue(const QString &targetLanguage);
 
     void bbIssFileClick();
-    void edIssFileSelect(int index);
-    void edLanguageCloseUp(int index);
+    void edIssFileSelect();
+    void edLanguageCloseUp();
     void edCodePageSelect(int index);
     void bbCopyNameClick();
     void bbSaveClick();
-    /// Writes the PO template of the messages of the language in the prefix box.
+    /// Writes the PO template of the messages of the source language.
     void bbTemplateClick();
     /// Checks the script's translations and lists the findings.
     void bbCheckClick();
-    /// How the script is read: a language file (.isl) as one of the prefix's language.
-    TScriptReadOptions ReadOptions(const TCodePage &codePage) const;
+    /// Writes the catalogue of the language in the prefix box, its msgids in the source
+    /// language.
+    void bbCatalogueClick();
 
     QLabel *laTitle = nullptr;
     QLabel *Label2 = nullptr;
-    QComboBox *edIssFile = nullptr;
+    TCloseUpComboBox *edIssFile = nullptr;
     QPushButton *bbIssFile = nullptr;
     QLabel *Label1 = nullptr;
-    QComboBox *edLanguage = nullptr;
+    TCloseUpComboBox *edLanguage = nullptr;
     QLabel *laOutName = nullptr;
     QLineEdit *edOutName = nullptr;
     QPushButton *bbCopyName = nullptr;
     QLabel *laCodePage = nullptr;
     QComboBox *edCodePage = nullptr;
     QPushButton *bbSave = nullptr;
+    QLabel *laSourceLanguage = nullptr;
+    QComboBox *edSourceLanguage = nullptr;
     QPushButton *bbTemplate = nullptr;
     QPushButton *bbCheck = nullptr;
+    QPushButton *bbCatalogue = nullptr;
     /// "Config"/"Codepage" as stored; changed by a choice in edCodePage.
     QString FCodePageSetting;
     /// The output name was typed (or given with -out), so choosing a script keeps it.

@@ -86,7 +86,8 @@ TResourceStrings CollectResourceStrings(const QList<TScriptMessage> &messages,
 
 QString ResourceUnitPath(const QString &scriptPath, const QString &outName)
 {
-    const QString folder = ExtractFilePath(scriptPath);
+    // An absolute name is used as it stands.
+    const QString folder = QDir::isAbsolutePath(outName) ? QString() : ExtractFilePath(scriptPath);
     const QString scriptBase = RemoveExtension(ExtractFileName(scriptPath));
     const QString path = ReplaceExtension(folder + (outName.isEmpty() ? scriptBase : outName),
                                           QStringLiteral("pas"));

@@ -47,8 +47,8 @@ TResourceStrings CollectResourceStrings(const QList<TScriptMessage> &messages,
                                         const QString &prefix, bool fallback = false);
 
 /// Where the unit of a script goes: outName (or, when it is empty, the script's name) taken
-/// relative to the script's folder, with the extension ".pas". A name that no Pascal unit can
-/// carry is made into one, since the unit name and the file name must agree.
+/// relative to the script's folder unless it is absolute, with the extension ".pas". A name that no
+/// Pascal unit can carry is made into one, since the unit name and the file name must agree.
 QString ResourceUnitPath(const QString &scriptPath, const QString &outName);
 
 /// The unit's text: header, one declaration per string, footer; CR LF after every line.

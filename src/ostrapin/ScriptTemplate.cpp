@@ -63,9 +63,9 @@ QString ScriptCatalogueOutPath(const QString &scriptPath, const QString &targetL
         name = isTemplate
                    ? RemoveExtension(ExtractFileName(scriptPath))
                    : (targetLanguage.endsWith(u'.') ? targetLanguage.chopped(1) : targetLanguage);
+    const QString folder = QDir::isAbsolutePath(name) ? QString() : ExtractFilePath(scriptPath);
     return QDir::cleanPath(
-        ExtractFilePath(scriptPath) +
-        EnsureExtension(name, isTemplate ? QStringLiteral("pot") : QStringLiteral("po")));
+        folder + EnsureExtension(name, isTemplate ? QStringLiteral("pot") : QStringLiteral("po")));
 }
 
 QString ScriptProjectId(const QString &scriptText, const QString &scriptPath)

@@ -15,9 +15,9 @@ struct TTemplateResult {
     QStringList Notes;  ///< "#include" lines not followed (see ReadScriptMessages)
 };
 
-/// Where the file goes: outName, or the script's name for a template and the language prefix
-/// for a catalogue, taken relative to the script's folder, with the extension ".pot" for a
-/// template and ".po" for a catalogue.
+/// Where the file goes: outName, or the script's name for a template and the language prefix for a
+/// catalogue, taken relative to the script's folder unless it is absolute, with the extension
+/// ".pot" for a template and ".po" for a catalogue.
 QString ScriptCatalogueOutPath(const QString &scriptPath, const QString &targetLanguage,
                                const QString &outName);
 

@@ -9,6 +9,7 @@
 #include "WindowModule.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 int main(int argc, char **argv)
@@ -22,8 +23,6 @@ int main(int argc, char **argv)
     if (mode == rmWindow)
         return RunWindowModule(VANTEREL_WINDOW_MODULE, QStringLiteral("Ostrapin"), argc, argv);
 
-    if (mode == rmBatch)
-        RestartWithHugePages(argv);
     // --help, --version, -extract, -template and -check: no window, so no display is needed.
     QCoreApplication application(argc, argv);
     StartProgram(QStringLiteral("Ostrapin"));
@@ -33,6 +32,9 @@ int main(int argc, char **argv)
         const TOstrapinOptions options = TOstrapinOptions::Read(parameters);
         if (options.Check)
             return RunBatchCheck(options, out, err);
+        // The messages of a script and the unit made of them take about four times its size,
+        // until the run ends.
+        const THeapReserve reserve(std::size_t(QFileInfo(options.Script).size()) * 4);
         return options.Template ? RunBatchTemplate(options, out, err)
                                 : RunBatchExtraction(options, out, err);
     }

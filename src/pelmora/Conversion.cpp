@@ -5,20 +5,73 @@
 #include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
+#include "LineCheck.h"
 #include "PathHelpers.h"
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
 #include "SafeWrite.h"
 #include "UserError.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <limits>
 #include <utility>
+
+bool TConversionResult::HasProblems() const
+{
+    return std::any_of(LineFindings.cbegin(), LineFindings.cend(),
+                       [](const TLineFinding &finding) { return !IsNote(finding.Rule); });
+}
+
+void TConversionResult::ForEachFinding(const std::function<void(const TFinding &)> &report) const
+{
+    std::vector<const TLineFinding *> sorted;
+    sorted.reserve(LineFindings.size());
+    for (const TLineFinding &finding : LineFindings)
+        sorted.push_back(&finding);
+    std::stable_sort(
+        sorted.begin(), sorted.end(), [](const TLineFinding *a, const TLineFinding *b) {
+            return a->Entry->IdLine != b->Entry->IdLine ? a->Entry->IdLine < b->Entry->IdLine
+                                                        : a->Column < b->Column;
+        });
+    QList<TCharacterLoss> losses = Losses;
+    std::stable_sort(
+        losses.begin(), losses.end(),
+        [](const TCharacterLoss &a, const TCharacterLoss &b) { return a.Line < b.Line; });
+    // A loss has no column: it comes first among the findings of its line.
+    qsizetype loss = 0;
+    const auto reportLossesUpTo = [&](qint64 line) {
+        for (; loss < losses.size() && losses[loss].Line <= line; ++loss) {
+            TFinding finding;
+            finding.File = losses[loss].File;
+            finding.Line = losses[loss].Line;
+            finding.Rule = QStringLiteral("lost-characters");
+            finding.GccText = CharacterLossText(losses[loss], CodePageName);
+            finding.Message = finding.GccText;
+            report(finding);
+        }
+    };
+    for (const TLineFinding *finding : sorted) {
+        reportLossesUpTo(finding->Entry->IdLine);
+        report(ReportedFinding(*finding, PoFile));
+    }
+    reportLossesUpTo(std::numeric_limits<qint64>::max());
+}
+
+QList<TFinding> TConversionResult::AllFindings() const
+{
+    QList<TFinding> all;
+    ForEachFinding([&all](const TFinding &finding) { all.append(finding); });
+    return all;
+}
 
 QString ConversionOutputPath(const QString &poFile, const QString &outName)
 {
     QString name = EnsureExtension(outName, QStringLiteral("txt"));
     if (!name.isEmpty() && RemoveExtension(ExtractFileName(name)).isEmpty())
         name = ExtractFilePath(name) + DefaultOutName(poFile);
-    return AddPath(ExtractFilePath(poFile), name);
+    return QDir::isAbsolutePath(name) ? name : AddPath(ExtractFilePath(poFile), name);
 }
 
 QString ConversionBackupPath(const QString &outputPath)
@@ -65,23 +118,50 @@ QByteArray TCustomMessageEncoder::Finish(qsizetype &lostCharacters)
     return std::exchange(FBytes, QByteArray());
 }
 
-QList<TCharacterLoss> CustomMessageLosses(const QString &langId, const TPoEntryList &list,
+QList<TCharacterLoss> CustomMessageLosses(const TLineStyle &style, const TPoEntryList &list,
                                           const QString &poFile, const TCodePage &codePage)
 {
     QList<TCharacterLoss> losses;
-    TMessagePlace place;
-    for (const TPoEntry *entry = list.FindFirst(); entry; entry = list.FindNext(entry)) {
-        if (!ReadMessagePlace(*entry, place))
-            continue;
+    ForEachCustomMessage(style, list, [&](const TCustomMessage &message) {
         qsizetype lost = 0;
-        codePage.Encode(langId + u'.' + place.Name + u'=' + CustomMessageText(*entry), &lost);
+        codePage.Encode(message.Line, &lost);
         if (lost > 0)
-            losses.append({poFile, entry->IdLine, place.Name, lost});
-    }
+            losses.append({poFile, message.Entry.IdLine, message.Name().toString(), lost});
+    });
     return losses;
 }
 
-TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryList &list,
+namespace
+{
+
+/// The lines of list in codePage, and in result what they lost and how many entries had no
+/// translation.
+QByteArray EncodeCustomMessages(const TLineStyle &style, const TPoEntryList &list,
+                                const QString &poFile, const TCodePage &codePage,
+                                TConversionResult &result)
+{
+    result.CodePageName = codePage.Name();
+    result.Untranslated = style.Untranslated;
+    TCustomMessageEncoder encoder(codePage);
+    result.PoFile = poFile;
+    TLineCheck check(list.TotalEntries());
+    result.UntranslatedCount =
+        ForEachCustomMessage(style, list, [&encoder, &check](const TCustomMessage &message) {
+            encoder.Add(message.Line);
+            check.Add(message);
+        });
+    result.LineFindings = check.TakeFindings();
+    result.Count = encoder.Count();
+    qsizetype lost = 0;
+    QByteArray bytes = encoder.Finish(lost);
+    if (lost > 0)
+        result.Losses = CustomMessageLosses(style, list, poFile, codePage);
+    return bytes;
+}
+
+} // namespace
+
+TConversionResult ConvertToCustomMessages(const TLineStyle &style, const TPoEntryList &list,
                                           const QString &poFile, const QString &outName,
                                           const TCodePage &codePage)
 {
@@ -89,21 +169,22 @@ TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryL
         throw EUserError(_("No output file name given."));
     TConversionResult result;
     result.OutputPath = ConversionOutputPath(poFile, outName);
-    result.CodePageName = codePage.Name();
     const QString backupPath = ConversionBackupPath(result.OutputPath);
     // Only a po file named like its own output or backup gets here; it must survive.
     if (IsSameFile(poFile, result.OutputPath) || IsSameFile(poFile, backupPath))
         throw EUserError(Format(_("The po file \"%s\" would be overwritten: choose another "
                                   "output file name."),
                                 poFile));
+    const QByteArray bytes = EncodeCustomMessages(style, list, poFile, codePage, result);
+    WriteFileSafely(result.OutputPath, bytes, {backupPath});
+    return result;
+}
 
-    TCustomMessageEncoder encoder(codePage);
-    ForEachCustomMessage(langId, list, [&encoder](const QString &line) { encoder.Add(line); });
-    result.Count = encoder.Count();
-    qsizetype lost = 0;
-    WriteFileSafely(result.OutputPath, encoder.Finish(lost), {backupPath});
-    if (lost > 0)
-        result.Losses = CustomMessageLosses(langId, list, poFile, codePage);
+TConversionResult CheckCustomMessages(const TLineStyle &style, const TPoEntryList &list,
+                                      const QString &poFile, const TCodePage &codePage)
+{
+    TConversionResult result;
+    EncodeCustomMessages(style, list, poFile, codePage, result);
     return result;
 }
 
@@ -111,5 +192,33 @@ QString ConversionStatusText(const TConversionResult &result)
 {
     return Format(NGettext("%u string written to \"%s\"", "%u strings written to \"%s\"",
                            static_cast<unsigned long>(result.Count)),
-                  result.Count, result.OutputPath);
+                  result.Count, result.OutputPath) +
+           UntranslatedCountText(result);
+}
+
+QString UntranslatedCountText(const TConversionResult &result)
+{
+    const TUntranslatedCount &count = result.UntranslatedCount;
+    if (count.Untranslated + count.Fuzzy == 0)
+        return QString();
+    // The noun follows the fuzzy count: "3 untranslated and 1 fuzzy entry".
+    const auto entries = static_cast<unsigned long>(count.Fuzzy);
+    switch (result.Untranslated) {
+    case unEmpty:
+        return Format(NGettext("; %u untranslated and %u fuzzy entry written empty",
+                               "; %u untranslated and %u fuzzy entries written empty", entries),
+                      count.Untranslated, count.Fuzzy);
+    case unSource:
+        return Format(NGettext("; %u untranslated and %u fuzzy entry written with its source "
+                               "text",
+                               "; %u untranslated and %u fuzzy entries written with their source "
+                               "text",
+                               entries),
+                      count.Untranslated, count.Fuzzy);
+    case unOmit:
+        break;
+    }
+    return Format(NGettext("; %u untranslated and %u fuzzy entry left out",
+                           "; %u untranslated and %u fuzzy entries left out", entries),
+                  count.Untranslated, count.Fuzzy);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "CharacterLoss.h"
+#include "CustomMessages.h"
+#include "FindingReport.h"
+#include "LineCheck.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 class TCodePage;
 class TPoEntryList;
@@ -17,10 +22,28 @@ struct TConversionResult {
     /// file, the line of the entry's msgid and the message name.
     QList<TCharacterLoss> Losses;
     QString CodePageName;
+    /// What became of the entries without translation and the fuzzy ones, and how many there
+    /// were.
+    TUntranslated Untranslated = unOmit;
+    TUntranslatedCount UntranslatedCount;
+    /// What the lines would break in the installer (see TLineCheck), in the order of the
+    /// lines; they point into the catalogue.
+    std::vector<TLineFinding> LineFindings;
+    /// The po file as the findings name it.
+    QString PoFile;
+
+    /// Findings other than notes.
+    bool HasProblems() const;
+    /// Hands on the findings and the losses (rule "lost-characters") together, in the order of
+    /// their lines in the po file; the catalogue must not have changed since.
+    void ForEachFinding(const std::function<void(const TFinding &)> &report) const;
+    /// The same as a list.
+    QList<TFinding> AllFindings() const;
 };
 
-/// The output file: outName with the extension "txt" ensured, in the folder of poFile. A name
-/// that is only an extension (".txt") takes the name of poFile, so that no hidden file is made.
+/// The output file: outName with the extension "txt" ensured, in the folder of poFile unless
+/// it is an absolute path. A name that is only an extension (".txt") takes the name of poFile,
+/// so that no hidden file is made.
 QString ConversionOutputPath(const QString &poFile, const QString &outName);
 /// The backup of the previous output, beside it: its extension with a leading "~" (Name.~txt
 /// for Name.txt), so that each output keeps its own backup.
@@ -55,17 +78,24 @@ private:
     qsizetype FLost = 0;
 };
 
-/// The messages of list whose line "langId.Name=translation" loses characters in codePage.
-QList<TCharacterLoss> CustomMessageLosses(const QString &langId, const TPoEntryList &list,
+/// The messages of list whose line loses characters in codePage.
+QList<TCharacterLoss> CustomMessageLosses(const TLineStyle &style, const TPoEntryList &list,
                                           const QString &poFile, const TCodePage &codePage);
 
-/// Writes the custom-message lines of list, with the language prefix langId, to the output
-/// file beside poFile and keeps the previous output as a backup. Raises EUserError when the
-/// file cannot be written; nothing is changed then.
-TConversionResult ConvertToCustomMessages(const QString &langId, const TPoEntryList &list,
+/// Writes the custom-message lines of list, made as style says, to the output file beside
+/// poFile and keeps the previous output as a backup. Raises EUserError when the file cannot be
+/// written; nothing is changed then.
+TConversionResult ConvertToCustomMessages(const TLineStyle &style, const TPoEntryList &list,
                                           const QString &poFile, const QString &outName,
                                           const TCodePage &codePage);
+/// What ConvertToCustomMessages would write and report, without writing anything.
+TConversionResult CheckCustomMessages(const TLineStyle &style, const TPoEntryList &list,
+                                      const QString &poFile, const TCodePage &codePage);
 
-/// The status text of a conversion: "%u strings written to "%s"" (the losses are reported
-/// apart, see CharacterLossWarning and CharacterLossLine).
+/// The status text of a conversion: "%u strings written to "%s"", and when there were entries
+/// without translation or fuzzy ones, how many and what became of them (the losses are
+/// reported apart, see CharacterLossWarning and CharacterLossLine).
 QString ConversionStatusText(const TConversionResult &result);
+/// "; M untranslated and K fuzzy entries left out" (or "written empty", "written with their
+/// source text"); empty when there were none.
+QString UntranslatedCountText(const TConversionResult &result);

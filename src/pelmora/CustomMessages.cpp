@@ -93,31 +93,86 @@ QStringView NameText(QByteArrayView name, QString &buffer)
     return TrimmedView(QStringView(buffer).first(qMin(buffer.size(), MaxCommentValue)));
 }
 
+/// The text up to the first NUL: the first form of a plural text.
+QStringView FirstForm(const QString &text)
+{
+    const qsizetype length = text.indexOf(QChar(0));
+    return length < 0 ? QStringView(text) : QStringView(text).first(length);
+}
+
+/// The text a line of entry takes, as a view into its msgstr or msgid; false when the entry
+/// gives no line.
+bool ReadValueForm(const TPoEntry &entry, TUntranslated untranslated, QStringView &form,
+                   TLineText &text)
+{
+    if (!entry.Fuzzy) {
+        form = FirstForm(entry.MsgStr);
+        text = ltTranslation;
+        // An empty source text has nothing to translate: its empty translation is one.
+        if (!form.isEmpty() || FirstForm(entry.MsgId).isEmpty())
+            return true;
+    }
+    text = entry.Fuzzy ? ltFuzzy : ltUntranslated;
+    switch (untranslated) {
+    case unOmit:
+        return false;
+    case unEmpty:
+        form = QStringView();
+        return true;
+    case unSource:
+        form = FirstForm(entry.MsgId);
+        return true;
+    }
+    return false;
+}
+
+/// form, its line breaks written as "%n": a line break would end the line in the installer
+/// script. CR LF is one break.
+void AppendWithBreaks(QString &line, QStringView form)
+{
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < form.size(); ++i) {
+        if (form[i] != u'\n' && form[i] != u'\r')
+            continue;
+        line.append(form.sliced(done, i - done)).append(QLatin1StringView("%n"));
+        if (form[i] == u'\r' && i + 1 < form.size() && form[i + 1] == u'\n')
+            ++i;
+        done = i + 1;
+    }
+    line.append(form.sliced(done));
+}
+
+/// name without the characters up to 32 around it.
+QByteArrayView TrimmedBytes(QByteArrayView name)
+{
+    while (!name.isEmpty() && uchar(name.front()) <= 32)
+        name = name.sliced(1);
+    while (!name.isEmpty() && uchar(name.back()) <= 32)
+        name.chop(1);
+    return name;
+}
+
 /// A line to be: the entry and its place, the name the UTF-8 of the entry's comment after
-/// its colon.
+/// its colon, the text the line takes.
 struct TMessageLine {
     qint32 RefNumber;
     TPoEntry *Entry;
     QByteArrayView Name;
+    QStringView Form;
+    TLineText Text;
 };
 
-/// prefix.Name=translation, built in one piece into line.
-void BuildMessageLine(const QString &prefix, const TMessageLine &message, QString &line)
+/// head + Name=text, built in one piece into line; nameSize receives the name's length.
+void BuildMessageLine(const QString &head, const TMessageLine &message, QString &line,
+                      qsizetype &nameSize)
 {
-    const TPoEntry &entry = *message.Entry;
-    qsizetype length = entry.Fuzzy ? 0 : entry.MsgStr.indexOf(QChar(0));
-    if (length < 0)
-        length = entry.MsgStr.size();
-    const QStringView form = QStringView(entry.MsgStr).first(length);
     QString buffer;
     const QStringView name = NameText(message.Name, buffer);
+    nameSize = name.size();
     line.resize(0);
-    line.reserve(prefix.size() + name.size() + form.size() + 2);
-    line.append(prefix).append(u'.').append(name).append(u'=');
-    if (form.contains(u'\n') || form.contains(u'\r'))
-        line.append(CustomMessageText(entry));
-    else
-        line.append(form);
+    line.reserve(head.size() + name.size() + message.Form.size() + 1);
+    line.append(head).append(name).append(u'=');
+    AppendWithBreaks(line, message.Form);
 }
 
 /// Puts lines of one reference number into the catalogue's walk order of their entries.
@@ -139,22 +194,25 @@ void InWalkOrder(std::vector<TMessageLine>::iterator begin, std::vector<TMessage
 struct TFoldedLine {
     QString Text;
     QString Folded;
+    const TMessageLine *Message;
+    qsizetype NameSize;
 };
 
 // Lines of one reference number: by text without regard to case (the user's collation), then
 // by the case-folded text, so that lines equal apart from case end up next to each other in the
 // order they were added and only the first of them is kept.
 void SortAndDropCaseDuplicates(std::vector<TMessageLine>::iterator begin,
-                               std::vector<TMessageLine>::iterator end, const QString &prefix,
+                               std::vector<TMessageLine>::iterator end, const QString &head,
                                const QCollator &collator,
-                               const std::function<void(const QString &line)> &add)
+                               const std::function<void(const TCustomMessage &)> &add)
 {
     std::vector<TFoldedLine> lines;
     for (auto message = begin; message != end; ++message) {
         QString line;
-        BuildMessageLine(prefix, *message, line);
+        qsizetype nameSize = 0;
+        BuildMessageLine(head, *message, line, nameSize);
         QString folded = line.toCaseFolded();
-        lines.push_back({std::move(line), std::move(folded)});
+        lines.push_back({std::move(line), std::move(folded), &*message, nameSize});
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [&collator](const TFoldedLine &a, const TFoldedLine &b) {
@@ -163,7 +221,8 @@ void SortAndDropCaseDuplicates(std::vector<TMessageLine>::iterator begin,
                      });
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i == 0 || lines[i].Folded != lines[i - 1].Folded)
-            add(lines[i].Text);
+            add({lines[i].Text, *lines[i].Message->Entry, head.size(), lines[i].NameSize,
+                 lines[i].Message->Text, TrimmedBytes(lines[i].Message->Name)});
     }
 }
 
@@ -179,40 +238,62 @@ bool ReadMessagePlace(const TPoEntry &entry, TMessagePlace &place)
     return true;
 }
 
-QString CustomMessageText(const TPoEntry &entry)
+bool ReadUntranslated(const QString &name, TUntranslated &value)
 {
-    if (entry.Fuzzy)
-        return QString();
-    QString text = entry.MsgStr.left(entry.MsgStr.indexOf(QChar(0)));
-    // A line break would end the line in the installer script: Inno Setup writes it as "%n".
-    text.replace(QLatin1StringView("\r\n"), QLatin1StringView("%n"));
-    text.replace(u'\n', QLatin1StringView("%n"));
-    text.replace(u'\r', QLatin1StringView("%n"));
-    return text;
+    for (const TUntranslated candidate : {unOmit, unEmpty, unSource}) {
+        if (name.compare(UntranslatedName(candidate), Qt::CaseInsensitive) == 0) {
+            value = candidate;
+            return true;
+        }
+    }
+    return false;
 }
 
-QStringList BuildCustomMessages(const QString &prefix, const TPoEntryList &list)
+QString UntranslatedName(TUntranslated value)
+{
+    switch (value) {
+    case unEmpty:
+        return QStringLiteral("empty");
+    case unSource:
+        return QStringLiteral("source");
+    case unOmit:
+        break;
+    }
+    return QStringLiteral("omit");
+}
+
+QStringList BuildCustomMessages(const TLineStyle &style, const TPoEntryList &list)
 {
     QStringList result;
-    ForEachCustomMessage(prefix, list, [&result](const QString &line) { result.append(line); });
+    ForEachCustomMessage(style, list,
+                         [&result](const TCustomMessage &message) { result.append(message.Line); });
     return result;
 }
 
-void ForEachCustomMessage(const QString &prefix, const TPoEntryList &list,
-                          const std::function<void(const QString &line)> &add)
+TUntranslatedCount ForEachCustomMessage(const TLineStyle &style, const TPoEntryList &list,
+                                        const std::function<void(const TCustomMessage &)> &add)
 {
     // The catalogue's walk order decides only among lines of one reference number: the lines
     // are gathered in the cheaper order of Entries(), and only such groups are put into the
     // walk's order.
+    TUntranslatedCount count;
     std::vector<TMessageLine> lines;
     for (TPoEntry *entry : list.Entries()) {
-        TMessageLine line{0, entry, {}};
-        if (ReadPlace(*entry, line.RefNumber, line.Name))
+        TMessageLine line{0, entry, {}, {}, ltTranslation};
+        if (!ReadPlace(*entry, line.RefNumber, line.Name))
+            continue;
+        const bool given = ReadValueForm(*entry, style.Untranslated, line.Form, line.Text);
+        if (line.Text == ltFuzzy)
+            ++count.Fuzzy;
+        else if (line.Text == ltUntranslated)
+            ++count.Untranslated;
+        if (given)
             lines.push_back(line);
     }
     std::stable_sort(lines.begin(), lines.end(), [](const TMessageLine &a, const TMessageLine &b) {
         return a.RefNumber < b.RefNumber;
     });
+    const QString head = style.Head();
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     QString line;
@@ -221,12 +302,15 @@ void ForEachCustomMessage(const QString &prefix, const TPoEntryList &list,
         while (end != lines.end() && end->RefNumber == begin->RefNumber)
             ++end;
         if (std::next(begin) == end) {
-            BuildMessageLine(prefix, *begin, line);
-            add(line);
+            qsizetype nameSize = 0;
+            BuildMessageLine(head, *begin, line, nameSize);
+            add({line, *begin->Entry, head.size(), nameSize, begin->Text,
+                 TrimmedBytes(begin->Name)});
         } else {
             InWalkOrder(begin, end, list);
-            SortAndDropCaseDuplicates(begin, end, prefix, collator, add);
+            SortAndDropCaseDuplicates(begin, end, head, collator, add);
         }
         begin = end;
     }
+    return count;
 }

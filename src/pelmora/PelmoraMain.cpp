@@ -1,14 +1,17 @@
 #include "PelmoraMain.h"
 
+#include "CloseUpComboBox.h"
 #include "CodePage.h"
 #include "Conversion.h"
 #include "Dialogs.h"
+#include "FindingReport.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "HistoryCombo.h"
 #include "PathHelpers.h"
 #include "PelmoraOptions.h"
 #include "PoEntryList.h"
+#include "PoFileLanguage.h"
 #include "PoFileLoad.h"
 #include "TextHelpers.h"
 #include "UserError.h"
@@ -21,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextStream>
 #include <QVBoxLayout>
 
 namespace
@@ -71,31 +75,31 @@ void TfrmMain::CreateControls()
     bold.setBold(true);
     laTitle->setFont(bold);
 
-    edPoFile = NamedControl<QComboBox>(client, "edPoFile");
+    edPoFile = NamedControl<TCloseUpComboBox>(client, "edPoFile");
     InitHistoryCombo(edPoFile);
     edPoFile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Label2 = CaptionLabel(client, "Label2", N_("Read from po file:"), edPoFile);
+    Label2 = CaptionLabel(client, "Label2", N_("&Read from po file:"), edPoFile);
     bbPoFile = PictureButton(client, "bbPoFile", paOpenFile, N_("Open po file"));
 
-    edLanguage = NamedControl<QComboBox>(client, "edLanguage");
+    edLanguage = NamedControl<TCloseUpComboBox>(client, "edLanguage");
     InitHistoryCombo(edLanguage);
     // A prefix is typed in full: completing "en" to a listed "english" would take another
     // language's messages.
     edLanguage->setCompleter(nullptr);
     // Wide enough for prefixes such as "english" and "german".
     edLanguage->setMinimumContentsLength(8);
-    Label1 = CaptionLabel(client, "Label1", N_("Language prefix"), edLanguage);
+    Label1 = CaptionLabel(client, "Label1", N_("&Language prefix"), edLanguage);
     edOutName = NamedControl<QLineEdit>(client, "edOutName");
-    laOutName = CaptionLabel(client, "laOutName", N_("Output file:"), edOutName);
-    bbCopyName =
-        PictureButton(client, "bbCopyName", paCopyName, N_("Output file name from the po file name"));
+    laOutName = CaptionLabel(client, "laOutName", N_("&Output file:"), edOutName);
+    bbCopyName = PictureButton(client, "bbCopyName", paCopyName,
+                               N_("Output file name from the po file name"));
 
     bbConvert = PictureButton(client, "bbConvert", paRun, "");
-    bbConvert->setText(QStringLiteral(N_("Convert strings")));
+    bbConvert->setText(QStringLiteral(N_("&Convert strings")));
     bbConvert->setDefault(true);
     edCodePage = NamedControl<QComboBox>(client, "edCodePage");
     edCodePage->setToolTip(QStringLiteral(N_("Code page of the output file")));
-    laCodePage = CaptionLabel(client, "laCodePage", N_("Code page:"), edCodePage);
+    laCodePage = CaptionLabel(client, "laCodePage", N_("Code &page:"), edCodePage);
     CreateFrameButtons(client);
 
     StatusBar = new QStatusBar(this);
@@ -140,13 +144,14 @@ void TfrmMain::LayOutControls(QWidget *client)
 
 void TfrmMain::ConnectHandlers()
 {
-    OnClick(bbPoFile, &TfrmMain::bbPoFileClick);
-    connect(edPoFile, &QComboBox::activated, this, Guarded(&TfrmMain::edPoFileCloseUp));
-    connect(edLanguage, &QComboBox::activated, this, Guarded(&TfrmMain::edLanguageCloseUp));
+    OnAction(bbPoFile, &TfrmMain::bbPoFileClick);
+    // Only a choice from a list acts: typed text that equals an entry is no choice.
+    connect(edPoFile, &TCloseUpComboBox::closeUp, this, Guarded(&TfrmMain::edPoFileCloseUp));
+    connect(edLanguage, &TCloseUpComboBox::closeUp, this, Guarded(&TfrmMain::edLanguageCloseUp));
     connect(edCodePage, &QComboBox::activated, this, Guarded(&TfrmMain::edCodePageSelect));
     connect(edOutName, &QLineEdit::textEdited, this, [this] { FOutNameTyped = true; });
     OnClick(bbCopyName, &TfrmMain::bbCopyNameClick);
-    OnClick(bbConvert, &TfrmMain::bbConvertClick);
+    OnAction(bbConvert, &TfrmMain::bbConvertClick);
 }
 
 void TfrmMain::FormCreate(const QStringList &parameters)
@@ -157,6 +162,10 @@ void TfrmMain::FormCreate(const QStringList &parameters)
     LangId = settings.ReadString(ConfigSection, QStringLiteral("LastLanguage"),
                                  folderName.size() <= 2 ? folderName : QStringLiteral("de"));
     FCodePageSetting = settings.ReadString(ConfigSection, QStringLiteral("Codepage"), QString());
+    // An unknown value leaves the default.
+    ReadUntranslated(settings.ReadString(ConfigSection, QStringLiteral("Untranslated"),
+                                         UntranslatedName(unOmit)),
+                     FUntranslated);
     LoadHistoryToCombo(settings, QStringLiteral("PoFiles"), edPoFile, false, 0);
     LoadHistoryToCombo(settings, QStringLiteral("Languages"), edLanguage, false, 0);
 
@@ -183,7 +192,7 @@ void TfrmMain::ReadCommandLine(const QStringList &parameters)
     if (!options.PoFile.isEmpty()) {
         PoFile = QFileInfo(options.PoFile).absoluteFilePath();
         const QString folderLanguage = FolderLanguage(PoFile);
-        if (!folderLanguage.isEmpty())
+        if (!folderLanguage.isEmpty() && !options.HasPrefix)
             LangId = folderLanguage;
     }
 }
@@ -202,6 +211,8 @@ void TfrmMain::FormClose()
         settings.WriteString(ConfigSection, QStringLiteral("LastFile"), PoFile);
         settings.WriteString(ConfigSection, QStringLiteral("LastLanguage"), LangId);
         settings.WriteString(ConfigSection, QStringLiteral("Codepage"), FCodePageSetting);
+        settings.WriteString(ConfigSection, QStringLiteral("Untranslated"),
+                             UntranslatedName(FUntranslated));
         SaveComboHistory(settings, QStringLiteral("PoFiles"), edPoFile, false, 0);
         SaveComboHistory(settings, QStringLiteral("Languages"), edLanguage, false, 0);
     });
@@ -213,10 +224,10 @@ bool TfrmMain::LoadPoFile()
     const TPoFileLoad load = LoadPoCatalogue(PoFile, *PoList);
     switch (load.Outcome) {
     case TPoFileLoad::loNotFound:
-        InfoDialog(load.Message(PoFile));
+        ShowFailure(load.Message(PoFile), dkInformation);
         return false;
     case TPoFileLoad::loSyntaxError:
-        ErrorDialog(load.Message(PoFile));
+        ShowFailure(load.Message(PoFile));
         return false;
     case TPoFileLoad::loLoaded:
         break;
@@ -232,9 +243,6 @@ bool TfrmMain::SelectPoFile()
     if (chosen.isEmpty())
         return false;
     SetPoFile(chosen);
-    const QString folderLanguage = FolderLanguage(PoFile);
-    if (!folderLanguage.isEmpty())
-        edLanguage->setEditText(folderLanguage);
     return true;
 }
 
@@ -248,6 +256,9 @@ void TfrmMain::SetPoFile(const QString &path)
 {
     PoFile = path;
     AddToComboHistory(edPoFile, PoFile);
+    const QString folderLanguage = FolderLanguage(PoFile);
+    if (!folderLanguage.isEmpty())
+        edLanguage->setEditText(folderLanguage);
     if (!FOutNameTyped) {
         OutName = DefaultOutName(PoFile);
         edOutName->setText(OutName);
@@ -261,14 +272,16 @@ void TfrmMain::TakeTypedPoFile()
         SetPoFile(QFileInfo(typed).absoluteFilePath());
 }
 
-void TfrmMain::edPoFileCloseUp(int index)
+void TfrmMain::edPoFileCloseUp()
 {
+    const int index = edPoFile->ItemIndex();
     if (index >= 0)
         SetPoFile(edPoFile->itemText(index));
 }
 
-void TfrmMain::edLanguageCloseUp(int index)
+void TfrmMain::edLanguageCloseUp()
 {
+    const int index = edLanguage->ItemIndex();
     if (index < 0)
         return;
     const QString selected = edLanguage->itemText(index);
@@ -295,17 +308,62 @@ void TfrmMain::bbConvertClick()
 {
     TakeTypedPoFile();
     if (PoFile.isEmpty()) {
-        InfoDialog(_("Choose a po file first"));
+        ShowFailure(_("Choose a po file first"), dkInformation);
         return;
     }
-    LangId = Trim(edLanguage->currentText());
     // After a failed load the catalogue is incomplete or stale: nothing is written.
-    if (!LoadPoFile())
+    if (!LoadPoFile() || !TakePrefix())
         return;
-    const TConversionResult result =
-        ConvertToCustomMessages(LangId, *PoList, PoFile, edOutName->text(),
-                                OutputCodePage(edCodePage->currentText()));
-    ShowStatusText(StatusBar, ConversionStatusText(result));
-    if (!result.Losses.isEmpty())
+    TLineStyle style;
+    style.Prefix = LangId;
+    style.Untranslated = FUntranslated;
+    const TConversionResult result = ConvertToCustomMessages(
+        style, *PoList, PoFile, edOutName->text(), OutputCodePage(edCodePage->currentText()));
+    ShowStatusText(ConversionStatusText(result));
+    if (!result.LineFindings.empty())
+        ShowConversionReport(result);
+    else if (!result.Losses.isEmpty())
         WarningDialog(CharacterLossWarning(result.Losses, result.CodePageName));
+}
+
+void TfrmMain::ShowConversionReport(const TConversionResult &result)
+{
+    QString text;
+    QTextStream stream(&text);
+    TFindingReport report(TReportFormat::rfGcc, QStringLiteral("pelmora"), stream);
+    result.ForEachFinding([&report](const TFinding &finding) { report.Add(finding); });
+    report.Finish();
+    QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+    if (!result.Losses.isEmpty())
+        lines << _("Choose the code page utf-8 to keep every character.");
+    Dialogs().ShowReport(
+        Format(_("Lines of %s that would break the installer"), ExtractFileName(PoFile)), lines);
+}
+
+bool TfrmMain::TakePrefix()
+{
+    const QString typed = Trim(edLanguage->currentText());
+    const QString fileLanguage = PoFileLanguage(PoFile, *PoList);
+    if (typed.isEmpty()) {
+        if (fileLanguage.isEmpty()) {
+            ShowFailure(_("No language prefix: type the prefix of the lines, such as \"de\", "
+                          "into the box \"Language prefix\"."));
+            return false;
+        }
+        edLanguage->setEditText(fileLanguage);
+        LangId = fileLanguage;
+        return true;
+    }
+    if (!fileLanguage.isEmpty() && !SameLanguage(typed, fileLanguage) &&
+        !ConfirmDialogAt(CenterPos,
+                         Format(_("The po file \"%s\" holds the language \"%s\", but the "
+                                  "prefix is \"%s\". Write lines with the prefix \"%s\" all "
+                                  "the same?"),
+                                PoFile, fileLanguage, typed, typed),
+                         dbNo)) {
+        ShowStatusText(_("Nothing was written."));
+        return false;
+    }
+    LangId = typed;
+    return true;
 }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "CustomMessages.h"
 #include "ToolWindow.h"
 
 #include <QStringList>
 #include <memory>
 
 class QComboBox;
+class TCloseUpComboBox;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
 class TPoEntryList;
+struct TConversionResult;
 
 /// Pelmora's window: choose a po file, a language prefix and an output name, and convert the
 /// catalogue into Inno Setup custom-message lines.
@@ -41,24 +44,32 @@ private:
 
     bool LoadPoFile();
     bool SelectPoFile();
-    /// Makes path the po file; the output name follows it unless the user typed one.
+    /// Makes path the po file; the output name follows it unless the user typed one, and the
+    /// prefix box takes the language of its folder (de/Setup.po).
     void SetPoFile(const QString &path);
     /// Takes a path typed or pasted into the po file box.
     void TakeTypedPoFile();
 
     void bbPoFileClick();
-    void edPoFileCloseUp(int index);
-    void edLanguageCloseUp(int index);
+    /// The prefix of the lines: the box's, or where the box is empty the catalogue's language
+    /// (PoFileLanguage); when the two differ, the user is asked. False when nothing may be
+    /// written.
+    bool TakePrefix();
+
+    void edPoFileCloseUp();
+    void edLanguageCloseUp();
     void edCodePageSelect(int index);
     void bbCopyNameClick();
     void bbConvertClick();
+    /// The findings of a conversion, with its lost characters, in the report dialog.
+    void ShowConversionReport(const TConversionResult &result);
 
     QLabel *laTitle = nullptr;
     QLabel *Label2 = nullptr;
-    QComboBox *edPoFile = nullptr;
+    TCloseUpComboBox *edPoFile = nullptr;
     QPushButton *bbPoFile = nullptr;
     QLabel *Label1 = nullptr;
-    QComboBox *edLanguage = nullptr;
+    TCloseUpComboBox *edLanguage = nullptr;
     QLabel *laOutName = nullptr;
     QLineEdit *edOutName = nullptr;
     QPushButton *bbCopyName = nullptr;
@@ -69,6 +80,9 @@ private:
 
     /// "Config"/"Codepage": the code page of the output; the system's when empty.
     QString FCodePageSetting;
+    /// "Config"/"Untranslated": what entries without translation and fuzzy ones give
+    /// ("omit", "empty", "source").
+    TUntranslated FUntranslated = unOmit;
     /// The code page given with -codepage, for this run only.
     QString FCodePageOption;
     bool FHasCodePageOption = false;

@@ -4,6 +4,8 @@
 #include "ProgramStart.h"
 #include "Translation.h"
 
+#include <QLocale>
+
 TPelmoraOptions TPelmoraOptions::Read(const QStringList &parameters)
 {
     TPelmoraOptions options;
@@ -21,8 +23,17 @@ TPelmoraOptions TPelmoraOptions::Read(const QStringList &parameters)
         } else if (ReadOptionValue(word, QStringLiteral("codepage"))) {
             options.HasCodePage = true;
             options.CodePage = word;
+        } else if (ReadOptionValue(word, QStringLiteral("untranslated"))) {
+            options.HasUntranslated = true;
+            options.Untranslated = word;
+        } else if (ReadOptionValue(word, QStringLiteral("format"))) {
+            options.Format = word;
         } else if (IsSwitchOption(word, QString::fromLatin1(ConvertSwitch))) {
             options.Convert = true;
+        } else if (IsSwitchOption(word, QString::fromLatin1(CheckSwitch))) {
+            options.Check = true;
+        } else if (IsSwitchOption(word, QStringLiteral("noprefix"))) {
+            options.NoPrefix = true;
         } else if (!IsCommonOption(word) && options.UnknownOption.isEmpty()) {
             options.UnknownOption = option;
         }
@@ -33,7 +44,11 @@ TPelmoraOptions TPelmoraOptions::Read(const QStringList &parameters)
 QString FolderLanguage(const QString &poFile)
 {
     const QString folder = LastFolderName(ExtractFilePath(poFile));
-    return folder.size() == 2 ? folder : QString();
+    // "po", "lang" and "iss" are folders of catalogues, not languages.
+    if (folder.size() != 2 ||
+        QLocale::codeToLanguage(folder.toLower(), QLocale::ISO639Part1) == QLocale::AnyLanguage)
+        return QString();
+    return folder;
 }
 
 QString DefaultOutName(const QString &poFile)

@@ -345,5 +345,10 @@ QString UsageText()
              "                  (default); SkipSourceWords=0 checks them too\n"
              "  KeepLayout=1    saving changes only the changed entries of the file (default)\n"
              "  KeepLayout=0    saving writes the whole catalogue in the order of the file,\n"
-             "                  with CR LF line ends\n");
+             "                  with CR LF line ends\n") +
+           _("\n"
+             "Several catalogues: -check and -replace go through each and report on each;\n"
+             "the exit code is the worst of theirs (-check: 2 before 1 before 0; -replace: 1\n"
+             "before 3 before 0). An unknown option is an incomplete command line. \"--\"\n"
+             "ends the options, so that a file name may begin with \"-\".\n");
 }

@@ -2,7 +2,6 @@
 #include "BatchReplace.h"
 
 #include <Gettext.h>
-#include <HeapPages.h>
 #include <HunspellLib.h>
 #include <PoCatalogueUntilExit.h>
 #include <ProgramInfo.h>
@@ -21,8 +20,6 @@ int main(int argc, char **argv)
     if (mode == rmWindow)
         return RunWindowModule(VANTEREL_WINDOW_MODULE, QStringLiteral("Quindle"), argc, argv);
 
-    if (mode == rmBatch)
-        RestartWithHugePages(argv);
     // Help, version and the batch check need no display.
     QCoreApplication application(argc, argv);
     StartProgram(QStringLiteral("Quindle"));

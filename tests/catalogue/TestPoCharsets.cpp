@@ -117,9 +117,10 @@ void TestPoCharsets::charsetComesFromTheHeaderEntry()
     QCOMPARE(list.FindEntry(u"k")->MsgStr, u"Grüß"_qs);
     // Bytes that are UTF-8 too are read again in the charset named; what follows the header
     // is read in it alone: in UTF-8 the two msgids below would be the same key.
-    const QByteArray lateHeader = "msgid \"k\"\nmsgstr \"Gr\xc3\xbc\"\n\nmsgid \"\"\n"
-                                  "msgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
-                                  "msgid \"\xc3\xa9\"\nmsgstr \"a\"\n\nmsgid \"\\xe9\"\nmsgstr \"b\"\n";
+    const QByteArray lateHeader =
+        "msgid \"k\"\nmsgstr \"Gr\xc3\xbc\"\n\nmsgid \"\"\n"
+        "msgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n\n"
+        "msgid \"\xc3\xa9\"\nmsgstr \"a\"\n\nmsgid \"\\xe9\"\nmsgstr \"b\"\n";
     QCOMPARE(list.LoadFromText(lateHeader), 0);
     QCOMPARE(list.FindEntry(u"k")->MsgStr, u"Gr\u00c3\u00bc"_qs);
     QCOMPARE(list.FindEntry(u"\u00e9")->MsgStr, u"b"_qs);

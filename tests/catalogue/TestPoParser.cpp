@@ -39,10 +39,11 @@ QByteArray DescribedParts(const QByteArray &text)
     static const char *const names[] = {"msgctxt", "msgid", "msgid_plural", "msgstr"};
     QByteArray result = "comments[" + lines(0, parts.Comments.End) + ']';
     for (const TPoBlockParts::TGroup &group : parts.Keywords) {
-        const QByteArray name = group.Keyword == kwNone ? QByteArray("?")
-                                : group.Keyword < kwMsgStrForm
-                                    ? QByteArray(names[group.Keyword])
-                                    : "msgstr[" + QByteArray::number(group.Keyword - kwMsgStrForm) + ']';
+        const QByteArray name =
+            group.Keyword == kwNone ? QByteArray("?")
+            : group.Keyword < kwMsgStrForm
+                ? QByteArray(names[group.Keyword])
+                : "msgstr[" + QByteArray::number(group.Keyword - kwMsgStrForm) + ']';
         result += ' ' + name + '[' + lines(group.Begin, group.End) + ']';
     }
     result += " rest[" + lines(parts.Rest.Begin, parts.Rest.End) + "] after[" +
@@ -401,7 +402,8 @@ void TestPoParser::recordsWhereBlockPartsLie_data()
     QTest::addColumn<QByteArray>("parts");
     QTest::newRow("Comments with an empty line among them, keywords with their strings, a late "
                   "comment")
-        << QByteArray("#: a.c:1\n\n# note\nmsgid \"a\"\nmsgstr \"\"\n\"b\"\n#. late\n\n\nmsgid \"c\"\n")
+        << QByteArray(
+               "#: a.c:1\n\n# note\nmsgid \"a\"\nmsgstr \"\"\n\"b\"\n#. late\n\n\nmsgid \"c\"\n")
         << QByteArray("comments[#: a.c:1||# note|] msgid[msgid \"a\"|] msgstr[msgstr \"\"|\"b\"|] "
                       "rest[#. late|] after[||msgid \"c\"|] regular, selects a text");
     QTest::newRow("Keywords in any case and the forms of a plural, without a final line end")
@@ -431,7 +433,8 @@ void TestPoParser::recordsWhereBlockPartsLie_data()
                       "opens with a string");
     QTest::newRow("An obsolete block is comments alone")
         << QByteArray("# c\n#~ msgid \"o\"\n#~ msgstr \"p\"\n\n# end\n")
-        << QByteArray("comments[# c|#~ msgid \"o\"|#~ msgstr \"p\"|] rest[] after[|# end|] regular");
+        << QByteArray(
+               "comments[# c|#~ msgid \"o\"|#~ msgstr \"p\"|] rest[] after[|# end|] regular");
     QTest::newRow("A byte-order mark stays before the block, one on a later line in it")
         << QByteArray("\xEF\xBB\xBF# c\n\xEF\xBB\xBFmsgid \"a\"\n")
         << QByteArray("comments[# c|] msgid[\xEF\xBB\xBFmsgid \"a\"|] rest[] after[] regular, "

@@ -42,7 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } catch (const EPoError &) {
         return 0;
     }
-    const QStringList lines = BuildCustomMessages(prefix, list);
+    TLineStyle style;
+    style.Prefix = prefix;
+    style.Untranslated = TUntranslated(size % 3);
+    const QStringList lines = BuildCustomMessages(style, list);
     FUZZ_CHECK(lines.size() <= list.TotalEntries(), lines.size() << list.TotalEntries());
     for (const QString &line : lines)
         FUZZ_CHECK(line.startsWith(prefix + u'.'), line);

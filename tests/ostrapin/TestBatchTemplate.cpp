@@ -213,11 +213,12 @@ private slots:
         QVERIFY2(merge.ExitCode == 0, qPrintable(merge.Err));
 
         QVERIFY(ReadTestFile(Path("merged.po")).contains("#: Setup.iss:16\n"));
+        // The new message has no translation yet: it gives no line.
         QCOMPARE(
             PelmoraLines("merged.po", "de"),
             QStringList({QStringLiteral(u"de.Welcome=Willkommen bei %1.%nWeiter mit „Weiter“."),
                          "de.Progress=100%% fertig", "de.Remove=Die Einstellungen auch entfernen?",
-                         "de.LangFile=german.ini", "de.Again=100%% erledigt", "de.Finish="}));
+                         "de.LangFile=german.ini", "de.Again=100%% erledigt"}));
     }
 
     void failures_data()

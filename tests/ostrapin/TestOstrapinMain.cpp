@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "WindowTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -203,8 +204,8 @@ private slots:
         auto *issFiles = Control<QComboBox>(&window, "edIssFile");
         auto *languages = Control<QComboBox>(&window, "edLanguage");
 
-        emit issFiles->activated(1);
-        emit languages->activated(1);
+        ChooseFromList(issFiles, 1);
+        ChooseFromList(languages, 1);
 
         QCOMPARE(window.IssName, other);
         QCOMPARE(issFiles->currentText(), other);
@@ -335,17 +336,42 @@ private slots:
                  QStringList({QStringLiteral("No findings in \"%1\".").arg(FScript)}));
     }
 
-    void aPositionOutsideEveryScreenIsMovedIntoTheWorkArea()
+    // The stored place is that of the window's inside; the title bar above it must lie wholly
+    // in the work area, or the window could not be moved by it.
+    void theTitleBarStaysOnTheScreen_data()
     {
-        WriteSettings("[Config]\nLeft=-9000\nTop=9000\n");
-        TfrmMain window({FScript});
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY2(area.contains(window.pos()), qPrintable(QStringLiteral("%1,%2")
-                                                             .arg(window.pos().x())
-                                                             .arg(window.pos().y())));
+        QTest::addColumn<QPoint>("stored"); // Left, Top
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("inside the work area: kept") << QPoint(40, 60) << false;
+        QTest::newRow("outside every screen") << QPoint(-9000, 9000) << true;
+        QTest::newRow("the title bar above the top of the screen") << QPoint(40, -20) << true;
+        QTest::newRow("half the title bar above the top of the screen") << QPoint(40, 10) << true;
     }
 
-    void failuresAreShownAndKeepTheStatus_data()
+    void theTitleBarStaysOnTheScreen()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(bool, moved);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        WriteSettings(QStringLiteral("[Config]\nLeft=%1\nTop=%2\n")
+                          .arg(stored.x() + area.left())
+                          .arg(stored.y() + area.top())
+                          .toUtf8());
+        TfrmMain window({FScript});
+        ShowWindow(window);
+        const QPoint inside = window.geometry().topLeft();
+        QVERIFY2(area.contains(QRect(inside - QPoint(0, 30), QSize(window.width(), 30))),
+                 qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+        QCOMPARE(inside != stored + area.topLeft(), moved);
+
+        // What is stored is what the next start restores.
+        window.setGeometry(QRect(area.topLeft() + QPoint(70, 90), window.size()));
+        window.close();
+        TfrmMain again({FScript});
+        QCOMPARE(again.geometry().topLeft(), area.topLeft() + QPoint(70, 90));
+    }
+
+    void failuresReplaceTheStatus_data()
     {
         QTest::addColumn<QString>("codePage");
         QTest::addColumn<QString>("outName");
@@ -358,7 +384,7 @@ private slots:
                                               << ""
                                               << "Unknown code page: \"no-such-page\"";
     }
-    void failuresAreShownAndKeepTheStatus()
+    void failuresReplaceTheStatus()
     {
         QFETCH(QString, codePage);
         QFETCH(QString, outName);
@@ -375,7 +401,7 @@ private slots:
         QCOMPARE(FDialogs->Messages[0].Kind, dkError);
         QVERIFY2(FDialogs->Messages[0].Text.startsWith(message.replace("%1", FDir.path())),
                  qPrintable(FDialogs->Messages[0].Text));
-        QCOMPARE(window.statusBar()->currentMessage(), "earlier");
+        QCOMPARE(window.statusBar()->currentMessage(), FDialogs->Messages[0].Text);
         QVERIFY(window.isVisible());
     }
 
@@ -403,8 +429,8 @@ private slots:
     void staysUsableWhenResized_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("at the designed size") << QSize(511, 232);
-        QTest::newRow("wider") << QSize(900, 232);
+        QTest::newRow("at the designed size") << QSize(511, 268);
+        QTest::newRow("wider") << QSize(900, 268);
         QTest::newRow("taller") << QSize(511, 500);
         QTest::newRow("asked to be smaller than designed") << QSize(300, 150);
     }
@@ -417,7 +443,7 @@ private slots:
         auto *issFile = Control<QComboBox>(&window, "edIssFile");
         const int designedWidth = issFile->width();
         ResizeWindow(window, size);
-        QVERIFY(window.width() >= 511 && window.height() >= 232);
+        QVERIFY(window.width() >= 511 && window.height() >= 268);
         const QStringList faults = LayoutFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
         // A wider window shows more of the script's path; the prefix box holds a long prefix.
@@ -435,34 +461,176 @@ private slots:
         round.prepend("edIssFile");
         QStringList sorted = round;
         sorted.sort();
-        QCOMPARE(sorted, (QStringList{"bbCheck", "bbCopyName", "bbExit", "bbInfo", "bbIssFile", "bbSave",
-                                      "bbTemplate", "btnHelp", "edCodePage", "edIssFile",
-                                      "edLanguage", "edOutName"}));
+        QCOMPARE(sorted, (QStringList{"bbCatalogue", "bbCheck", "bbCopyName", "bbExit", "bbInfo",
+                                      "bbIssFile", "bbSave", "bbTemplate", "btnHelp",
+                                      "edCodePage", "edIssFile", "edLanguage", "edOutName",
+                                      "edSourceLanguage"}));
+        QVERIFY(round.indexOf("edSourceLanguage") < round.indexOf("bbTemplate"));
         QVERIFY(round.indexOf("edOutName") < round.indexOf("bbSave"));
         QVERIFY(round.indexOf("edLanguage") < round.indexOf("bbSave"));
     }
 
-    void theTemplateButtonTakesThePrefixAsTheSourceLanguage()
+    void theSourceLanguageIsTheScriptsEnglishOrFirst_data()
     {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("source");
+        QTest::newRow("English among others") << Script << "en";
+        QTest::newRow("no English: the first language")
+            << QByteArray("[CustomMessages]\nfr.A=a\nde.A=b\n") << "fr";
+        QTest::newRow("no messages") << QByteArray("[Setup]\n") << "en";
+    }
+
+    void theSourceLanguageIsTheScriptsEnglishOrFirst()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, source);
+        WriteTestFile(FScript, script);
         TfrmMain window({FScript});
         ShowWindow(window);
-        auto *language = Control<QComboBox>(&window, "edLanguage");
+        QCOMPARE(Control<QComboBox>(&window, "edSourceLanguage")->currentText(), source);
+    }
+
+    // The prefix box names the language of the unit and of a catalogue; the template is made
+    // from the source language whatever the prefix box says.
+    void theTemplateIsMadeFromTheSourceLanguage()
+    {
+        TfrmMain window({FScript, "-prefix:de"});
+        ShowWindow(window);
         auto *makeTemplate = Control<QPushButton>(&window, "bbTemplate");
         QVERIFY(!makeTemplate->icon().isNull());
-        QVERIFY(!makeTemplate->toolTip().isEmpty());
-
-        language->setCurrentText("fr");
-        makeTemplate->click();
-        QCOMPARE(window.statusBar()->currentMessage(), "No messages found for ID: \"fr\"");
-        QVERIFY(!QFile::exists(Path("setup.pot")));
-
-        language->setCurrentText("en");
         makeTemplate->click();
         QCOMPARE(window.statusBar()->currentMessage(),
                  QStringLiteral("2 strings written to \"%1\"").arg(Path("setup.pot")));
         const QByteArray pot = ReadTestFile(Path("setup.pot"));
         QVERIFY(pot.contains("#. CustomMessages:Bye\n#: setup.iss:4\nmsgid \"It's over\"\n"));
+        QVERIFY(!pot.contains("Hallo"));
+
+        QFile::remove(Path("setup.pot"));
+        Control<QComboBox>(&window, "edSourceLanguage")->setCurrentText("fr");
+        makeTemplate->click();
+        QCOMPARE(window.statusBar()->currentMessage(), "No messages found for ID: \"fr\"");
+        QVERIFY(!QFile::exists(Path("setup.pot")));
         QVERIFY(FDialogs->Messages.isEmpty());
+    }
+
+    void aLanguagesCatalogueFromTheWindow()
+    {
+        TfrmMain window({FScript, "-prefix:de"});
+        ShowWindow(window);
+        Control<QPushButton>(&window, "bbCatalogue")->click();
+        const QByteArray po = ReadTestFile(Path("de.po"));
+        QVERIFY2(po.contains("msgid \"Hello\"\nmsgstr \"Hallo\"\n"), po.constData());
+        QVERIFY(po.contains("msgid \"It's over\"\nmsgstr \"\"\n"));
+        QVERIFY(window.statusBar()->currentMessage().contains(Path("de.po")));
+    }
+
+    void askedBeforeReplacingAFile_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("template, declined") << "bbTemplate" << "setup.pot" << int(dbNo) << false;
+        QTest::newRow("template, confirmed") << "bbTemplate" << "setup.pot" << int(dbYes) << true;
+        QTest::newRow("catalogue, declined") << "bbCatalogue" << "de.po" << int(dbNo) << false;
+    }
+
+    void askedBeforeReplacingAFile()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, file);
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        WriteTestFile(Path(file), "kept\n");
+        TfrmMain window({FScript, "-prefix:de"});
+        ShowWindow(window);
+        FDialogs->QueueAnswer(TDialogButton(answer));
+        Control<QPushButton>(&window, qPrintable(button))->click();
+        QCOMPARE(FDialogs->MessageTexts(),
+                 QStringList{QString("The file \"%1\" exists. Replace it?").arg(Path(file))});
+        QCOMPARE(FDialogs->Messages[0].DefaultButton, dbNo);
+        QCOMPARE(ReadTestFile(Path(file)) != "kept\n", replaced);
+        if (!replaced)
+            QCOMPARE(window.statusBar()->currentMessage(), "Nothing was written.");
+    }
+
+    void anAbsoluteOutputNameIsUsedAsItStands()
+    {
+        const QString elsewhere = Path("out/Texts.pas");
+        QDir().mkpath(Path("out"));
+        TfrmMain window({FScript, "-out:" + elsewhere});
+        ShowWindow(window);
+        Control<QPushButton>(&window, "bbSave")->click();
+        QVERIFY(ReadTestFile(elsewhere).contains("Welcome = 'Hello';"));
+        QVERIFY(window.statusBar()->currentMessage().contains(elsewhere));
+    }
+
+    // Typed text that equals an entry of a list, ended with Return, is no choice from the list:
+    // such a prefix, never used, is not stored.
+    void typedTextIsNoChoiceFromTheList()
+    {
+        WriteSettings("[Languages]\nHistory0=en\nHistory1=de\n");
+        {
+            TfrmMain window({FScript});
+            ShowWindow(window);
+            auto *language = Control<QComboBox>(&window, "edLanguage");
+            language->clearEditText();
+            QTest::keyClicks(language->lineEdit(), "de");
+            QTest::keyClick(language->lineEdit(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCOMPARE(window.LangId, "en");
+            window.close();
+        }
+        QCOMPARE(TMemIniFile(FSettingsFile).ReadString("Config", "LastLanguage", ""), "en");
+    }
+
+    void altKeysLeadToTheFields_data()
+    {
+        QTest::addColumn<char>("key");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Alt+E") << 'E' << "edIssFile";
+        QTest::newRow("Alt+L") << 'L' << "edLanguage";
+        QTest::newRow("Alt+O") << 'O' << "edOutName";
+        QTest::newRow("Alt+P") << 'P' << "edCodePage";
+        QTest::newRow("Alt+S") << 'S' << "edSourceLanguage";
+    }
+
+    void altKeysLeadToTheFields()
+    {
+        QFETCH(char, key);
+        QFETCH(QString, field);
+        TfrmMain window({FScript});
+        ShowWindow(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+        QWidget *focused = QApplication::focusWidget();
+        while (focused && focused->objectName().isEmpty())
+            focused = focused->parentWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), field);
+    }
+
+    void altKeysPressTheButtons_data()
+    {
+        QTest::addColumn<char>("key");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("Alt+X extracts") << 'X' << "setup.pas";
+        QTest::newRow("Alt+T makes the template") << 'T' << "setup.pot";
+        QTest::newRow("Alt+C makes the catalogue") << 'C' << "en.po";
+    }
+
+    void altKeysPressTheButtons()
+    {
+        QFETCH(char, key);
+        QFETCH(QString, written);
+        TfrmMain window({FScript});
+        ShowWindow(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+        // A mnemonic presses the button as a click does, a moment later.
+        QTRY_VERIFY(QFile::exists(Path(written)));
     }
 };
 

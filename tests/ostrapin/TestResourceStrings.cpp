@@ -116,9 +116,9 @@ private slots:
         QTest::newRow("a folder part leads below the script's folder") << "sub/Texts"
                                                                        << "/data/setup.iss"
                                                                        << "/data/sub/Texts.pas";
-        QTest::newRow("a rooted name too") << "/abs/Texts"
-                                           << "/data/setup.iss"
-                                           << "/data/abs/Texts.pas";
+        QTest::newRow("an absolute name as it stands") << "/abs/Texts"
+                                                       << "/data/setup.iss"
+                                                       << "/abs/Texts.pas";
         QTest::newRow("an extension alone is no name") << ".pas"
                                                        << "/data/setup.iss"
                                                        << "/data/setup.pas";

@@ -21,6 +21,14 @@ QByteArray Entry(const QByteArray &ref, const QByteArray &name, const QByteArray
            "\"\nmsgstr \"" + msgstr + "\"\n\n";
 }
 
+TLineStyle Style(const QString &prefix, TUntranslated untranslated = unOmit)
+{
+    TLineStyle style;
+    style.Prefix = prefix;
+    style.Untranslated = untranslated;
+    return style;
+}
+
 } // namespace
 
 class TestConversion : public QObject
@@ -38,6 +46,11 @@ private slots:
     void failureLeavesPreviousFilesAlone_data();
     void failureLeavesPreviousFilesAlone();
     void unknownCodePageIsAnError();
+    void untranslatedEntries_data();
+    void untranslatedEntries();
+    void linesThatBreakTheInstaller_data();
+    void linesThatBreakTheInstaller();
+    void checkingWritesNothing();
 };
 
 void TestConversion::buildLines_data()
@@ -87,10 +100,6 @@ void TestConversion::buildLines_data()
         << Entry("5", "Name", "a", "Text") + Entry("5", "NAME", "b", "TEXT") +
                Entry("6", "NAME", "c", "TEXT")
         << QString("de") << QStringList{"de.Name=Text", "de.NAME=TEXT"};
-    QTest::newRow("fuzzy and untranslated entries give lines ending with the equals sign")
-        << "#. CustomMessages:Fuzzy\n#: Setup.iss:1\n#, fuzzy\nmsgid \"a\"\nmsgstr \"A\"\n\n"_qba +
-               Entry("2", "Empty", "b", "")
-        << QString("de") << QStringList{"de.Fuzzy=", "de.Empty="};
     QTest::newRow("an empty prefix gives lines beginning with a dot")
         << Entry("1", "Name", "a", "A") << QString("") << QStringList{".Name=A"};
     QTest::newRow("line breaks in a translation are written as %n")
@@ -100,6 +109,9 @@ void TestConversion::buildLines_data()
         << "#. CustomMessages:Files\n#: Setup.iss:1\nmsgid \"%1 file\"\n"
            "msgid_plural \"%1 files\"\nmsgstr[0] \"%1 Datei\"\nmsgstr[1] \"%1 Dateien\"\n\n"_qba
         << QString("de") << QStringList{"de.Files=%1 Datei"};
+    QTest::newRow("an empty source text is translated by an empty text")
+        << "#. CustomMessages:Empty\n#: Setup.iss:1\nmsgctxt \"Empty\"\nmsgid \"\"\nmsgstr \"\"\n\n"_qba
+        << QString("de") << QStringList{"de.Empty="};
     QTest::newRow("escapes, quotes and umlauts are taken as the catalogue holds them")
         << Entry("1", "Q", "a", "\\\"Öl\\\"\\tß") << QString("de") << QStringList{"de.Q=\"Öl\"\tß"};
 }
@@ -111,7 +123,7 @@ void TestConversion::buildLines()
     QFETCH(QStringList, lines);
     TPoEntryList list;
     QCOMPARE(list.LoadFromText(po), 0);
-    QCOMPARE(BuildCustomMessages(prefix, list), lines);
+    QCOMPARE(BuildCustomMessages(Style(prefix), list), lines);
 }
 
 void TestConversion::outputPaths_data()
@@ -132,6 +144,8 @@ void TestConversion::outputPaths_data()
         << u"iss/de.txt"_qs << u"/po/de/iss/de.txt"_qs << u"/po/de/iss/de.~txt"_qs;
     QTest::newRow("a name that is only an extension takes the po file's name")
         << u".txt"_qs << u"/po/de/Setup.txt"_qs << u"/po/de/Setup.~txt"_qs;
+    QTest::newRow("an absolute name as it stands")
+        << u"/home/me/out/Out"_qs << u"/home/me/out/Out.txt"_qs << u"/home/me/out/Out.~txt"_qs;
     QTest::newRow("also in a folder")
         << u"iss/."_qs << u"/po/de/iss/Setup.txt"_qs << u"/po/de/iss/Setup.~txt"_qs;
 }
@@ -182,11 +196,12 @@ void TestConversion::writesLinesInTheCodePage()
              0);
 
     const TConversionResult result =
-        ConvertToCustomMessages("de", list, poFile, "Setup", TCodePage::FromName(codePage));
+        ConvertToCustomMessages(Style("de"), list, poFile, "Setup", TCodePage::FromName(codePage));
     QCOMPARE(result.Count, 3);
     QCOMPARE(result.OutputPath, folder.filePath("Setup.txt"));
     QCOMPARE(ReadTestFile(result.OutputPath), bytes);
-    QCOMPARE(ConversionStatusText(result), QStringLiteral("3 strings written to \"%1\"").arg(result.OutputPath));
+    QCOMPARE(ConversionStatusText(result),
+             QStringLiteral("3 strings written to \"%1\"").arg(result.OutputPath));
     QStringList lines;
     for (const TCharacterLoss &loss : result.Losses)
         lines << CharacterLossLine(loss, result.CodePageName);
@@ -205,25 +220,25 @@ void TestConversion::convertingTwiceKeepsTheFirstOutputAsBackup()
     TPoEntryList list;
     QCOMPARE(list.LoadFromText(Entry("1", "A", "a", "first")), 0);
     const TCodePage codePage = TCodePage::FromName("windows-1252");
-    ConvertToCustomMessages("de", list, poFile, "Setup.txt", codePage);
+    ConvertToCustomMessages(Style("de"), list, poFile, "Setup.txt", codePage);
     QCOMPARE(ReadTestFile(folder.filePath("Setup.txt")), QByteArray("de.A=first\r\n"));
     QCOMPARE(ReadTestFile(folder.filePath("Setup.~txt")), QByteArray("an earlier output"));
 
     QCOMPARE(list.LoadFromText(Entry("1", "A", "a", "second")), 0);
-    ConvertToCustomMessages("de", list, poFile, "Setup.txt", codePage);
+    ConvertToCustomMessages(Style("de"), list, poFile, "Setup.txt", codePage);
     QCOMPARE(ReadTestFile(folder.filePath("Setup.txt")), QByteArray("de.A=second\r\n"));
     QCOMPARE(ReadTestFile(folder.filePath("Setup.~txt")), QByteArray("de.A=first\r\n"));
 
     // Nothing to back up: an older backup goes, as it belongs to an output that is gone.
     QVERIFY(QFile::remove(folder.filePath("Setup.txt")));
-    ConvertToCustomMessages("de", list, poFile, "Setup.txt", codePage);
+    ConvertToCustomMessages(Style("de"), list, poFile, "Setup.txt", codePage);
     QVERIFY(!QFile::exists(folder.filePath("Setup.~txt")));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Setup.txt"});
 
     // Each output has its own backup: writing another one leaves the first one's alone.
-    ConvertToCustomMessages("de", list, poFile, "Setup.txt", codePage);
-    ConvertToCustomMessages("de", list, poFile, "Other", codePage);
-    ConvertToCustomMessages("de", list, poFile, "Other", codePage);
+    ConvertToCustomMessages(Style("de"), list, poFile, "Setup.txt", codePage);
+    ConvertToCustomMessages(Style("de"), list, poFile, "Other", codePage);
+    ConvertToCustomMessages(Style("de"), list, poFile, "Other", codePage);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"Other.txt", "Other.~txt", "Setup.txt", "Setup.~txt"}));
 }
@@ -242,7 +257,8 @@ void TestConversion::failureLeavesPreviousFilesAlone_data()
     QTest::newRow("an output name that is a folder")
         << u"taken.txt"_qs << u"taken.txt"_qs << false << u"Cannot write \"%1/taken.txt\": "_qs;
     QTest::newRow("a backup name that is a folder")
-        << u"Setup.txt"_qs << u"Setup.~txt"_qs << false << u"Cannot write the backup \"%1/Setup.~txt\": "_qs;
+        << u"Setup.txt"_qs << u"Setup.~txt"_qs << false
+        << u"Cannot write the backup \"%1/Setup.~txt\": "_qs;
     QTest::newRow("a folder without write permission")
         << u"Setup.txt"_qs << u""_qs << true << u"Cannot write \"%1/Setup.txt\": "_qs;
     QTest::newRow("an output name that would replace the po file")
@@ -273,7 +289,7 @@ void TestConversion::failureLeavesPreviousFilesAlone()
 
     QString raised;
     try {
-        ConvertToCustomMessages("de", list, poFile, outName, TCodePage::FromName("utf-8"));
+        ConvertToCustomMessages(Style("de"), list, poFile, outName, TCodePage::FromName("utf-8"));
     } catch (const EUserError &error) {
         raised = error.message();
     }
@@ -293,6 +309,148 @@ void TestConversion::unknownCodePageIsAnError()
     QCOMPARE(OutputCodePage("").Name(), SystemAnsiCodePage());
     QCOMPARE(OutputCodePage("windows-1251").Name(), "windows-1251");
     QVERIFY_THROWS_EXCEPTION(EUserError, OutputCodePage("no-such-code-page"));
+}
+
+void TestConversion::untranslatedEntries_data()
+{
+    QTest::addColumn<int>("untranslated");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("omit: no lines, so that the installer shows the default messages")
+        << int(unOmit) << QStringList{"de.Done=Fertig"}
+        << u"1 string written to \"/po/de/Setup.txt\"; 2 untranslated and 1 fuzzy entry left "
+           "out"_qs;
+    QTest::newRow("empty: lines ending with the equals sign")
+        << int(unEmpty) << QStringList{"de.Fuzzy=", "de.Empty=", "de.Done=Fertig", "de.Files="}
+        << u"4 strings written to \"/po/de/Setup.txt\"; 2 untranslated and 1 fuzzy entry "
+           "written empty"_qs;
+    QTest::newRow("source: the msgid's first form, its line breaks as %n")
+        << int(unSource)
+        << QStringList{"de.Fuzzy=Open %1", "de.Empty=Two%nlines", "de.Done=Fertig",
+                       "de.Files=%1 file"}
+        << u"4 strings written to \"/po/de/Setup.txt\"; 2 untranslated and 1 fuzzy entry "
+           "written with its source text"_qs;
+}
+
+void TestConversion::untranslatedEntries()
+{
+    QFETCH(int, untranslated);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, status);
+    // A plural entry whose first form is empty has no translation either.
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(
+                 "#. CustomMessages:Fuzzy\n#: Setup.iss:1\n#, fuzzy\nmsgid \"Open %1\"\n"
+                 "msgstr \"%1 öffnen\"\n\n"_qba +
+                 Entry("2", "Empty", "Two\\nlines", "") + Entry("3", "Done", "Done", "Fertig") +
+                 "#. CustomMessages:Files\n#: Setup.iss:4\nmsgid \"%1 file\"\n"
+                 "msgid_plural \"%1 files\"\nmsgstr[0] \"\"\nmsgstr[1] \"%1 Dateien\"\n\n"),
+             0);
+    const TLineStyle style = Style("de", TUntranslated(untranslated));
+    QCOMPARE(BuildCustomMessages(style, list), lines);
+    TConversionResult result =
+        CheckCustomMessages(style, list, "/po/de/Setup.po", TCodePage::Utf8());
+    result.OutputPath = "/po/de/Setup.txt";
+    QCOMPARE(ConversionStatusText(result), status);
+    // Lines filled in for a missing translation are not compared with their source text.
+    QCOMPARE(result.AllFindings().size(), 0);
+}
+
+void TestConversion::linesThatBreakTheInstaller_data()
+{
+    QTest::addColumn<QByteArray>("po");
+    QTest::addColumn<QStringList>("findings");
+    QTest::addColumn<bool>("problems");
+
+    QTest::newRow("%1 to %9 as a set: the order may differ")
+        << Entry("1", "Copy", "Copy %1 to %2", "%2 erhält %1") << QStringList() << false;
+    QTest::newRow("a %1 the translation lacks: column 1")
+        << Entry("1", "Hello", "Hello %1, welcome to %2", "Hallo %2")
+        << QStringList{"3:1: Hello: %1 of the source text is missing"} << true;
+    QTest::newRow("a placeholder only the translation has: its column, in characters")
+        << Entry("1", "Open", "Open", "Öffne %2 und %2 😀 %3")
+        << QStringList{"3:7: Open: %2 is not in the source text",
+                       "3:19: Open: %3 is not in the source text"}
+        << true;
+    QTest::newRow("%% is a percent sign, %n a line break, %0 nothing")
+        << Entry("1", "Pct", "100%% sure%nyes %0", "%%1 sicher%nja") << QStringList() << false;
+    QTest::newRow("constants in braces as a set, letter case aside, nested ones whole")
+        << Entry("1", "Run", "Run {#AppName} from {app}", "{APP}: {#AppName} starten") +
+               Entry("2", "Ver", "{cm:NameAndVersion,{#AppName},1.0} {{not}", "Version {{not}")
+        << QStringList{"8:1: Ver: {cm:NameAndVersion,{#AppName},1.0} of the source text is "
+                       "missing"}
+        << true;
+    QTest::newRow("a constant only the translation has, an unclosed brace none")
+        << Entry("1", "Dir", "Folder {", "Ordner { in {userdocs}")
+        << QStringList{"3:13: Dir: {userdocs} is not in the source text"} << true;
+    QTest::newRow("a line break on one side only is a note")
+        << Entry("1", "Two", "One%nTwo", "Eins\\nZwei") +
+               Entry("2", "Lost", "One\\nTwo", "Eins Zwei") +
+               Entry("3", "Added", "One", "Eins%nZwei")
+        << QStringList{"8:1: Lost: note: the source text breaks the line, the translation does not",
+                       "13:1: Added: note: the translation breaks the line, the source text does "
+                       "not"}
+        << false;
+    QTest::newRow("a name given twice, letter case aside: the later line is the one kept")
+        << Entry("20", "Quit", "Quit", "Beenden") + Entry("10", "QUIT", "Exit", "Verlassen")
+        << QStringList{"3:1: Quit: the entry at line 8 gives this name too; the installer keeps "
+                       "only the later line, this one"}
+        << true;
+    QTest::newRow("names that are no identifiers")
+        << Entry("1", "My Name", "a", "A") + Entry("2", "1st", "b", "B") +
+               Entry("3", "", "c", "C") + Entry("4", "_Ok_2", "d", "D")
+        << QStringList{"3:1: My Name: not a name the installer takes: use letters, digits and "
+                       "\"_\", and no digit first",
+                       "8:1: 1st: not a name the installer takes: use letters, digits and \"_\", "
+                       "and no digit first",
+                       "13:1: \"\": not a name the installer takes: use letters, digits and "
+                       "\"_\", and no digit first"}
+        << true;
+    QTest::newRow("plural forms after the first and text after a NUL are left out")
+        << "#. CustomMessages:Files\n#: Setup.iss:1\nmsgid \"%1 file\"\nmsgid_plural \"%1 files\"\n"
+           "msgstr[0] \"%1 Datei\"\nmsgstr[1] \"%1 Dateien\"\n\n"_qba +
+               Entry("2", "Nul", "Text", "Text\\0hidden")
+        << QStringList{"3:1: Files: only the first of the plural forms is written",
+                       "10:1: Nul: the text after the NUL character is left out"}
+        << true;
+}
+
+void TestConversion::linesThatBreakTheInstaller()
+{
+    QFETCH(QByteArray, po);
+    QFETCH(QStringList, findings);
+    QFETCH(bool, problems);
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(po), 0);
+    const TConversionResult result =
+        CheckCustomMessages(Style("de"), list, "Setup.po", TCodePage::Utf8());
+    QStringList lines;
+    for (const TFinding &finding : result.AllFindings()) {
+        QCOMPARE(finding.File, "Setup.po");
+        lines << QString("%1:%2: %3").arg(finding.Line).arg(finding.Column).arg(finding.GccText);
+    }
+    QCOMPARE(lines, findings);
+    QCOMPARE(result.HasProblems(), problems);
+}
+
+void TestConversion::checkingWritesNothing()
+{
+    QTemporaryDir folder;
+    const QString poFile = folder.filePath("Setup.po");
+    TPoEntryList list;
+    QCOMPARE(list.LoadFromText(Entry("1", "A", "a %1", "д") + Entry("2", "B", "b", "")), 0);
+    const TConversionResult result =
+        CheckCustomMessages(Style("de"), list, poFile, TCodePage::FromName("windows-1252"));
+    QCOMPARE(result.Count, 1);
+    QCOMPARE(result.UntranslatedCount.Untranslated, 1);
+    // The loss and the finding of one entry, in the order of their columns.
+    QStringList lines;
+    for (const TFinding &finding : result.AllFindings())
+        lines << finding.Rule + u' ' + finding.GccText;
+    QCOMPARE(lines, QStringList({"lost-characters A: 1 character not in windows-1252",
+                                 "placeholder A: %1 of the source text is missing"}));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 }
 
 VANTEREL_TEST_MAIN(TestConversion)

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "WindowTest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -33,8 +34,7 @@ void ChooseItem(const TfrmMain &window, const char *comboName, const QString &it
     auto *box = Control<QComboBox>(&window, comboName);
     const int index = box->findText(item);
     QVERIFY(index >= 0);
-    box->setCurrentIndex(index);
-    emit box->activated(index);
+    ChooseFromList(box, index);
 }
 
 } // namespace
@@ -92,8 +92,8 @@ private slots:
 
         QTest::newRow("a po file in a two-letter folder gives prefix and output name")
             << QStringList{"po/fr/setup.po"} << u"po/fr/setup.po"_qs << u"fr"_qs << u"setup.txt"_qs;
-        QTest::newRow("the folder wins over a prefix option")
-            << QStringList{"-p:nl", "po/de/setup.po"} << u"po/de/setup.po"_qs << u"de"_qs
+        QTest::newRow("a prefix option wins over the folder")
+            << QStringList{"-p:nl", "po/de/setup.po"} << u"po/de/setup.po"_qs << u"nl"_qs
             << u"setup.txt"_qs;
         QTest::newRow("a prefix option counts when the folder is no language")
             << QStringList{"-p:nl", "po/lang/setup.po"} << u"po/lang/setup.po"_qs << u"nl"_qs
@@ -143,7 +143,8 @@ private slots:
         {
             TfrmMain window({});
             ShowWindow(window);
-            QCOMPARE(window.pos(), QPoint(30, 40));
+            // The place of the window's inside, below the title bar.
+            QCOMPARE(window.geometry().topLeft(), QPoint(30, 40));
             QCOMPARE(window.PoFile, Path("po/lang/setup.po"));
             QCOMPARE(window.LangId, "pt");
             auto *edPoFile = Control<QComboBox>(&window, "edPoFile");
@@ -152,7 +153,7 @@ private slots:
             QCOMPARE(ComboItems(Control<QComboBox>(&window, "edLanguage")),
                      QStringList({"pt", "de", "fr"}));
             QCOMPARE(window.PoList->TotalEntries(), 2);
-            window.move(50, 60);
+            window.setGeometry(QRect(QPoint(50, 60), window.size()));
             window.close();
         }
         TMemIniFile stored(FSettingsFile);
@@ -219,6 +220,7 @@ private slots:
         settings.WriteString("Languages", "History0", "de");
         settings.UpdateFile();
         TfrmMain window({"fred/fr/setup_fr.po"});
+        ShowWindow(window);
         ChooseItem(window, "edLanguage", "de");
         QCOMPARE(window.PoFile, Path("fred/de/setup_de.po"));
     }
@@ -323,7 +325,65 @@ private slots:
         ShowWindow(window);
         Click(window, "bbConvert");
         QCOMPARE(FDialogs->MessageTexts(), QStringList{"Choose a po file first"});
-        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(), QString());
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
+                 "Choose a po file first");
+    }
+
+    void linesThatBreakTheInstallerAreReported_data()
+    {
+        QTest::addColumn<QString>("untranslated");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("status");
+
+        QTest::newRow("by default the untranslated entry gives no line")
+            << "" << QByteArray("it.Hello=Ciao\r\nit.Files=%1 file\xa0\r\n")
+            << "2 strings written to \"%1\"; 1 untranslated and 0 fuzzy entries left out";
+        QTest::newRow("Untranslated=empty: a line ending with the equals sign")
+            << "empty" << QByteArray("it.Hello=Ciao\r\nit.Quit=\r\nit.Files=%1 file\xa0\r\n")
+            << "3 strings written to \"%1\"; 1 untranslated and 0 fuzzy entries written empty";
+    }
+
+    void linesThatBreakTheInstallerAreReported()
+    {
+        QFETCH(QString, untranslated);
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, status);
+        if (!untranslated.isEmpty()) {
+            TMemIniFile settings(FSettingsFile);
+            settings.WriteString("Config", "Untranslated", untranslated);
+            settings.UpdateFile();
+        }
+        WriteTestFile(Path("po/it/setup.po"),
+                      "#. CustomMessages:Hello\n#: Setup.iss:1\nmsgid \"Hello %1\"\n"
+                      "msgstr \"Ciao\"\n\n"
+                      "#. CustomMessages:Quit\n#: Setup.iss:2\nmsgid \"Quit\"\nmsgstr \"\"\n\n"
+                      "#. CustomMessages:Files\n#: Setup.iss:3\nmsgid \"%1 file\"\n"
+                      "msgid_plural \"%1 files\"\nmsgstr[0] \"%1 file\xe2\x80\x83\"\n"
+                      "msgstr[1] \"%1 file\"\n");
+        {
+            TfrmMain window({"po/it/setup.po", "-codepage:windows-1252"});
+            ShowWindow(window);
+            Click(window, "bbConvert");
+            QCOMPARE(ReadTestFile(Path("po/it/setup.txt")), lines.replace("\xa0", "?"));
+            QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
+                     status.arg(Path("po/it/setup.txt")));
+            // One report of the findings beside the lost character, and no other dialog.
+            QVERIFY(FDialogs->Messages.isEmpty());
+            QCOMPARE(FDialogs->Reports.size(), 1);
+            QCOMPARE(FDialogs->Reports[0].Title,
+                     "Lines of setup.po that would break the installer");
+            const QString po = Path("po/it/setup.po");
+            QCOMPARE(
+                FDialogs->Reports[0].Lines,
+                QStringList({po + ":3:1: Hello: %1 of the source text is missing",
+                             po + ":13: Files: 1 character not in windows-1252",
+                             po + ":13:1: Files: only the first of the plural forms is written",
+                             "Choose the code page utf-8 to keep every character."}));
+            window.close();
+        }
+        // The setting is kept, and written where it was missing.
+        QCOMPARE(TMemIniFile(FSettingsFile).ReadString("Config", "Untranslated", ""),
+                 untranslated.isEmpty() ? "omit" : untranslated);
     }
 
     void lostCharactersAreWarnedAboutAndTheChoiceIsRemembered()
@@ -371,11 +431,11 @@ private slots:
         }
         TfrmMain window({"po/de/setup.po", "-c:no-such-code-page"});
         ShowWindow(window);
-        const QString status = Control<QStatusBar>(&window, "StatusBar")->currentMessage();
         Click(window, "bbConvert");
         QCOMPARE(FDialogs->MessageTexts(), QStringList{"Unknown code page: \"no-such-code-page\""});
         QCOMPARE(FDialogs->Messages[0].Kind, dkError);
-        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(), status);
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
+                 "Unknown code page: \"no-such-code-page\"");
         window.close();
         QCOMPARE(TMemIniFile(FSettingsFile).ReadString("Config", "Codepage", ""), "utf-8");
     }
@@ -417,7 +477,168 @@ private slots:
         QCOMPARE(int(FDialogs->Messages[0].Kind), kind);
         QCOMPARE(ReadTestFile(Path("broken/xx/setup.txt")), QByteArray("previous output"));
         QCOMPARE(ReadTestFile(Path("broken/xx/setup.~txt")), QByteArray("previous backup"));
-        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(), QString());
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
+                 FDialogs->MessageTexts().front());
+    }
+
+    void aTypedPathTakesThePrefixOfItsLanguageFolder()
+    {
+        TfrmMain window({"po/fr/setup.po"});
+        ShowWindow(window);
+        QFile::remove(Path("po/de/setup.txt"));
+        Control<QComboBox>(&window, "edPoFile")->setEditText(Path("po/de/setup.po"));
+        Click(window, "bbConvert");
+        QCOMPARE(Control<QComboBox>(&window, "edLanguage")->currentText(), "de");
+        QCOMPARE(ReadTestFile(Path("po/de/setup.txt")),
+                 QByteArray("de.Bye=Au revoir\r\nde.Welcome=Bienvenue \xe0 bord\r\n"));
+        QVERIFY(FDialogs->Messages.isEmpty());
+    }
+
+    void thePrefixIsCheckedAgainstTheCatalogue_data()
+    {
+        QTest::addColumn<QString>("poFile");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("answer"); // to the question, when there is one
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QByteArray>("written"); // the first line; empty for nothing written
+        QTest::addColumn<QString>("status");
+        const QByteArray dutch = "msgid \"\"\nmsgstr \"Language: nl_NL\\n\"\n\n";
+        const QString asked = "The po file \"%1\" holds the language \"%2\", but the prefix "
+                              "is \"fr\". Write lines with the prefix \"fr\" all the same?";
+        QTest::newRow("an empty prefix and no language anywhere: refused")
+            << "po/lang/setup.po" << QByteArray() << "" << int(dbNone) << "" << QByteArray()
+            << "No language prefix: type the prefix of the lines, such as "
+               "\"de\", into the box \"Language prefix\".";
+        QTest::newRow("an empty prefix: the language of the header")
+            << "po/lang/setup.po" << dutch << "" << int(dbNone) << ""
+            << QByteArray("nl.Bye=Au revoir") << "2 strings written to \"%3\"";
+        QTest::newRow("another prefix than the header's language, written when confirmed")
+            << "po/lang/setup.po" << dutch << "fr" << int(dbYes) << asked.arg("%1", "nl")
+            << QByteArray("fr.Bye=Au revoir") << "2 strings written to \"%3\"";
+        QTest::newRow("another prefix than the folder's language, not written when declined")
+            << "po/de/setup.po" << QByteArray() << "fr" << int(dbNo) << asked.arg("%1", "de")
+            << QByteArray() << "Nothing was written.";
+        QTest::newRow("a prefix of the header's language with a country: no question")
+            << "po/lang/setup.po" << dutch << "nl_BE" << int(dbNone) << ""
+            << QByteArray("nl_BE.Bye=Au revoir") << "2 strings written to \"%3\"";
+    }
+
+    void thePrefixIsCheckedAgainstTheCatalogue()
+    {
+        QFETCH(QString, poFile);
+        QFETCH(QByteArray, header);
+        QFETCH(QString, prefix);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, status);
+        WriteTestFile(Path(poFile), header + Catalogue);
+        const QString output = Path(poFile).replace(".po", ".txt");
+        QFile::remove(output);
+        TfrmMain window({poFile});
+        ShowWindow(window);
+        Control<QComboBox>(&window, "edLanguage")->setEditText(prefix);
+        if (answer != dbNone)
+            FDialogs->QueueAnswer(TDialogButton(answer));
+        Click(window, "bbConvert");
+        WriteTestFile(Path(poFile), Catalogue);
+
+        QCOMPARE(FDialogs->MessageTexts().join("|"),
+                 question.isEmpty() && !written.isEmpty() ? QString()
+                 : question.isEmpty()                     ? status
+                                                          : question.arg(Path(poFile)));
+        if (!question.isEmpty())
+            QCOMPARE(FDialogs->Messages[0].DefaultButton, dbNo);
+        QCOMPARE(ReadTestFile(output).left(written.size()), written);
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
+                 QString(status).replace("%3", output));
+    }
+
+    void anAbsoluteOutputNameIsUsedAsItStands()
+    {
+        const QString elsewhere = Path("out/Converted.txt");
+        QDir().mkpath(Path("out"));
+        TfrmMain window({"po/fr/setup.po", "-out:" + elsewhere});
+        ShowWindow(window);
+        Click(window, "bbConvert");
+        QVERIFY(ReadTestFile(elsewhere).startsWith("fr.Bye="));
+        QCOMPARE(Control<QStatusBar>(&window, "StatusBar")->currentMessage(),
+                 QString("2 strings written to \"%1\"").arg(elsewhere));
+    }
+
+    void everyActionReplacesTheStatusLine()
+    {
+        WriteTestFile(Path("po/it/setup.po"), Catalogue);
+        TfrmMain window({"po/it/setup.po"});
+        ShowWindow(window);
+        auto *status = Control<QStatusBar>(&window, "StatusBar");
+        Click(window, "bbConvert");
+        QVERIFY(status->currentMessage().startsWith("2 strings written"));
+        QFile::remove(Path("po/it/setup.po"));
+        Click(window, "bbConvert");
+        QCOMPARE(status->currentMessage(), "File not found: " + Path("po/it/setup.po"));
+        QCOMPARE(status->toolTip(), status->currentMessage());
+    }
+
+    // Typed text that equals an entry of a list, ended with Return, is no choice from the list.
+    void typedTextIsNoChoiceFromTheList()
+    {
+        TMemIniFile settings(FSettingsFile);
+        settings.WriteString("Languages", "History0", "de");
+        settings.WriteString("PoFiles", "History0", Path("po/lang/setup.po"));
+        settings.UpdateFile();
+        TfrmMain window({"po/fr/setup.po"});
+        ShowWindow(window);
+        auto *language = Control<QComboBox>(&window, "edLanguage");
+        language->clearEditText();
+        QTest::keyClicks(language->lineEdit(), "de");
+        QTest::keyClick(language->lineEdit(), Qt::Key_Return);
+        auto *poFile = Control<QComboBox>(&window, "edPoFile");
+        poFile->clearEditText();
+        QTest::keyClicks(poFile->lineEdit(), Path("po/lang/setup.po"));
+        QTest::keyClick(poFile->lineEdit(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.PoFile, Path("po/fr/setup.po"));
+        QCOMPARE(window.LangId, "fr");
+    }
+
+    void altKeysLeadToTheFields_data()
+    {
+        QTest::addColumn<char>("key");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Alt+R") << 'R' << "edPoFile";
+        QTest::newRow("Alt+L") << 'L' << "edLanguage";
+        QTest::newRow("Alt+O") << 'O' << "edOutName";
+        QTest::newRow("Alt+P") << 'P' << "edCodePage";
+    }
+
+    void altKeysLeadToTheFields()
+    {
+        QFETCH(char, key);
+        QFETCH(QString, field);
+        TfrmMain window({"po/fr/setup.po"});
+        ShowWindow(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+        QWidget *focused = QApplication::focusWidget();
+        while (focused && focused->objectName().isEmpty())
+            focused = focused->parentWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), field);
+    }
+
+    void altCConverts()
+    {
+        TfrmMain window({"po/fr/setup.po"});
+        ShowWindow(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+        // A mnemonic presses the button as a click does, a moment later.
+        QTRY_VERIFY(
+            Control<QStatusBar>(&window, "StatusBar")->currentMessage().startsWith("2 strings"));
     }
 
     void staysUsableWhenResized_data()
@@ -446,9 +667,9 @@ private slots:
         round.prepend("edPoFile");
         QStringList sorted = round;
         sorted.sort();
-        QCOMPARE(sorted, (QStringList{"bbConvert", "bbCopyName", "bbExit", "bbInfo", "bbPoFile",
-                                      "btnHelp", "edCodePage", "edLanguage", "edOutName",
-                                      "edPoFile"}));
+        QCOMPARE(sorted,
+                 (QStringList{"bbConvert", "bbCopyName", "bbExit", "bbInfo", "bbPoFile", "btnHelp",
+                              "edCodePage", "edLanguage", "edOutName", "edPoFile"}));
         QVERIFY(round.indexOf("edOutName") < round.indexOf("bbConvert"));
     }
 

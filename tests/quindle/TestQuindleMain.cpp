@@ -40,18 +40,6 @@ const QByteArray Catalogue = "msgid \"\"\n"
                              "msgid \"Gamma\"\n"
                              "msgstr \"Fensster\"\n";
 
-// Opens the box's list and clicks one of its rows, as a user does.
-void ChooseFromList(QComboBox *box, int row)
-{
-    box->showPopup();
-    QAbstractItemView *list = box->view();
-    QTRY_VERIFY(list->isVisible());
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    QTRY_VERIFY(!list->isVisible());
-    QCoreApplication::processEvents();
-}
-
 // Opens the box's list and closes it again with Escape.
 void OpenAndEscapeList(QComboBox *box)
 {
@@ -986,7 +974,7 @@ void TestQuindleMain::settingsAndHistories()
                   "\nLastPo=" + FPo.toUtf8() + "\n[Translations]\nHistory0=" + FPo.toUtf8() +
                   "\n[Dictionaries]\nHistory0=" + FDic.toUtf8() + "\nHistory5=/x/en_US.dic\n");
     auto window = Open();
-    QCOMPARE(window->pos(), QPoint(44, 33));
+    QCOMPARE(window->geometry().topLeft(), QPoint(44, 33));
     QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"teh"_s);
     auto *edDictionary = Control<TCloseUpComboBox>(window.get(), "edDictionary");
     QCOMPARE(edDictionary->count(), 2);
@@ -999,7 +987,7 @@ void TestQuindleMain::settingsAndHistories()
     QCOMPARE(FDialogs->FileRequests.front().Title, u"Select po file for spell checking"_s);
     QCOMPARE(FDialogs->FileRequests.front().Filter, u"po files|*.po|all|*.*"_s);
     QCOMPARE(window->windowTitle(), other);
-    window->move(55, 66);
+    window->setGeometry(QRect(QPoint(55, 66), window->size()));
     Close(window);
 
     const TSettingsFile settings(FIni);

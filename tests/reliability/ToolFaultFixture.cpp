@@ -40,7 +40,6 @@ void TToolFaultFixture::CheckWindowFailure(QWidget &window, const char *button,
                                            const QString &named)
 {
     const TFolderSnapshot before(FDir->path());
-    const QString status = window.findChild<QStatusBar *>("StatusBar")->currentMessage();
     FDialogs->Clear();
     window.findChild<QPushButton *>(button)->click();
 
@@ -48,7 +47,8 @@ void TToolFaultFixture::CheckWindowFailure(QWidget &window, const char *button,
     const QString message = FDialogs->Messages[0].Text;
     QVERIFY2(message.contains(Path(named)), qPrintable(message));
     qInfo().noquote() << "The user reads:" << message;
-    QCOMPARE(window.findChild<QStatusBar *>("StatusBar")->currentMessage(), status);
+    // The status line tells the same, in place of what an earlier action left there.
+    QCOMPARE(window.findChild<QStatusBar *>("StatusBar")->currentMessage(), message);
     QCOMPARE(before.Changes(), QStringList());
     QCOMPARE(before.NewFiles(), QStringList());
 }

@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,17 @@ QStringList ComboItems(const QComboBox *box)
     for (int i = 0; i < box->count(); ++i)
         items.append(box->itemText(i));
     return items;
+}
+
+void ChooseFromList(QComboBox *box, int row)
+{
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QTRY_VERIFY(!list->isVisible());
+    QCoreApplication::processEvents();
 }
 
 void ShowWindow(QWidget &window)

@@ -19,6 +19,9 @@ template <typename T> T *Control(const QWidget *window, const char *name)
 /// The texts of the box's items, in order.
 QStringList ComboItems(const QComboBox *box);
 
+/// Opens the box's list and clicks one of its rows, as a user does.
+void ChooseFromList(QComboBox *box, int row);
+
 /// Shows the window and lets its first-display work run, also what that work queues.
 void ShowWindow(QWidget &window);
 

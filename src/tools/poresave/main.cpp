@@ -3,7 +3,6 @@
 // (--keep-layout). Shows what the writer makes of a catalogue and whether it reads back the same.
 #include "Format.h"
 #include "Gettext.h"
-#include "HeapPages.h"
 #include "PoCatalogueUntilExit.h"
 #include "PoEntryList.h"
 #include "ProgramInfo.h"
@@ -23,20 +22,23 @@ QString UsageText()
              "Loads the catalogue IN and writes it to OUT, in the order of IN or, with\n"
              "--key-order, in the order of the first lines of the msgids. With\n"
              "--keep-layout, OUT is IN as it was read, but for the entries that changed.\n"
-             "--help shows this text, --version the program's version.\n");
+             "--help shows this text, --version the program's version.\n") +
+           _("\"--\" ends the options, so that IN or OUT may begin with \"-\". Exit code: 0\n"
+             "when OUT was written, 1 when IN could not be read or OUT not written, 2 for a\n"
+             "command line with an unknown option or not exactly two files.\n");
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    RestartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     InitTranslation(QStringLiteral("Vanterel/"), QString(), {});
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList arguments = CommandLineParameters(argc, argv);
-    if (const TRunMode mode = RunModeOf(arguments, QString()); mode == rmHelp || mode == rmVersion) {
+    if (const TRunMode mode = RunModeOf(arguments, QString());
+        mode == rmHelp || mode == rmVersion) {
         WriteProgramInfo(mode, QStringLiteral("poresave"), UsageText(), out);
         return 0;
     }

@@ -1,0 +1,230 @@
+#include "LineCheck.h"
+
+#include "CustomMessages.h"
+#include "Format.h"
+#include "Gettext.h"
+#include "InnoPlaceholders.h"
+#include "PoEntry.h"
+
+#include <QByteArrayAlgorithms>
+#include <QHash>
+#include <utility>
+
+namespace
+{
+
+/// The column of position in text, in characters (code points) from 1.
+int ColumnOf(QStringView text, qsizetype position)
+{
+    qsizetype column = 1;
+    for (qsizetype i = 0; i < position; ++i)
+        if (!text[i].isLowSurrogate())
+            ++column;
+    return int(column);
+}
+
+/// Placeholders compare as the installer reads them: constants without regard to letter case.
+bool SamePlaceholder(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+/// Whether placeholders[0, end) holds one like text.
+bool HoldsPlaceholder(const TInnoText &text, qsizetype end, QStringView placeholder)
+{
+    for (qsizetype i = 0; i < end; ++i)
+        if (SamePlaceholder(text.Placeholders[i].Text, placeholder))
+            return true;
+    return false;
+}
+
+/// FNV-1a of name with ASCII letters in lower case; identifier tells whether name is one the
+/// installer takes: ASCII letters, digits and "_", no digit first. One pass, as every line's
+/// name is looked at.
+quint32 NameHash(QByteArrayView name, bool &identifier)
+{
+    quint32 hash = 2166136261U;
+    identifier = !name.isEmpty() && !(name[0] >= '0' && name[0] <= '9');
+    for (const char c : name) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        identifier = identifier && (letter || (c >= '0' && c <= '9') || c == '_');
+        hash = (hash ^ uchar(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)) * 16777619U;
+    }
+    return hash;
+}
+
+QString RuleId(TLineRule rule)
+{
+    switch (rule) {
+    case lrPlaceholderMissing:
+    case lrPlaceholderAdded:
+        return QStringLiteral("placeholder");
+    case lrBreakLost:
+    case lrBreakAdded:
+        return QStringLiteral("line-break");
+    case lrDuplicateName:
+        return QStringLiteral("duplicate-name");
+    case lrInvalidName:
+        return QStringLiteral("invalid-name");
+    case lrPluralForms:
+        return QStringLiteral("plural-forms");
+    case lrNulCharacter:
+        break;
+    }
+    return QStringLiteral("nul-character");
+}
+
+QString RuleText(const TLineFinding &finding)
+{
+    switch (finding.Rule) {
+    case lrPlaceholderMissing:
+        return Format(_("%s of the source text is missing"), finding.Placeholder.toString());
+    case lrPlaceholderAdded:
+        return Format(_("%s is not in the source text"), finding.Placeholder.toString());
+    case lrBreakLost:
+        return _("note: the source text breaks the line, the translation does not");
+    case lrBreakAdded:
+        return _("note: the translation breaks the line, the source text does not");
+    case lrDuplicateName:
+        return Format(_("the entry at line %u gives this name too; the installer keeps only the "
+                        "later line, this one"),
+                      finding.EarlierLine);
+    case lrInvalidName:
+        return _("not a name the installer takes: use letters, digits and \"_\", and no digit "
+                 "first");
+    case lrPluralForms:
+        return _("only the first of the plural forms is written");
+    case lrNulCharacter:
+        break;
+    }
+    return _("the text after the NUL character is left out");
+}
+
+} // namespace
+
+bool IsNote(TLineRule rule)
+{
+    return rule == lrBreakLost || rule == lrBreakAdded;
+}
+
+TLineCheck::TLineCheck(qsizetype expectedLines)
+{
+    // Sixteen bits a name: one in sixteen different names looks like an earlier one.
+    size_t bits = 1024;
+    while (bits < size_t(expectedLines) * 16)
+        bits *= 2;
+    FSeen.resize(bits / 64);
+    FTwice.resize(bits / 64);
+    FNames.reserve(size_t(expectedLines));
+}
+
+std::vector<TLineFinding> TLineCheck::TakeFindings()
+{
+    FindDuplicateNames();
+    FNames.clear();
+    return std::exchange(FFindings, {});
+}
+
+void TLineCheck::FindDuplicateNames()
+{
+    const size_t mask = FSeen.size() * 64 - 1;
+    QHash<QByteArray, const TPoEntry *> first;
+    for (const TNameRecord &record : FNames) {
+        const size_t bit = record.Hash & mask;
+        if (!(FTwice[bit / 64] >> (bit % 64) & 1))
+            continue;
+        const QByteArray key = record.Name.toByteArray().toLower();
+        const auto earlier = first.constFind(key);
+        if (earlier == first.cend()) {
+            first.insert(key, record.Entry);
+            continue;
+        }
+        TLineFinding &finding = FFindings.emplace_back();
+        finding.Entry = record.Entry;
+        finding.Name = record.Name;
+        finding.Rule = lrDuplicateName;
+        finding.EarlierLine = earlier.value()->IdLine;
+    }
+}
+
+void TLineCheck::Add(const TCustomMessage &message)
+{
+    CheckName(message);
+    // A line filled in for a missing translation has nothing of its own to compare.
+    if (message.Text != ltTranslation)
+        return;
+    const TInnoText source = ScanInnoText(message.Entry.MsgId);
+    const TInnoText translation = ScanInnoText(message.Entry.MsgStr);
+    CheckPlaceholders(message, source, translation);
+    // What follows the first NUL is left out: the other plural forms, or text after a NUL.
+    if (source.Length != message.Entry.MsgId.size())
+        Found(message, lrPluralForms);
+    else if (translation.Length != message.Entry.MsgStr.size())
+        Found(message, lrNulCharacter);
+}
+
+TLineFinding &TLineCheck::Found(const TCustomMessage &message, TLineRule rule)
+{
+    TLineFinding &finding = FFindings.emplace_back();
+    finding.Entry = &message.Entry;
+    finding.Name = message.NameUtf8;
+    finding.Rule = rule;
+    return finding;
+}
+
+void TLineCheck::CheckPlaceholders(const TCustomMessage &message, const TInnoText &sourceText,
+                                   const TInnoText &translationText)
+{
+    if (sourceText.LineBreak != translationText.LineBreak)
+        Found(message, sourceText.LineBreak ? lrBreakLost : lrBreakAdded);
+    if (sourceText.Placeholders.isEmpty() && translationText.Placeholders.isEmpty())
+        return;
+
+    // Each placeholder is reported once, where it first stands.
+    for (qsizetype i = 0; i < sourceText.Placeholders.size(); ++i) {
+        const QStringView placeholder = sourceText.Placeholders[i].Text;
+        if (!HoldsPlaceholder(translationText, translationText.Placeholders.size(), placeholder) &&
+            !HoldsPlaceholder(sourceText, i, placeholder))
+            Found(message, lrPlaceholderMissing).Placeholder = placeholder;
+    }
+    for (qsizetype i = 0; i < translationText.Placeholders.size(); ++i) {
+        const TInnoPlaceholder &placeholder = translationText.Placeholders[i];
+        if (HoldsPlaceholder(sourceText, sourceText.Placeholders.size(), placeholder.Text) ||
+            HoldsPlaceholder(translationText, i, placeholder.Text))
+            continue;
+        TLineFinding &finding = Found(message, lrPlaceholderAdded);
+        finding.Placeholder = placeholder.Text;
+        finding.Column = ColumnOf(message.Entry.MsgStr, placeholder.Position);
+    }
+}
+
+void TLineCheck::CheckName(const TCustomMessage &message)
+{
+    bool identifier = false;
+    const quint32 hash = NameHash(message.NameUtf8, identifier);
+    if (!identifier)
+        Found(message, lrInvalidName);
+    const size_t mask = FSeen.size() * 64 - 1;
+    const size_t bit = hash & mask;
+    const quint64 flag = quint64(1) << (bit % 64);
+    if (FSeen[bit / 64] & flag)
+        FTwice[bit / 64] |= flag;
+    FSeen[bit / 64] |= flag;
+    FNames.push_back({&message.Entry, message.NameUtf8, hash});
+}
+
+TFinding ReportedFinding(const TLineFinding &finding, const QString &poFile)
+{
+    TFinding reported;
+    reported.File = poFile;
+    reported.Line = finding.Entry->IdLine;
+    reported.Column = finding.Column;
+    reported.Rule = RuleId(finding.Rule);
+    reported.Severity = IsNote(finding.Rule) ? QStringLiteral("note") : QStringLiteral("warning");
+    const QString name =
+        finding.Name.isEmpty() ? QStringLiteral("\"\"") : QString::fromUtf8(finding.Name);
+    reported.GccText = name + QStringLiteral(": ") + RuleText(finding);
+    reported.Message = reported.GccText;
+    reported.MsgId = finding.Entry->MsgId;
+    return reported;
+}
