@@ -2,6 +2,7 @@
 
 #include "CloseUpComboBox.h"
 #include "DictionaryChoice.h"
+#include "DictionaryLookup.h"
 #include "EntrySource.h"
 #include "ListSelectDlg.h"
 #include "PoFileSave.h"
@@ -484,9 +485,9 @@ void TfrmMain::MatchDictionaryToCatalogue()
         if (file.isFile())
             candidates.append(file.absoluteFilePath());
     }
-    candidates += DictionaryFiles({ExtractFilePath(DicFile),
-                                   AddPath(ProgramFolder(), QStringLiteral("Dict")),
-                                   SystemDictionaryFolder});
+    candidates += DictionaryFiles(
+        QStringList{ExtractFilePath(DicFile), AddPath(ProgramFolder(), QStringLiteral("Dict"))} +
+        DictionaryFolders());
     const QString found = DictionaryForLanguage(wanted, candidates);
     if (found.isEmpty()) {
         SetNotice(Format(_("The catalogue's language is %s, and no dictionary of it is "
