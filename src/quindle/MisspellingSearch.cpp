@@ -93,6 +93,18 @@ TPlainWord CutPlainWord(QStringView text, qsizetype start)
     return {TrimRightChars(TrimLeftChars(word, LeadingPunctuation), TrailingPunctuation), end};
 }
 
+// The replacement of a word that holds an accelerator mark ("Spei&chern") keeps the mark at its
+// place, unless it brings a mark of its own or deletes the word.
+QString WithAcceleratorOf(QStringView shown, const QString &replacement)
+{
+    const qsizetype mark = shown.indexOf(u'&');
+    if (mark < 0 || shown.count(u'&') != 1 || replacement.isEmpty() || replacement.contains(u'&'))
+        return replacement;
+    QString marked = replacement;
+    marked.insert(std::min(mark, marked.size() - 1), u'&');
+    return marked;
+}
+
 } // namespace
 
 QString WordRulesName(TWordRules rules)
@@ -385,26 +397,85 @@ bool TMisspellingSearch::RecheckEntry()
     return NextWord();
 }
 
+void TMisspellingSearch::GoOnAt(qsizetype end)
+{
+    TakeText(FCurEntry->MsgStr);
+    const qsizetype from = std::clamp<qsizetype>(end - FTrimOffset, 0, FTransStr.size());
+    FWordPos = int(from + 1);
+    TakeCandidates(from);
+}
+
 bool TMisspellingSearch::ReplaceWord(const QString &newText)
 {
     if (FCurEntry == nullptr)
         return false;
-    // The text up to the next word and the rest are replaced apart, so that the scan can go on
-    // where the rest begins. The cut lies after a separator, so no occurrence spans it.
     QString &msgStr = FCurEntry->MsgStr;
-    // Under the program rules the scan goes on after the word itself.
-    const qsizetype cut = std::min(
-        FWordRules == wrProgram ? FWordStart + FWordLength : FTrimOffset + FWordPos - 1,
-        msgStr.size());
-    QString scanned = msgStr.first(cut);
-    QString rest = msgStr.sliced(cut);
-    ReplaceWholeWord(scanned, FLastWord, newText);
-    ReplaceWholeWord(rest, FLastWord, newText);
-    msgStr = scanned + rest;
-    TakeText(msgStr);
-    FWordPos = int(std::max<qsizetype>(1, scanned.size() - FTrimOffset + 1));
-    TakeCandidates(scanned.size() - FTrimOffset);
+    const qsizetype start = std::min(FWordStart, msgStr.size());
+    const qsizetype length = std::min(FWordLength, msgStr.size() - start);
+    const QString replacement = WithAcceleratorOf(QStringView(msgStr).sliced(start, length), newText);
+    msgStr.replace(start, length, replacement);
+    FLastWord = QString(replacement).remove(u'&');
+    FWordStart = start;
+    FWordLength = replacement.size();
+    GoOnAt(start + replacement.size());
     return true;
+}
+
+qsizetype TMisspellingSearch::ReplaceWordInEntry(const QString &newText)
+{
+    if (FCurEntry == nullptr)
+        return 0;
+    // The text before the word shown and the text after it are replaced apart, so that the
+    // word shown keeps its place for ReplaceWord.
+    QString &msgStr = FCurEntry->MsgStr;
+    const qsizetype start = std::min(FWordStart, msgStr.size());
+    const qsizetype end = start + std::min(FWordLength, msgStr.size() - start);
+    QString before = msgStr.first(start);
+    QString after = msgStr.sliced(end);
+    const qsizetype others = ReplaceWholeWord(before, FLastWord, newText, rcExact) +
+                             ReplaceWholeWord(after, FLastWord, newText, rcExact);
+    msgStr = before + msgStr.sliced(start, end - start) + after;
+    FWordStart = before.size();
+    ReplaceWord(newText);
+    return others + 1;
+}
+
+TSearchStop TMisspellingSearch::Stop() const
+{
+    TSearchStop stop;
+    stop.FEntry = FCurEntry;
+    stop.FLastEntry = FLastEntry;
+    stop.FEntryCnt = FEntryCnt;
+    stop.FFileOrderPos = FFileOrderPos;
+    if (FCurEntry != nullptr)
+        stop.FMsgStr = FCurEntry->MsgStr;
+    stop.FWord = FLastWord;
+    stop.FWordStart = FWordStart;
+    stop.FWordLength = FWordLength;
+    return stop;
+}
+
+bool TMisspellingSearch::ReturnTo(const TSearchStop &stop)
+{
+    if (stop.FEntry == nullptr || FPoList == nullptr)
+        return false;
+    FCurEntry = stop.FEntry;
+    FLastEntry = stop.FLastEntry;
+    FEntryCnt = stop.FEntryCnt;
+    FFileOrderPos = stop.FFileOrderPos;
+    FShownEntry = FCurEntry;
+    const QStringView now(FCurEntry->MsgStr);
+    const QStringView then(stop.FMsgStr);
+    const qsizetype end = stop.FWordStart + stop.FWordLength;
+    if (end <= now.size() && end <= then.size() && now.first(end) == then.first(end)) {
+        FLastWord = stop.FWord;
+        FWordStart = stop.FWordStart;
+        FWordLength = stop.FWordLength;
+        GoOnAt(end);
+        return true;
+    }
+    GoOnAt(0);
+    return NextWord();
 }
 
 TPoEntry *TMisspellingSearch::TakeShownEntry()

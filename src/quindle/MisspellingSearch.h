@@ -48,11 +48,33 @@ enum TWalkOrder {
     woKey,
 };
 
+/// Where a search stood at a word: enough to return there later (TMisspellingSearch::ReturnTo).
+class TSearchStop
+{
+public:
+    TPoEntry *Entry() const { return FEntry; }
+    const QString &Word() const { return FWord; }
+    /// Where the word stands in the entry's MsgStr, 0-based.
+    qsizetype WordStart() const { return FWordStart; }
+
+private:
+    friend class TMisspellingSearch;
+    TPoEntry *FEntry = nullptr;
+    TPoEntry *FLastEntry = nullptr;
+    int FEntryCnt = 0;
+    std::size_t FFileOrderPos = 0;
+    /// The translation as it was at the stop.
+    QString FMsgStr;
+    QString FWord;
+    qsizetype FWordStart = 0;
+    qsizetype FWordLength = 0;
+};
+
 /// Walks the translations of a catalogue entry by entry and word by word and stops at each
 /// word that is not a number, not a placeholder, longer than one character, not ignored and
 /// rejected by the dictionary. The walk follows the catalogue's iteration order unless told
-/// otherwise. Only ReplaceWord changes the catalogue: the current entry's translation, in which
-/// the scan then goes on after the replaced word. The dictionary is asked about each distinct
+/// otherwise. Only ReplaceWord and ReplaceWordInEntry change the catalogue: the current entry's
+/// translation, in which the scan then goes on after the replaced word. The dictionary is asked about each distinct
 /// word once; call ForgetCheckedWords when its answers change.
 class TMisspellingSearch
 {
@@ -99,10 +121,24 @@ public:
     /// dictionary about it: "b>Datei</b" is one under wrPlain only, "E-Mail" under wrProgram.
     bool IsWord(const QString &text) const;
 
-    /// Replaces the whole-word occurrences of LastWord in the current entry's translation by
-    /// newText (ignoring letter case); the scan goes on in the changed translation after the
-    /// replaced word. False, and nothing changed, without a current entry.
+    /// Replaces the word shown, where it stands in the current entry's translation, by newText;
+    /// an accelerator mark inside the word stays at its place. The replacement becomes the word
+    /// shown, and the scan goes on after it. False, and nothing changed, without a current
+    /// entry.
     bool ReplaceWord(const QString &newText);
+    /// The same, and every other whole-word occurrence of LastWord in the entry's translation,
+    /// in its letter case as written, is replaced as well. Returns the number of occurrences
+    /// replaced, the shown one included; 0 without a current entry.
+    qsizetype ReplaceWordInEntry(const QString &newText);
+
+    /// The word the search stands at; meaningful while there is a current entry.
+    TSearchStop Stop() const;
+    /// Returns to a stop of the catalogue being walked: the stop's entry is shown and its word
+    /// is the word shown again, whether the dictionary knows it now or not. When the entry's
+    /// translation has changed at or before the word since, its scan starts again at its
+    /// beginning and goes on to the next misspelled word (in later entries too); false when
+    /// there is none.
+    bool ReturnTo(const TSearchStop &stop);
 
     /// The entry shown since the last call, which the window displays, or nullptr.
     TPoEntry *TakeShownEntry();
@@ -137,6 +173,9 @@ private:
     void CutWord();
     bool TakeCandidate();
     void TakeCandidates(qsizetype from);
+    /// Takes the changed translation of the current entry; the scan goes on at the index end of
+    /// its MsgStr.
+    void GoOnAt(qsizetype end);
 
     TCheckWordFunc FCheckWord;
     QLocale FUserFormat;

@@ -1,10 +1,13 @@
 #include "QuindleMain.h"
 
 #include "CloseUpComboBox.h"
+#include "DictionaryChoice.h"
+#include "DictionaryLookup.h"
 #include "EntrySource.h"
 #include "ListSelectDlg.h"
 #include "PoFileSave.h"
 #include "QuindleSpellCheck.h"
+#include "StatusLabel.h"
 
 #include <Dialogs.h>
 #include <Format.h>
@@ -17,6 +20,8 @@
 #include <ProgramStart.h>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,12 +40,6 @@ const QString SystemDictionaryFolder = QStringLiteral("/usr/share/hunspell");
 const QString WalkOrderKey = QStringLiteral("WalkOrder");
 const QString WalkOrderFile = QStringLiteral("file");
 const QString WalkOrderKeys = QStringLiteral("key");
-
-// Plural forms are joined by NUL characters; each goes on a line of its own.
-QString DisplayText(QString msgStr)
-{
-    return msgStr.replace(QChar(0), u'\n');
-}
 
 // Quindle's boxes show their list button as soon as their history holds an entry.
 void ShowHistoryButton(QComboBox *box)
@@ -134,6 +133,7 @@ void TfrmMain::FormShow()
             ShowStatus(Format(_("File not found: %s"), PoFile), true);
     }
     StartCheck(ok);
+    edWord->setFocus();
 }
 
 bool TfrmMain::FormCloseQuery()
@@ -194,6 +194,19 @@ void TfrmMain::bbDictionaryClick()
         ChangeDictionary(previous);
 }
 
+void TfrmMain::edDictionaryEditingFinished()
+{
+    QString typed;
+    if (!TypedFileDiffers(edDictionary, DicFile, typed))
+        return;
+    const QScopedValueRollback opening(OpeningTyped, true);
+    const QString previous = DicFile;
+    DicFile = typed;
+    AddToComboHistory(edDictionary, DicFile);
+    ShowHistoryButton(edDictionary);
+    ChangeDictionary(previous);
+}
+
 void TfrmMain::edDictionaryCloseUp()
 {
     const int index = edDictionary->ItemIndex();
@@ -233,9 +246,9 @@ void TfrmMain::ChangeDictionary(const QString &previousDicFile)
         return;
     const bool found = Search.RecheckEntry();
     ShowSearchState();
-    if (found)
-        ShowWord();
-    else
+    ShowWord();
+    UpdateStepButtons();
+    if (!found)
         ShowNoMoreWords();
 }
 
@@ -258,6 +271,44 @@ void TfrmMain::edTranslationCloseUp()
     StartCheck(LoadPoFile());
 }
 
+void TfrmMain::edTranslationEditingFinished()
+{
+    QString typed;
+    if (!TypedFileDiffers(edTranslation, PoFile, typed))
+        return;
+    const QScopedValueRollback opening(OpeningTyped, true);
+    if (!QuerySave()) {
+        edTranslation->setEditText(PoFile);
+        return;
+    }
+    PoFile = typed;
+    setWindowTitle(PoFile);
+    AddToComboHistory(edTranslation, PoFile);
+    ShowHistoryButton(edTranslation);
+    StartCheck(LoadPoFile());
+}
+
+bool TfrmMain::TypedFileDiffers(QComboBox *box, const QString &current, QString &typed)
+{
+    if (OpeningTyped)
+        return false;
+    const QString text = Trim(box->currentText());
+    if (text.isEmpty()) {
+        box->setEditText(current);
+        return false;
+    }
+    typed = QFileInfo(text).absoluteFilePath();
+    if (typed == current)
+        return false;
+    if (!QFileInfo(typed).isFile()) {
+        // The box goes on naming the file in use; the status keeps what was typed.
+        ShowStatus(Format(_("File not found: %s"), typed), true);
+        box->setEditText(current);
+        return false;
+    }
+    return true;
+}
+
 void TfrmMain::bbReloadClick()
 {
     if (QuerySave())
@@ -266,57 +317,35 @@ void TfrmMain::bbReloadClick()
 
 void TfrmMain::bbSaveClick()
 {
-    SavePoFile();
+    if (QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier))
+        SaveAsClick();
+    else
+        SavePoFile();
 }
 
-void TfrmMain::btAddClick()
+void TfrmMain::SaveAsClick()
 {
-    const QString word = edWord->text();
-    // Markup or two words in the personal list would hide misspellings for good.
-    if (!Search.IsWord(word)) {
-        ErrorDialogAt(BottomLeftOnScreen(edWord),
-                      Format(_("\"%s\" is not a single word under the current word rules, so it "
-                               "was not added to the dictionary. Edit the word field to hold "
-                               "one word, or press \"Next word\"."),
-                             Trim(word)));
+    if (!CatalogueLoaded)
         return;
-    }
-    AddPersonalWord(word);
-    if (!NextWord())
-        ShowNoMoreWords();
+    const QString fileName = Dialogs().SaveFileName(this, _("Save po file as"), LoadedPoFile,
+                                                    Format(_("po files|*.%s|all|*.*"), "po"));
+    if (!fileName.isEmpty())
+        SavePoFileAs(QFileInfo(fileName).absoluteFilePath());
 }
 
-void TfrmMain::btReplaceClick()
+void TfrmMain::SavePoFileAs(const QString &fileName)
 {
-    if (ReplaceWord(edWord->text()) && !NextWord())
-        ShowNoMoreWords();
-}
-
-void TfrmMain::btNextClick()
-{
-    if (!NextWord())
-        ShowNoMoreWords();
-}
-
-void TfrmMain::btIgnoreAllClick()
-{
-    Search.IgnoreAll(Search.LastWord());
-    if (!NextWord())
-        ShowNoMoreWords();
-}
-
-void TfrmMain::btGetSuggestionClick()
-{
-    SuggList.clear();
-    SpellCheck->GetSuggestions(edWord->text(), &SuggList);
-    // The engine puts its best suggestion first.
-    Dialogs().ShowChoiceList(edWord, SuggList, 0, Guarded(&TfrmMain::SuggestionSelected));
-}
-
-void TfrmMain::SuggestionSelected(int AIndex)
-{
-    if (AIndex >= 0 && AIndex < SuggList.size())
-        edWord->setText(SuggList[AIndex]);
+    SavePoFileWithBackup(*PoList, fileName, KeepLayout);
+    PoFile = fileName;
+    LoadedPoFile = fileName;
+    LoadedStamp = FileStampOf(fileName);
+    setWindowTitle(PoFile);
+    AddToComboHistory(edTranslation, PoFile);
+    ShowHistoryButton(edTranslation);
+    bbSave->setEnabled(false);
+    Changed = false;
+    SavedState = History.CatalogueState();
+    ShowStatus(_("Saved"), false, false, PoFile);
 }
 
 bool TfrmMain::QuerySave()
@@ -331,6 +360,7 @@ bool TfrmMain::QuerySave()
     }
     bbSave->setEnabled(false);
     Changed = false;
+    SavedState = History.CatalogueState();
     return true;
 }
 
@@ -370,7 +400,7 @@ bool TfrmMain::SelectDictFile()
 
 bool TfrmMain::SavePoFile()
 {
-    if (LoadedPoFile.isEmpty())
+    if (!CatalogueLoaded)
         return true;
     if (FileChangedSince(LoadedPoFile, LoadedStamp) &&
         !ConfirmDialogAt(TopLeftOnScreen(bbSave),
@@ -385,16 +415,16 @@ bool TfrmMain::SavePoFile()
     LoadedStamp = FileStampOf(LoadedPoFile);
     bbSave->setEnabled(false);
     Changed = false;
+    SavedState = History.CatalogueState();
+    ShowStatus(_("Saved"), false, false, LoadedPoFile);
     return true;
 }
 
-void TfrmMain::ShowStatus(const QString &text, bool isError)
+void TfrmMain::ShowStatus(const QString &text, bool isError, bool withUndo,
+                          const QString &detail, Qt::TextElideMode elide)
 {
-    QPalette palette = laEntry->palette();
-    palette.setColor(QPalette::WindowText, isError ? Qt::red : Qt::blue);
-    laEntry->setPalette(palette);
-    laEntry->setText(text);
-    laEntry->setToolTip(QString());
+    laEntry->SetStatus(text, isError ? Qt::red : Qt::blue, withUndo ? _("Undo") : QString(),
+                       detail, elide);
 }
 
 // The callers have asked QuerySave before.
@@ -402,9 +432,13 @@ bool TfrmMain::LoadPoFile()
 {
     bbSave->setEnabled(false);
     Changed = false;
+    CatalogueLoaded = false;
+    Checking = false;
     meTrans->clear();
     edSource->clear();
     Search.Forget();
+    History.Clear();
+    SavedState = 0;
     if (!QFileInfo(PoFile).isFile()) {
         ShowStatus(Format(_("File not found: %s"), PoFile), true);
         return false;
@@ -419,11 +453,12 @@ bool TfrmMain::LoadPoFile()
             return false;
         }
     } catch (const EUserError &error) {
-        ShowStatus(Format(_("Error reading po file: %s"), PoFile), true);
-        laEntry->setToolTip(error.message());
+        ShowStatus(Format(_("Error reading po file: %s"), PoFile), true, false, error.message());
         return false;
     }
+    CatalogueLoaded = true;
     ShowStatus(_("Po file loaded!"), false);
+    MatchDictionaryToCatalogue();
     return true;
 }
 
@@ -434,111 +469,60 @@ bool TfrmMain::LoadDictFile()
         ShowStatus(Format(_("File not found: %s"), DicFile), true);
         return false;
     }
-    const bool ok = LoadAndSelectDictionary(*SpellCheck, DicFile);
+    QString listProblem;
+    const bool ok = LoadAndSelectDictionary(*SpellCheck, DicFile, listProblem);
     Search.ForgetCheckedWords();
     if (!ok)
         ShowStatus(_("Error reading dictionary file!"), true);
+    else if (!listProblem.isEmpty())
+        WarningDialog(listProblem + u' ' +
+                      _("The dictionary is used without your word list: words added now are "
+                        "known until Quindle closes or another dictionary is chosen."));
     return ok;
 }
 
-bool TfrmMain::ReplaceWord(const QString &newText)
+void TfrmMain::MatchDictionaryToCatalogue()
 {
-    TPoEntry *entry = Search.CurEntry();
-    if (entry == nullptr)
-        return false;
-    const QString before = entry->MsgStr;
-    Search.ReplaceWord(newText);
-    meTrans->setPlainText(DisplayText(entry->MsgStr));
-    if (entry->MsgStr != before) {
-        bbSave->setEnabled(true);
-        Changed = true;
+    const QString language = Trim(PoList->GetHeader(hiLanguage));
+    const TLanguageCode wanted = LanguageCodeOf(language);
+    const TLanguageCode inUse = LanguageCodeOf(QFileInfo(DicFile).completeBaseName());
+    if (wanted.Language.isEmpty() || inUse.Language.isEmpty() ||
+        wanted.Language == inUse.Language)
+        return;
+    // The dictionaries the user chose before first, then those installed.
+    QStringList candidates;
+    for (int i = 0; i < edDictionary->count(); ++i) {
+        const QFileInfo file(edDictionary->itemText(i));
+        if (file.isFile())
+            candidates.append(file.absoluteFilePath());
     }
-    // A replacement the dictionary does not know goes into the personal list when it is a
-    // word (a replacement by two words or by markup is not); the word found, left as it was,
-    // is no replacement.
-    if (newText != Search.LastWord() && Search.IsWord(newText) && Search.IsMisspelled(newText))
-        AddPersonalWord(newText);
-    return true;
-}
-
-void TfrmMain::AddPersonalWord(const QString &word)
-{
-    SpellCheck->AddDictWord(word);
-    Search.ForgetCheckedWords();
-    // Written at once, so that no word is lost however the program ends; the word is known
-    // for this session also when the list cannot be written.
+    candidates += DictionaryFiles(
+        QStringList{ExtractFilePath(DicFile), AddPath(ProgramFolder(), QStringLiteral("Dict"))} +
+        DictionaryFolders());
+    const QString found = DictionaryForLanguage(wanted, candidates);
+    if (found.isEmpty()) {
+        SetNotice(Format(_("The catalogue's language is %s, and no dictionary of it is "
+                           "installed: the check goes on with %s."),
+                         language, ExtractFileName(DicFile)),
+                  false, true);
+        return;
+    }
+    const QString previous = DicFile;
+    DicFile = found;
+    bool ok = false;
     try {
-        SpellCheck->SaveUserDictionary();
+        ok = LoadDictFile();
     } catch (const EUserError &error) {
         ErrorDialog(error.message());
     }
-}
-
-bool TfrmMain::StartCheck(bool loaded)
-{
-    bool ok = false;
-    if (loaded && !SpellCheck->Active()) {
-        // Without an engine every word would pass: never report a clean catalogue then.
-        ShowStatus(_("No dictionary is active: choose a dictionary file."), true);
-        loaded = false;
-    }
-    if (!loaded) {
-        meTrans->clear();
-        edSource->clear();
-        edWord->clear();
-    } else {
-        ok = Search.StartCheck(*PoList);
-        ShowSearchState();
-        if (ok)
-            ShowWord();
-    }
-    EnableSearchButtons(loaded && ok);
-    if (loaded && !ok)
-        InfoDialogAt(BottomLeftOnScreen(bbTranslation), _("No misspelled words found!"));
-    return ok;
-}
-
-bool TfrmMain::NextWord()
-{
-    const bool ok = Search.NextWord();
-    ShowSearchState();
-    if (ok)
-        ShowWord();
-    return ok;
-}
-
-void TfrmMain::ShowNoMoreWords()
-{
-    InfoDialogAt(BottomLeftOnScreen(edWord), _("No more words found!"));
-}
-
-void TfrmMain::ShowWord()
-{
-    edWord->setText(Search.LastWord());
-    QTextCursor cursor(meTrans->document());
-    cursor.setPosition(int(Search.WordStart()));
-    cursor.setPosition(int(Search.WordStart() + Search.WordLength()), QTextCursor::KeepAnchor);
-    meTrans->setTextCursor(cursor);
-    meTrans->ensureCursorVisible();
-}
-
-// Displays the entry the search showed last, with its line and how far into the catalogue it
-// is.
-void TfrmMain::ShowSearchState()
-{
-    const TPoEntry *entry = Search.TakeShownEntry();
-    if (entry == nullptr)
+    if (!ok) {
+        DicFile = previous;
+        edDictionary->setEditText(DicFile);
         return;
-    meTrans->setPlainText(DisplayText(entry->MsgStr));
-    edSource->setText(SourceLine(*entry));
-    edSource->setCursorPosition(0);
-    ShowStatus(_("Line number: ") + QString::number(entry->IdLine) + QStringLiteral(" (") +
-                   QString::number(Search.EntryPercent()) + QStringLiteral("%)"),
-               false);
-}
-
-void TfrmMain::EnableSearchButtons(bool enabled)
-{
-    for (QPushButton *button : {btAdd, btReplace, btNext, btIgnoreAll, btGetSuggestion})
-        button->setEnabled(enabled);
+    }
+    AddToComboHistory(edDictionary, DicFile);
+    ShowHistoryButton(edDictionary);
+    SetNotice(Format(_("Dictionary %s chosen for the catalogue's language %s"),
+                     ExtractFileName(DicFile), language),
+              false);
 }

@@ -1,9 +1,12 @@
 #include "CloseUpComboBox.h"
 #include "QuindleMain.h"
+#include "StatusLabel.h"
 
 #include <AnchorLayout.h>
+#include <Format.h>
 #include <Gettext.h>
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +16,7 @@ namespace
 {
 
 const QKeySequence SuggestionsKey(Qt::ALT | Qt::Key_Down);
+const QKeySequence SaveAsKey(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
 
 } // namespace
 
@@ -46,7 +50,7 @@ void TfrmMain::CreateControls()
     edSource->setReadOnly(true);
     edSource->setFocusPolicy(Qt::ClickFocus);
     edSource->setToolTip(QStringLiteral(N_("Source text (msgid) of the entry")));
-    laEntry = NamedControl<QLabel>(client, "laEntry");
+    laEntry = NamedControl<TStatusLabel>(client, "laEntry");
     QFont bold = laEntry->font();
     bold.setBold(true);
     laEntry->setFont(bold);
@@ -61,6 +65,7 @@ void TfrmMain::CreateControls()
                           N_("Add word to dictionary"));
     btReplace = CaptionButton(client, "btReplace", N_("&Replace word"), N_("Replace this word"));
     btNext = CaptionButton(client, "btNext", N_("&Next word"), N_("Find next misspelled word"));
+    btBack = CaptionButton(client, "btBack", N_("&Back"), N_("Return to the previous stop"));
     btIgnoreAll = CaptionButton(client, "btIgnoreAll", N_("&Ignore all"),
                                 N_("Skip this word everywhere until Quindle is closed"));
     bbReload = PictureButton(client, "bbReload", paReload, N_("Reload po file"));
@@ -84,11 +89,13 @@ void TfrmMain::CreateControls()
     // The translation gives the lower part of its design height to the line of its source.
     layout->addWidget(meTrans, QRect(10, 105, 461, 57), akLeft | akTop | akRight | akBottom);
     layout->addWidget(edSource, QRect(10, 165, 461, 21), bottomWide);
-    layout->addWidget(laEntry, QPoint(10, 190), bottomLeft);
+    // Up to the button beside it: a longer status is shortened, in full in its tool tip.
+    layout->addWidget(laEntry, QRect(10, 189, 356, 16), bottomWide);
     layout->addWidget(Label1, QPoint(10, 205), bottomLeft);
     layout->addWidget(edWord, QRect(10, 220, 321, 24), bottomWide);
     layout->addWidget(btGetSuggestion, QRect(335, 220, 24, 24), bottomRight);
-    layout->addWidget(btAdd, QRect(10, 255, 351, 26), bottomWide);
+    layout->addWidget(btAdd, QRect(10, 255, 266, 26), bottomWide);
+    layout->addWidget(btBack, QRect(280, 255, 81, 26), bottomRight);
     layout->addWidget(btReplace, QRect(10, 290, 226, 26), bottomWide);
     layout->addWidget(btNext, QRect(240, 290, 121, 26), bottomRight);
     // In the free room above the image buttons, so that the other controls keep their places.
@@ -100,9 +107,9 @@ void TfrmMain::CreateControls()
     layout->addWidget(bbExit, QRect(440, 285, 31, 31), bottomRight);
 
     const QList<QWidget *> keyboardOrder = {
-        edDictionary, bbDictionary, edTranslation, bbTranslation, edWord, btGetSuggestion, btAdd,
-        btReplace,    btNext,       btIgnoreAll,   bbSave,        bbReload, bbInfo,        bbExit,
-        btnHelp};
+        edDictionary, bbDictionary, edTranslation, bbTranslation, edWord,
+        btGetSuggestion, btAdd, btReplace, btNext, btBack, btIgnoreAll, bbSave, bbReload, bbInfo,
+        bbExit, btnHelp};
     for (qsizetype i = 1; i < keyboardOrder.size(); ++i)
         setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
 
@@ -125,27 +132,35 @@ void TfrmMain::ConnectHandlers()
     OnClick(bbDictionary, &TfrmMain::bbDictionaryClick);
     connect(edDictionary, &TCloseUpComboBox::closeUp, this,
             Guarded(&TfrmMain::edDictionaryCloseUp));
+    connect(edDictionary->lineEdit(), &QLineEdit::editingFinished, this,
+            Guarded(&TfrmMain::edDictionaryEditingFinished));
     OnClick(bbTranslation, &TfrmMain::bbTranslationClick);
     connect(edTranslation, &TCloseUpComboBox::closeUp, this,
             Guarded(&TfrmMain::edTranslationCloseUp));
+    connect(edTranslation->lineEdit(), &QLineEdit::editingFinished, this,
+            Guarded(&TfrmMain::edTranslationEditingFinished));
     OnClick(bbReload, &TfrmMain::bbReloadClick);
     OnClick(bbSave, &TfrmMain::bbSaveClick);
     OnClick(btAdd, &TfrmMain::btAddClick);
     OnClick(btReplace, &TfrmMain::btReplaceClick);
     OnClick(btNext, &TfrmMain::btNextClick);
+    OnClick(btBack, &TfrmMain::btBackClick);
     OnClick(btIgnoreAll, &TfrmMain::btIgnoreAllClick);
     OnClick(btGetSuggestion, &TfrmMain::btGetSuggestionClick);
+    connect(laEntry, &QLabel::linkActivated, this, Guarded(&TfrmMain::UndoClick));
     connect(acSaveWordList, &QAction::triggered, this, Guarded(&TfrmMain::acSaveWordListClick));
 }
 
 // Mnemonics lead from the labels to their controls; Return presses the focused button, and in
-// the word field it replaces the word; the image buttons have keys of their own.
+// the word field it replaces the word (Shift+Return: everywhere); the image buttons have keys of
+// their own, and Ctrl+Z undoes the last replacement or word added.
 void TfrmMain::CreateKeyboard()
 {
     const auto buttons = centralWidget()->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
     for (QPushButton *button : buttons)
         button->setAutoDefault(true);
-    connect(edWord, &QLineEdit::returnPressed, btReplace, &QPushButton::click);
+    connect(edWord, &QLineEdit::returnPressed, this, Guarded(&TfrmMain::edWordReturnPressed));
+    edWord->installEventFilter(this);
 
     bbDictionary->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     bbTranslation->setShortcut(QKeySequence::Open);
@@ -153,6 +168,10 @@ void TfrmMain::CreateKeyboard()
     bbSave->setShortcut(QKeySequence::Save);
     btnHelp->setShortcut(QKeySequence::HelpContents);
     bbExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(new QShortcut(SaveAsKey, this), &QShortcut::activated, this,
+            Guarded(&TfrmMain::SaveAsClick));
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
+            Guarded(&TfrmMain::UndoClick));
     // Only in the word field: in the boxes Alt+Down opens their lists.
     auto *suggestions = new QShortcut(SuggestionsKey, edWord);
     suggestions->setContext(Qt::WidgetShortcut);
@@ -169,4 +188,22 @@ void TfrmMain::AddShortcutsToHints()
     for (QPushButton *button : {bbDictionary, bbTranslation, bbReload, bbSave, btnHelp, bbExit})
         addKey(button, button->shortcut());
     addKey(btGetSuggestion, SuggestionsKey);
+    // Shift with a button is its wider form.
+    btReplace->setToolTip(btReplace->toolTip() + u'\n' +
+                          _("Shift+Replace: replace it everywhere in the catalogue"));
+    bbSave->setToolTip(bbSave->toolTip() + u'\n' +
+                       Format(_("Save as: Shift+click or %s"),
+                              SaveAsKey.toString(QKeySequence::NativeText)));
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // The word field keeps Ctrl+Z for the typing it can undo.
+    if (watched == edWord && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo) &&
+        !edWord->isUndoAvailable()) {
+        event->ignore();
+        return true;
+    }
+    return TToolWindow::eventFilter(watched, event);
 }

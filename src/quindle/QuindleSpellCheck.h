@@ -13,6 +13,12 @@ void SetUpSpellCheck(TSpellCheck &spellCheck);
 /// the file names no known language or the engine cannot be created. Throws EUserError when a
 /// dictionary file cannot be read.
 bool LoadAndSelectDictionary(TSpellCheck &spellCheck, const QString &dicFile);
+/// The same for the window, which keeps working when the dictionary's personal list cannot be
+/// read: the dictionary is then selected without it, listProblem says why, and no personal
+/// list is read or written until the next dictionary is loaded. The previous personal list is
+/// written first.
+bool LoadAndSelectDictionary(TSpellCheck &spellCheck, const QString &dicFile,
+                             QString &listProblem);
 
 /// A new dictionary manager for a batch check: it lives until the process ends, and its engine
 /// is never freed. The system takes the engine's memory back at the exit at once, much faster

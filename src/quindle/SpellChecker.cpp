@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -206,7 +207,9 @@ bool TSpellCheck::SelectDictionary(int AIndex)
         FHunspellHandle = handle;
         FUserFileName = userFileName;
         FModified = false;
-        if (FUseUserDictionary && ok) {
+        FWordRemoved = false;
+        // Without personal lists, no word of the previous language's list may stay known.
+        if (ok) {
             FUserDict.Clear();
             for (const QString &word : std::as_const(words)) {
                 FUserDict.Add(word);
@@ -278,7 +281,11 @@ void TSpellCheck::SaveUserDictionary()
         return;
     FModified = false;
     const QString folder = UserDictFolder();
-    if (folder.isEmpty() || FUserFileName.isEmpty() || FUserDict.Count() == 0)
+    if (!FUseUserDictionary || folder.isEmpty() || FUserFileName.isEmpty())
+        return;
+    // A list that merely holds no word never empties its file; one whose last word was taken
+    // out is written empty.
+    if (FUserDict.Count() == 0 && !std::exchange(FWordRemoved, false))
         return;
     // The words added since the last save would be lost without a word: say so.
     if (!QDir().mkpath(folder))
@@ -339,4 +346,27 @@ void TSpellCheck::AddEngineWord(const QString &AWord)
 QString TSpellCheck::LanguageName() const
 {
     return LanguageNameOf(FLangId);
+}
+
+bool TSpellCheck::RemoveDictWord(const QString &AWord)
+{
+    if (!FUserDict.Remove(Trim(AWord)))
+        return false;
+    FModified = true;
+    FWordRemoved = true;
+    // The engine cannot forget a word it was given.
+    const int index = GetDictIndex(FLangId);
+    if (FHunspellHandle == nullptr || index < 0 || !HunspellLib::HunspellInit)
+        return true;
+    const TLoadedDict &dict = FLoadedDicts[index];
+    void *handle =
+        HunspellLib::HunspellInit(dict.mAff.constData(), static_cast<int32_t>(dict.mAff.size()),
+                                  dict.mDic.constData(), static_cast<int32_t>(dict.mDic.size()), "");
+    if (handle == nullptr)
+        return true;
+    for (const QString &word : FUserDict.Words())
+        HunspellLib::HunspellAdd(handle, Utf16(word));
+    HunspellLib::HunspellFree(FHunspellHandle);
+    FHunspellHandle = handle;
+    return true;
 }

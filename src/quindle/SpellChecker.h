@@ -112,8 +112,9 @@ public:
     bool SelectDictionary(const QString &AShortname);
     /// Writes the personal list and destroys the engine; afterwards every word counts as correct.
     void CloseDictionary();
-    /// Writes the personal list when it changed and holds a word. Throws ESpellCheckError when
-    /// the file or its folder cannot be written; the list counts as saved all the same.
+    /// Writes the personal list when it changed and holds a word or lost its last one to
+    /// RemoveDictWord, and personal lists are used. Throws ESpellCheckError when the file or its folder cannot be
+    /// written; the list counts as saved all the same.
     void SaveUserDictionary();
 
     /// Appends the language name of every loaded dictionary; true when AList then holds any.
@@ -125,6 +126,10 @@ public:
     int GetSuggestions(const QString &AWord, QStringList *AList) const;
     /// Adds a word to the personal list and the running engine.
     void AddDictWord(const QString &AWord);
+    /// Takes a word out of the personal list, and out of the running engine, which is created
+    /// anew for that from the selected dictionary and the personal words; false when the list
+    /// does not hold the word.
+    bool RemoveDictWord(const QString &AWord);
     /// Makes the running engine know a word until it is closed, without the personal list.
     void AddEngineWord(const QString &AWord);
 
@@ -170,6 +175,8 @@ private:
     bool FEnabled = false;
     quint16 FLangId = 0;
     bool FModified = false;
+    /// A word was taken out of the personal list since it was last written.
+    bool FWordRemoved = false;
     bool FUseUserDictionary = true;
     QString FDictPath;
     QString FUserFileName;

@@ -40,6 +40,18 @@ bool TUserWordList::Add(const QString &word)
     return true;
 }
 
+bool TUserWordList::Remove(const QString &word)
+{
+    bool found;
+    const qsizetype index = Find(word, found);
+    if (!found)
+        return false;
+    FWords.removeAt(index);
+    if (FOnChange)
+        FOnChange();
+    return true;
+}
+
 bool TUserWordList::Contains(const QString &word) const
 {
     bool found;

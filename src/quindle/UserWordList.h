@@ -16,6 +16,8 @@ public:
 
     /// Inserts word at its sorted place; false, and no change, when the list already holds it.
     bool Add(const QString &word);
+    /// Takes word out; false, and no change, when the list does not hold it.
+    bool Remove(const QString &word);
     bool Contains(const QString &word) const;
     void Clear();
     int Count() const { return FWords.size(); }

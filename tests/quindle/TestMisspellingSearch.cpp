@@ -82,6 +82,8 @@ private slots:
     void replaceWord_data();
     void replaceWord();
     void replacingGoesOnAfterTheReplacedWord();
+    void replacementKeepsTheAcceleratorMark_data();
+    void replacementKeepsTheAcceleratorMark();
     void replaceWithoutCurrentEntry();
 };
 
@@ -444,25 +446,58 @@ void TestMisspellingSearch::replaceWord()
 void TestMisspellingSearch::replacingGoesOnAfterTheReplacedWord()
 {
     TPoEntryList list;
-    Fill(list, {{"a", u" teh tehnical teh fin"_s, 5}, {"b", u"Ende"_s, 9}});
+    Fill(list, {{"a", u" teh tehnical Teh teh fin"_s, 5}, {"b", u"Ende"_s, 9}});
     TFakeDictionary dictionary;
     dictionary.Known = {u"tehnical"_s, u"thee"_s};
     TMisspellingSearch search(dictionary.Checker());
     QVERIFY(search.StartCheck(list));
     QCOMPARE(search.LastWord(), u"teh"_s);
+    // Only the occurrence shown, which the replacement then is.
     QVERIFY(search.ReplaceWord(u"thee"_s));
-    QCOMPARE(search.CurEntry()->MsgStr, u" thee tehnical thee fin"_s);
-    // The later "teh" is gone: the scan goes on in the changed text.
+    QCOMPARE(search.CurEntry()->MsgStr, u" thee tehnical Teh teh fin"_s);
+    QCOMPARE(search.LastWord(), u"thee"_s);
+    QCOMPARE(search.WordLength(), 4);
+    QVERIFY(search.NextWord());
+    QCOMPARE(search.LastWord(), u"Teh"_s);
+    QCOMPARE(search.WordStart(), 15);
+
+    // In the entry: every whole word of the same spelling, before and after the one shown.
+    QVERIFY(search.NextWord());
+    QCOMPARE(search.WordStart(), 19);
+    QCOMPARE(search.ReplaceWordInEntry(u"the"_s), 1);
+    QCOMPARE(search.CurEntry()->MsgStr, u" thee tehnical Teh the fin"_s);
     QVERIFY(search.NextWord());
     QCOMPARE(search.LastWord(), u"fin"_s);
-    QCOMPARE(search.WordStart(), 20);
-    QCOMPARE(search.TransStr(), u"thee tehnical thee fin"_s);
+    QCOMPARE(search.WordStart(), 23);
 
     // Deleting the last word moves on to the next entry.
     QVERIFY(search.ReplaceWord(QString()));
-    QCOMPARE(search.CurEntry()->MsgStr, u" thee tehnical thee "_s);
+    QCOMPARE(search.CurEntry()->MsgStr, u" thee tehnical Teh the "_s);
     QVERIFY(search.NextWord());
     QCOMPARE(search.LastWord(), u"Ende"_s);
+}
+
+void TestMisspellingSearch::replacementKeepsTheAcceleratorMark_data()
+{
+    QTest::addColumn<TWordRules>("rules");
+    QTest::newRow("program rules") << wrProgram;
+    QTest::newRow("plain rules") << wrPlain;
+}
+
+void TestMisspellingSearch::replacementKeepsTheAcceleratorMark()
+{
+    QFETCH(TWordRules, rules);
+    TPoEntryList list;
+    Fill(list, {{"a", u"Spei&chern unter"_s, 5}});
+    TFakeDictionary dictionary;
+    dictionary.Known = {u"unter"_s};
+    TMisspellingSearch search(dictionary.Checker());
+    search.SetWordRules(rules);
+    QVERIFY(search.StartCheck(list));
+    QCOMPARE(search.LastWord(), u"Speichern"_s);
+    QVERIFY(search.ReplaceWord(u"Sichern"_s));
+    QCOMPARE(search.CurEntry()->MsgStr, u"Sich&ern unter"_s);
+    QVERIFY(!search.NextWord());
 }
 
 void TestMisspellingSearch::replaceWithoutCurrentEntry()

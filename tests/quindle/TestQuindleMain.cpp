@@ -2,6 +2,7 @@
 #include "ListSelectDlg.h"
 #include "BatchDictionaries.h"
 #include "QuindleMain.h"
+#include "StatusLabel.h"
 
 #include <HistoryCombo.h>
 #include <HunspellLib.h>
@@ -50,6 +51,21 @@ void OpenAndEscapeList(QComboBox *box)
     QCoreApplication::processEvents();
 }
 
+// Makes the window the active one, so that its keys and focus changes work.
+void Activate(QWidget &window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Replaces the text of a box as a user types it.
+void TypeInto(QComboBox *box, const QString &text)
+{
+    box->lineEdit()->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), text);
+}
+
 // The text selected in the translation box.
 QString SelectedTranslation(const QWidget *window)
 {
@@ -71,6 +87,9 @@ private slots:
     void staysUsableWhenResized_data();
     void staysUsableWhenResized();
     void replaceWord();
+    void replaceAll_data();
+    void replaceAll();
+    void backReturnsToThePreviousStop();
     void saveWithBackup_data();
     void saveWithBackup();
     void questionBeforeLosingChanges_data();
@@ -90,6 +109,14 @@ private slots:
     void keyboard();
     void suggestionPopupFromTheKeyboard();
     void endOfCatalogue();
+    void typedFileIsOpened_data();
+    void typedFileIsOpened();
+    void typedCatalogueKeepsChangesAndNamesAMissingFile();
+    void unreadablePersonalListLeavesTheDictionaryInUse();
+    void longStatusStaysReadable();
+    void dictionaryFollowsTheCatalogueLanguage_data();
+    void dictionaryFollowsTheCatalogueLanguage();
+    void saveAs();
     void nothingToFind();
     void catalogueErrors_data();
     void catalogueErrors();
@@ -106,6 +133,10 @@ private:
     void WriteSettings(const QByteArray &text);
     std::unique_ptr<TfrmMain> Open(const QStringList &parameters = {});
     void Close(std::unique_ptr<TfrmMain> &window);
+    /// The personal list of the German dictionary.
+    QString PersonalList() const;
+    /// An Austrian copy of the dictionary, whose personal list knows "teh".
+    QString AustrianDictionary() const;
 
     std::unique_ptr<QTemporaryDir> FFolder;
     std::unique_ptr<TScriptedDialogs> FDialogs;
@@ -157,6 +188,21 @@ void TestQuindleMain::Close(std::unique_ptr<TfrmMain> &window)
 {
     window->close();
     window.reset();
+}
+
+QString TestQuindleMain::PersonalList() const
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + u"/SpellCheck/de-de.Quindle.dic"_s;
+}
+
+QString TestQuindleMain::AustrianDictionary() const
+{
+    const QString austrian = FFolder->filePath(u"de_AT.dic"_s);
+    QFile::copy(FDic, austrian);
+    QFile::copy(FFolder->filePath(u"de_DE.aff"_s), FFolder->filePath(u"de_AT.aff"_s));
+    WriteTestFile(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/SpellCheck/de-at.Quindle.dic"_s,
+                  "teh\r\n");
+    return austrian;
 }
 
 void TestQuindleMain::startsWithTheCommandLineFile()
@@ -211,7 +257,7 @@ void TestQuindleMain::staysUsableWhenResized()
     QCOMPARE(TabRound(*window),
              (QStringList{u"edDictionary"_s, u"bbDictionary"_s, u"edTranslation"_s,
                           u"bbTranslation"_s, u"edWord"_s, u"btGetSuggestion"_s, u"btAdd"_s,
-                          u"btReplace"_s, u"btNext"_s, u"btIgnoreAll"_s, u"bbSave"_s,
+                          u"btReplace"_s, u"btNext"_s, u"btBack"_s, u"btIgnoreAll"_s, u"bbSave"_s,
                           u"bbReload"_s, u"bbInfo"_s, u"bbExit"_s, u"btnHelp"_s}));
     FDialogs->QueueAnswer(dbNo);
     Close(window);
@@ -220,27 +266,119 @@ void TestQuindleMain::staysUsableWhenResized()
 void TestQuindleMain::replaceWord()
 {
     auto window = Open({FPo});
+    Activate(*window);
     auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    auto *laEntry = Control<TStatusLabel>(window.get(), "laEntry");
+    auto *bbSave = Control<QPushButton>(window.get(), "bbSave");
     edWord->setText(u"Hauss"_s);
     Control<QPushButton>(window.get(), "btReplace")->click();
+    // Only the occurrence shown changes; the walk goes on after it.
     QCOMPARE(Control<QPlainTextEdit>(window.get(), "meTrans")->toPlainText(),
-             u"Hauss tehnical Hauss"_s);
-    QVERIFY(Control<QPushButton>(window.get(), "bbSave")->isEnabled());
-    // The walk moves on, in the changed text: the second "teh" is gone.
+             u"Hauss tehnical teh"_s);
+    QVERIFY(bbSave->isEnabled());
     QCOMPARE(edWord->text(), u"tehnical"_s);
     QCOMPARE(SelectedTranslation(window.get()), u"tehnical"_s);
-    Control<QPushButton>(window.get(), "btNext")->click();
-    QCOMPARE(edWord->text(), u"Fensster"_s);
-    QVERIFY(FDialogs->Messages.isEmpty());
+    // The unknown replacement went into the personal list, and the status says so.
+    QCOMPARE(ReadTestFile(PersonalList()), QByteArray("Hauss\r\n"));
+    QVERIFY2(laEntry->FullText().startsWith(u"\"Hauss\" added to your word list"_s),
+             qPrintable(laEntry->FullText()));
+    QCOMPARE(laEntry->LinkText(), u"Undo"_s);
 
-    FDialogs->QueueAnswer(dbNo);
+    // Its Undo takes the word out of the list and returns to it.
+    emit laEntry->linkActivated(u"link"_s);
+    QCOMPARE(ReadTestFile(PersonalList()), QByteArray());
+    QCOMPARE(edWord->text(), u"Hauss"_s);
+    QCOMPARE(SelectedTranslation(window.get()), u"Hauss"_s);
+    // Ctrl+Z then takes back the replacement: nothing is left to save.
+    QTest::keyClick(edWord, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Control<QPlainTextEdit>(window.get(), "meTrans")->toPlainText(),
+             u"teh tehnical teh"_s);
+    QCOMPARE(edWord->text(), u"teh"_s);
+    QVERIFY(!bbSave->isEnabled());
+    QVERIFY(!laEntry->FullText().contains(u"Undo"_s));
+    QTest::keyClick(edWord, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(laEntry->FullText(), u"Nothing to undo"_s);
     Close(window);
-    QCOMPARE(FDialogs->MessageTexts(), QStringList{u"Save changed po file?"_s});
+    QVERIFY(FDialogs->Messages.isEmpty());
     QCOMPARE(ReadTestFile(FPo), Catalogue);
-    // The unknown replacement went into the personal list.
-    QCOMPARE(
-        ReadTestFile(qEnvironmentVariable("XDG_CONFIG_HOME") + u"/SpellCheck/de-de.Quindle.dic"_s),
-        QByteArray("Hauss\r\n"));
+}
+
+void TestQuindleMain::replaceAll_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Shift and the Replace button") << u"click"_s;
+    QTest::newRow("Shift+Return in the word field") << u"return"_s;
+}
+
+void TestQuindleMain::replaceAll()
+{
+    QFETCH(QString, how);
+    WriteTestFile(FPo, "msgid \"\"\nmsgstr \"Language: de\\n\"\n\n"
+                       "msgid \"Beta\"\nmsgstr \"teh tehnical teh\"\n\n"
+                       "msgid \"Gamma\"\nmsgstr \"Teh teh.\"\n\n"
+                       "msgid \"Delta\"\nmsgstr \"Fensster\"\n");
+    auto window = Open({FPo});
+    Activate(*window);
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    auto *meTrans = Control<QPlainTextEdit>(window.get(), "meTrans");
+    edWord->setText(u"Haus"_s);
+    if (how == u"click"_s)
+        QTest::mouseClick(Control<QPushButton>(window.get(), "btReplace"), Qt::LeftButton,
+                          Qt::ShiftModifier);
+    else
+        QTest::keyClick(edWord, Qt::Key_Return, Qt::ShiftModifier);
+    // Whole words in the spelling found, in every entry: "Teh" and "tehnical" stay.
+    QCOMPARE(meTrans->toPlainText(), u"Haus tehnical Haus"_s);
+    const QString status = Control<TStatusLabel>(window.get(), "laEntry")->FullText();
+    QVERIFY2(status.contains(u"3 occurrences of \"teh\" replaced by \"Haus\""_s),
+             qPrintable(status));
+    QCOMPARE(edWord->text(), u"tehnical"_s);
+    Control<QPushButton>(window.get(), "btNext")->click();
+    QCOMPARE(meTrans->toPlainText(), u"Teh Haus."_s);
+    QCOMPARE(edWord->text(), u"Teh"_s);
+
+    // One Undo takes back the whole replacement and returns to where it was made.
+    QTest::keyClick(edWord, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(meTrans->toPlainText(), u"teh tehnical teh"_s);
+    QCOMPARE(edWord->text(), u"teh"_s);
+    QVERIFY(!Control<QPushButton>(window.get(), "bbSave")->isEnabled());
+    Control<QPushButton>(window.get(), "btNext")->click();
+    Control<QPushButton>(window.get(), "btNext")->click();
+    Control<QPushButton>(window.get(), "btNext")->click();
+    QCOMPARE(meTrans->toPlainText(), u"Teh teh."_s);
+    Close(window);
+    QVERIFY(FDialogs->Messages.isEmpty());
+}
+
+void TestQuindleMain::backReturnsToThePreviousStop()
+{
+    auto window = Open({FPo});
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    auto *btNext = Control<QPushButton>(window.get(), "btNext");
+    auto *btBack = Control<QPushButton>(window.get(), "btBack");
+    auto *meTrans = Control<QPlainTextEdit>(window.get(), "meTrans");
+    QVERIFY(!btBack->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        btNext->click();
+    QCOMPARE(edWord->text(), u"Fensster"_s);
+    btBack->click();
+    QCOMPARE(edWord->text(), u"teh"_s);
+    QCOMPARE(meTrans->textCursor().selectionStart(), 13);
+    QCOMPARE(Control<QLabel>(window.get(), "laEntry")->text(), u"Line number: 4 (50%)"_s);
+    btBack->click();
+    btBack->click();
+    QCOMPARE(edWord->text(), u"teh"_s);
+    QCOMPARE(meTrans->textCursor().selectionStart(), 0);
+    QVERIFY(!btBack->isEnabled());
+
+    // From the end, Back returns to the last word, and the buttons act on it again.
+    for (int i = 0; i < 4; ++i)
+        btNext->click();
+    QCOMPARE(FDialogs->MessageTexts(), QStringList{u"No more words found!"_s});
+    btBack->click();
+    QCOMPARE(edWord->text(), u"Fensster"_s);
+    QVERIFY(Control<QPushButton>(window.get(), "btReplace")->isEnabled());
+    Close(window);
 }
 
 void TestQuindleMain::saveWithBackup_data()
@@ -248,11 +386,11 @@ void TestQuindleMain::saveWithBackup_data()
     QTest::addColumn<QByteArray>("keepLayout");
     QTest::addColumn<QByteArray>("saved");
     QTest::newRow("By default only the changed line changes")
-        << QByteArray() << QByteArray(Catalogue).replace("teh tehnical teh", "Haus tehnical Haus");
+        << QByteArray() << QByteArray(Catalogue).replace("teh tehnical teh", "Haus tehnical teh");
     QTest::newRow("KeepLayout=0 writes the whole catalogue with CR LF")
         << QByteArray("KeepLayout=0\n")
         << QByteArray("msgid \"\"\r\nmsgstr \"\"\r\n\"Language: de\\n\"\r\n\r\nmsgid \"Beta\"\r\n"
-                      "msgstr \"Haus tehnical Haus\"\r\n\r\nmsgid \"Gamma\"\r\n"
+                      "msgstr \"Haus tehnical teh\"\r\n\r\nmsgid \"Gamma\"\r\n"
                       "msgstr \"Fensster\"\r\n\r\n");
 }
 
@@ -330,10 +468,10 @@ void TestQuindleMain::questionBeforeLosingChanges()
     QCOMPARE(QFile::exists(FPo + u".bak"_s), saved);
     if (action == u"reload"_s && !kept)
         QCOMPARE(Control<QPlainTextEdit>(window.get(), "meTrans")->toPlainText(),
-                 saved ? u"Haus tehnical Haus"_s : u"teh tehnical teh"_s);
+                 saved ? u"Haus tehnical teh"_s : u"teh tehnical teh"_s);
     if (kept) {
         QCOMPARE(Control<QPlainTextEdit>(window.get(), "meTrans")->toPlainText(),
-                 u"Haus tehnical Haus"_s);
+                 u"Haus tehnical teh"_s);
         QVERIFY(Control<QPushButton>(window.get(), "bbSave")->isEnabled());
         QCOMPARE(Control<QComboBox>(window.get(), "edTranslation")->currentText(), FPo);
         // Closing asks once more.
@@ -360,7 +498,7 @@ void TestQuindleMain::escapeInAHistoryListIsNoChoice()
     }
     QVERIFY(FDialogs->Messages.isEmpty());
     QCOMPARE(Control<QPlainTextEdit>(window.get(), "meTrans")->toPlainText(),
-             u"Haus tehnical Haus"_s);
+             u"Haus tehnical teh"_s);
     QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"tehnical"_s);
     FDialogs->QueueAnswer(dbNo);
     Close(window);
@@ -520,22 +658,232 @@ void TestQuindleMain::endOfCatalogue()
 {
     auto window = Open({FPo});
     auto *btNext = Control<QPushButton>(window.get(), "btNext");
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
     for (int i = 0; i < 3; ++i)
         btNext->click();
-    QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"Fensster"_s);
+    QCOMPARE(edWord->text(), u"Fensster"_s);
     btNext->click();
-    btNext->click();
-    QCOMPARE(FDialogs->MessageTexts(),
-             (QStringList{u"No more words found!"_s, u"No more words found!"_s}));
+    QCOMPARE(FDialogs->MessageTexts(), QStringList{u"No more words found!"_s});
     QCOMPARE(FDialogs->Messages.front().Kind, dkInformation);
-    QCOMPARE(FDialogs->Messages.front().Position,
-             BottomLeftOnScreen(Control<QWidget>(window.get(), "edWord")));
+    QCOMPARE(FDialogs->Messages.front().Position, BottomLeftOnScreen(edWord));
     QCOMPARE(Control<QLabel>(window.get(), "laEntry")->text(), u"Line number: 7 (100%)"_s);
+    // Nothing acts on a word that is no longer there.
+    QVERIFY(edWord->text().isEmpty());
+    for (const char *name : {"btAdd", "btReplace", "btIgnoreAll", "btGetSuggestion"})
+        QVERIFY2(!Control<QPushButton>(window.get(), name)->isEnabled(), name);
     QVERIFY(btNext->isEnabled());
-    // Replacing after the end changes nothing.
-    Control<QPushButton>(window.get(), "btReplace")->click();
+
+    // Return, as Next, offers to start again from the top.
+    FDialogs->Clear();
+    FDialogs->QueueAnswer(dbNo);
+    QTest::keyClick(edWord, Qt::Key_Return);
+    QCOMPARE(FDialogs->MessageTexts(),
+             QStringList{u"The check has reached the end of the catalogue. Start again from the "
+                         u"top?"_s});
+    QCOMPARE(FDialogs->Messages.front().Buttons, (TDialogButtons{dbYes, dbNo}));
+    QVERIFY(edWord->text().isEmpty());
+    FDialogs->QueueAnswer(dbYes);
+    btNext->click();
+    QCOMPARE(edWord->text(), u"teh"_s);
+    QVERIFY(Control<QPushButton>(window.get(), "btReplace")->isEnabled());
     QVERIFY(!Control<QPushButton>(window.get(), "bbSave")->isEnabled());
     Close(window);
+}
+
+void TestQuindleMain::typedFileIsOpened_data()
+{
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<bool>("leave"); // the focus leaves the box, in place of Return
+    QTest::addColumn<QString>("word"); // the word found afterwards
+    QTest::newRow("Return in the catalogue box") << QByteArray("edTranslation") << false
+                                                 << u"Fensster"_s;
+    QTest::newRow("leaving the catalogue box") << QByteArray("edTranslation") << true
+                                               << u"Fensster"_s;
+    // The Austrian personal list knows "teh".
+    QTest::newRow("Return in the dictionary box") << QByteArray("edDictionary") << false
+                                                  << u"tehnical"_s;
+    QTest::newRow("leaving the dictionary box") << QByteArray("edDictionary") << true
+                                                << u"tehnical"_s;
+}
+
+void TestQuindleMain::typedFileIsOpened()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(bool, leave);
+    QFETCH(QString, word);
+    const QString other = FFolder->filePath(u"other.po"_s);
+    WriteTestFile(other, "msgid \"A\"\nmsgstr \"Fensster\"\n");
+    const QString austrian = AustrianDictionary();
+    const bool catalogue = box == "edTranslation";
+    auto window = Open({FPo});
+    Activate(*window);
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    auto *combo = Control<TCloseUpComboBox>(window.get(), box.constData());
+    TypeInto(combo, catalogue ? other : austrian);
+    if (leave)
+        edWord->setFocus();
+    else
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCOMPARE(edWord->text(), word);
+    QCOMPARE(combo->itemText(0), catalogue ? other : austrian);
+    // Reloading, and closing, act on the file the box names.
+    Control<QPushButton>(window.get(), "bbReload")->click();
+    QCOMPARE(edWord->text(), word);
+    Close(window);
+    QVERIFY2(FDialogs->Messages.isEmpty(), qPrintable(FDialogs->MessageTexts().join(u'|')));
+    QCOMPARE(TSettingsFile(FIni).ReadString(u"Config"_s, catalogue ? u"LastPo"_s : u"LastDic"_s,
+                                            QString()),
+             catalogue ? other : austrian);
+}
+
+void TestQuindleMain::typedCatalogueKeepsChangesAndNamesAMissingFile()
+{
+    const QString other = FFolder->filePath(u"other.po"_s);
+    WriteTestFile(other, "msgid \"A\"\nmsgstr \"Fensster\"\n");
+    auto window = Open({FPo});
+    Activate(*window);
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    auto *edTranslation = Control<TCloseUpComboBox>(window.get(), "edTranslation");
+    edWord->setText(u"Haus"_s);
+    Control<QPushButton>(window.get(), "btReplace")->click();
+    // Changes are asked about first; Cancel keeps them and the file they belong to.
+    FDialogs->QueueAnswer(dbCancel);
+    TypeInto(edTranslation, other);
+    QTest::keyClick(edTranslation->lineEdit(), Qt::Key_Return);
+    QCOMPARE(FDialogs->MessageTexts(), QStringList{u"Save changed po file?"_s});
+    QCOMPARE(edTranslation->currentText(), FPo);
+    QCOMPARE(edWord->text(), u"tehnical"_s);
+
+    // A file that is not there is named in the status; the loaded one stays.
+    const QString missing = FFolder->filePath(u"missing.po"_s);
+    TypeInto(edTranslation, missing);
+    QTest::keyClick(edTranslation->lineEdit(), Qt::Key_Return);
+    QCOMPARE(Control<TStatusLabel>(window.get(), "laEntry")->FullText(),
+             u"File not found: "_s + missing);
+    QCOMPARE(edTranslation->currentText(), FPo);
+    QCOMPARE(edWord->text(), u"tehnical"_s);
+    QCOMPARE(FDialogs->Messages.size(), 1);
+    FDialogs->QueueAnswer(dbNo);
+    Close(window);
+}
+
+void TestQuindleMain::unreadablePersonalListLeavesTheDictionaryInUse()
+{
+    // "teh" and "Größe" in Latin-1.
+    const QByteArray latin1 = "teh\r\nGr\xF6\xDF" "e\r\n";
+    WriteTestFile(PersonalList(), latin1);
+    auto window = Open({FPo});
+    QVERIFY(window->isVisible());
+    QVERIFY(FDialogs->FileRequests.isEmpty());
+    QCOMPARE(FDialogs->Messages.size(), 1);
+    QCOMPARE(FDialogs->Messages.front().Kind, dkWarning);
+    const QString warning = FDialogs->Messages.front().Text;
+    QVERIFY2(warning.contains(PersonalList()) &&
+                 warning.contains(u"used without your word list"_s),
+             qPrintable(warning));
+    // The dictionary checks; the list is neither used nor written.
+    QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"teh"_s);
+    Control<QPushButton>(window.get(), "btAdd")->click();
+    QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"tehnical"_s);
+    Close(window);
+    QCOMPARE(ReadTestFile(PersonalList()), latin1);
+}
+
+void TestQuindleMain::longStatusStaysReadable()
+{
+    const QString missing =
+        FFolder->filePath(u"a folder with a long name/and another one below it/missing.po"_s);
+    auto window = Open({missing});
+    auto *laEntry = Control<QLabel>(window.get(), "laEntry");
+    const QStringList faults = LayoutFaults(*window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    QCOMPARE(laEntry->toolTip(), u"File not found: "_s + missing);
+    Close(window);
+}
+
+void TestQuindleMain::dictionaryFollowsTheCatalogueLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QStringList>("installed"); // dictionaries beside the German one
+    QTest::addColumn<QString>("chosen");         // the dictionary in use afterwards
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("warning");
+    const QStringList french{u"fr_CA"_s, u"fr_FR"_s};
+    QTest::newRow("a French catalogue takes the French dictionary")
+        << QByteArray("fr") << french << u"fr_FR"_s
+        << u"Dictionary fr_FR.dic chosen for the catalogue's language fr"_s << false;
+    QTest::newRow("a catalogue of a region takes the dictionary of the region")
+        << QByteArray("fr_CA") << french << u"fr_CA"_s
+        << u"Dictionary fr_CA.dic chosen for the catalogue's language fr_CA"_s << false;
+    QTest::newRow("another region of the same language keeps the dictionary")
+        << QByteArray("de_AT") << QStringList{u"de_AT"_s} << u"de_DE"_s << QString() << false;
+    QTest::newRow("without a dictionary of the language the status warns")
+        << QByteArray("sw") << french << u"de_DE"_s
+        << u"The catalogue's language is sw, and no dictionary of it is installed: the check "
+           u"goes on with de_DE.dic."_s
+        << true;
+}
+
+void TestQuindleMain::dictionaryFollowsTheCatalogueLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, chosen);
+    QFETCH(QString, status);
+    QFETCH(bool, warning);
+    for (const QString &name : installed)
+        for (const char *extension : {".dic", ".aff"})
+            QVERIFY(QFile::copy(FFolder->filePath(u"de_DE"_s + QLatin1StringView(extension)),
+                                FFolder->filePath(name + QLatin1StringView(extension))));
+    WriteTestFile(FPo, "msgid \"\"\nmsgstr \"Language: " + language +
+                           "\\n\"\n\nmsgid \"Beta\"\nmsgstr \"teh\"\n");
+    auto window = Open({FPo});
+    const QString dictionary = FFolder->filePath(chosen + u".dic"_s);
+    QCOMPARE(Control<QComboBox>(window.get(), "edDictionary")->currentText(), dictionary);
+    auto *laEntry = Control<TStatusLabel>(window.get(), "laEntry");
+    QCOMPARE(laEntry->FullText(),
+             (status.isEmpty() ? QString() : status + u" \u2013 "_s) + u"Line number: 4 (100%)"_s);
+    QCOMPARE(laEntry->palette().color(QPalette::WindowText),
+             QColor(warning ? Qt::red : Qt::blue));
+    QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), u"teh"_s);
+    Close(window);
+    QVERIFY(FDialogs->Messages.isEmpty());
+    QCOMPARE(TSettingsFile(FIni).ReadString(u"Config"_s, u"LastDic"_s, QString()), dictionary);
+}
+
+void TestQuindleMain::saveAs()
+{
+    auto window = Open({FPo});
+    Activate(*window);
+    auto *edWord = Control<QLineEdit>(window.get(), "edWord");
+    // The focus starts in the word field.
+    QCOMPARE(QApplication::focusWidget(), edWord);
+    edWord->setText(u"Haus"_s);
+    Control<QPushButton>(window.get(), "btReplace")->click();
+    QDir(FFolder->path()).mkdir(u"out"_s);
+    const QString elsewhere = FFolder->filePath(u"out/copy.po"_s);
+    FDialogs->QueueFileName(elsewhere);
+    QTest::keyClick(edWord, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(FDialogs->FileRequests.size(), 1);
+    QCOMPARE(FDialogs->FileRequests.front().Title, u"Save po file as"_s);
+    QCOMPARE(FDialogs->FileRequests.front().Folder, FPo);
+    QCOMPARE(FDialogs->FileRequests.front().Filter, u"po files|*.po|all|*.*"_s);
+    QVERIFY(ReadTestFile(elsewhere).contains("msgstr \"Haus tehnical teh\""));
+    QCOMPARE(ReadTestFile(FPo), Catalogue);
+    QCOMPARE(Control<TStatusLabel>(window.get(), "laEntry")->FullText(), u"Saved"_s);
+    QVERIFY(!Control<QPushButton>(window.get(), "bbSave")->isEnabled());
+    QCOMPARE(window->windowTitle(), elsewhere);
+    QCOMPARE(Control<QComboBox>(window.get(), "edTranslation")->currentText(), elsewhere);
+
+    // The catalogue now lives there: Save writes that file.
+    edWord->setText(u"technisch"_s);
+    Control<QPushButton>(window.get(), "btReplace")->click();
+    QTest::keyClick(edWord, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(ReadTestFile(elsewhere).contains("msgstr \"Haus technisch teh\""));
+    QCOMPARE(ReadTestFile(FPo), Catalogue);
+    Close(window);
+    QVERIFY(FDialogs->Messages.isEmpty());
+    QCOMPARE(TSettingsFile(FIni).ReadString(u"Config"_s, u"LastPo"_s, QString()), elsewhere);
 }
 
 void TestQuindleMain::nothingToFind()
@@ -574,8 +922,8 @@ void TestQuindleMain::catalogueErrors()
     else
         WriteTestFile(FPo, content);
     auto window = Open({FPo});
-    auto *laEntry = Control<QLabel>(window.get(), "laEntry");
-    QCOMPARE(laEntry->text(), status.arg(FPo));
+    auto *laEntry = Control<TStatusLabel>(window.get(), "laEntry");
+    QCOMPARE(laEntry->FullText(), status.arg(FPo));
     QCOMPARE(laEntry->palette().color(QPalette::WindowText), QColor(Qt::red));
     QVERIFY(Control<QLineEdit>(window.get(), "edWord")->text().isEmpty());
     QVERIFY(!Control<QPushButton>(window.get(), "btNext")->isEnabled());
@@ -792,7 +1140,7 @@ void TestQuindleMain::keyboard_data()
     QTest::addColumn<bool>("saved");
 
     const QString shown = u"teh tehnical teh"_s;
-    const QString replaced = u"the tehnical the"_s;
+    const QString replaced = u"the tehnical teh"_s;
     QTest::newRow("Return in the word field replaces the word and moves on")
         << QByteArray("edWord") << u"the"_s << u"Return"_s << u"tehnical"_s << replaced
         << QByteArray("edWord") << false;
@@ -856,7 +1204,7 @@ void TestQuindleMain::keyboard()
     QWidget *actual = QApplication::focusWidget();
     QVERIFY2(actual == expected || expected->isAncestorOf(actual),
              qPrintable(actual ? actual->objectName() : u"none"_s));
-    QCOMPARE(ReadTestFile(FPo).contains("msgstr \"the tehnical the\""), saved);
+    QCOMPARE(ReadTestFile(FPo).contains("msgstr \"the tehnical teh\""), saved);
     QVERIFY2(FDialogs->Messages.isEmpty(), qPrintable(FDialogs->MessageTexts().join(u'|')));
     FDialogs->QueueAnswer(dbNo);
     Close(window);

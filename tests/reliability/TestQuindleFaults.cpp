@@ -7,6 +7,7 @@
 #include "ProgramFolders.h"
 #include "QuindleMain.h"
 #include "ScriptedDialogs.h"
+#include "StatusLabel.h"
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "WindowTest.h"
@@ -211,7 +212,7 @@ private slots:
             QFile::remove(PoFile());
             Control<QPushButton>(window.get(), "bbTranslation")->click();
         }
-        const QString status = Control<QLabel>(window.get(), "laEntry")->text();
+        const QString status = Control<TStatusLabel>(window.get(), "laEntry")->FullText();
         QCOMPARE(status, "File not found: " + gone);
         qInfo().noquote() << "The user reads:" << status << FDialogs->MessageTexts();
         QVERIFY(!Control<QPushButton>(window.get(), "btAdd")->isEnabled());
@@ -269,16 +270,18 @@ private slots:
     void dictionaryChangeNeverLeavesCheckingOff_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<bool>("changed"); // the new dictionary took over
-        QTest::newRow("A new personal list that is not UTF-8") << "latin1" << false;
-        QTest::newRow("A new personal list that is a folder") << "folder" << false;
-        QTest::newRow("A previous personal list that cannot be written") << "read-only" << true;
+        QTest::addColumn<bool>("newNamed"); // the message names the new list, not the previous
+        // The new dictionary takes over in every case: a new list that cannot be read leaves
+        // it in use without the list.
+        QTest::newRow("A new personal list that is not UTF-8") << "latin1" << true;
+        QTest::newRow("A new personal list that is a folder") << "folder" << true;
+        QTest::newRow("A previous personal list that cannot be written") << "read-only" << false;
     }
 
     void dictionaryChangeNeverLeavesCheckingOff()
     {
         QFETCH(QString, fault);
-        QFETCH(bool, changed);
+        QFETCH(bool, newNamed);
         const QString austrian = Path("dict/de_AT.dic");
         QVERIFY(QFile::copy(DicFile(), austrian));
         QVERIFY(QFile::copy(Path("dict/de_DE.aff"), Path("dict/de_AT.aff")));
@@ -306,10 +309,10 @@ private slots:
 
         QCOMPARE(FDialogs->Messages.size(), 1);
         qInfo().noquote() << "The user reads:" << FDialogs->Messages[0].Text;
-        QVERIFY(FDialogs->Messages[0].Text.contains(changed ? ListFolder() + "/de-de.Quindle.dic"
-                                                            : newList));
+        QVERIFY(FDialogs->Messages[0].Text.contains(newNamed ? newList
+                                                             : ListFolder() + "/de-de.Quindle.dic"));
         auto *edDictionary = Control<QComboBox>(window.get(), "edDictionary");
-        QCOMPARE(edDictionary->currentText(), changed ? austrian : DicFile());
+        QCOMPARE(edDictionary->currentText(), austrian);
         // A dictionary goes on checking: the walk still stops at unknown words.
         QCOMPARE(Control<QLineEdit>(window.get(), "edWord")->text(), "teh");
         Control<QPushButton>(window.get(), "btNext")->click();
@@ -323,8 +326,7 @@ private slots:
         if (fault == "latin1")
             QCOMPARE(ReadTestFile(newList), latin1);
         const TSettingsFile settings(SettingsFileName(InitProgramFolders(true).AppPath));
-        QCOMPARE(settings.ReadString("Config", "LastDic", QString()),
-                 changed ? austrian : DicFile());
+        QCOMPARE(settings.ReadString("Config", "LastDic", QString()), austrian);
     }
 
     void windowSurvivesBadSettings_data()
