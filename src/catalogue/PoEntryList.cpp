@@ -21,6 +21,28 @@ void TPoEntryList::AddEntry(TPoEntry &entry)
     StoreEntry(entry);
 }
 
+namespace
+{
+
+/// Why a catalogue cannot take entry beside stored, with the lines of both where they are known.
+QString DuplicateMessage(const TPoEntry &stored, const TPoEntry &entry)
+{
+    QString text =
+        stored.HasMsgCtxt
+            ? Format(_("This list of translations cannot handle MsgId duplicates. Please remove "
+                       "the duplicate of \"%s\" in the context \"%s\"."),
+                     stored.MsgId, stored.MsgCtxt)
+            : Format(_("This list of translations cannot handle MsgId duplicates. Please remove "
+                       "the duplicate of \"%s\"."),
+                     stored.MsgId);
+    if (stored.IdLine > 0 && entry.IdLine > 0)
+        text += u' ' + Format(_("Its msgid lines are %u and %u."), int(stored.IdLine),
+                              int(entry.IdLine));
+    return text;
+}
+
+} // namespace
+
 TPoEntry *TPoEntryList::StoreEntry(TPoEntry &entry)
 {
     if (entry.IdEntry < 0)
@@ -30,16 +52,8 @@ TPoEntry *TPoEntryList::StoreEntry(TPoEntry &entry)
     auto copy = std::make_unique<TPoEntry>();
     copy->Assign(entry);
     TPoEntry *added = copy.get();
-    if (const TPoEntry *stored = list.Insert(std::move(copy))) {
-        if (stored->HasMsgCtxt)
-            throw EPoError(Format(_("This list of translations cannot handle MsgId duplicates. "
-                                    "Please remove the duplicate of \"%s\" in the context "
-                                    "\"%s\"."),
-                                  stored->MsgId, stored->MsgCtxt));
-        throw EPoError(Format(_("This list of translations cannot handle MsgId duplicates. "
-                                "Please remove the duplicate of \"%s\"."),
-                              stored->MsgId));
-    }
+    if (const TPoEntry *stored = list.Insert(std::move(copy)))
+        throw EPoError(DuplicateMessage(*stored, entry));
     return added;
 }
 

@@ -70,7 +70,14 @@ TBatchExitCode ExitCodeOf(const TConversionResult &result)
 /// Loads poFile into list; false after reporting why it could not be loaded.
 bool LoadForBatch(const QString &poFile, TPoEntryList &list, QTextStream &err)
 {
-    const TPoFileLoad load = LoadPoCatalogue(poFile, list);
+    TPoFileLoad load;
+    try {
+        load = LoadPoCatalogue(poFile, list);
+    } catch (const EPoError &error) {
+        // A catalogue the list cannot take whole, such as one with a msgid twice.
+        Report(err, poFile + QStringLiteral(": ") + error.message());
+        return false;
+    }
     if (load.Outcome == TPoFileLoad::loSyntaxError)
         Report(err, poFile + QStringLiteral(": ") + load.Message(poFile));
     else if (!load.Loaded())

@@ -257,7 +257,7 @@ void TestPoParser::readsContexts()
     } catch (const EPoError &error) {
         QCOMPARE(error.message(), "This list of translations cannot handle MsgId duplicates. "
                                   "Please remove the duplicate of \"Open\" in the context "
-                                  "\"menu\".");
+                                  "\"menu\". Its msgid lines are 2 and 6.");
     }
 }
 
@@ -322,7 +322,8 @@ void TestPoParser::duplicateMsgIdEndsLoad()
         QFAIL("a second entry with an empty msgid was accepted");
     } catch (const EPoError &error) {
         QCOMPARE(error.message(), "This list of translations cannot handle MsgId duplicates. "
-                                  "Please remove the duplicate of \"\".");
+                                  "Please remove the duplicate of \"\". Its msgid lines are 1 "
+                                  "and 4.");
     }
     QCOMPARE(list.GetHeader(hiLanguage), "de");
     QVERIFY(!list.FindEntry(u"k"));

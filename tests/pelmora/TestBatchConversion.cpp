@@ -140,8 +140,9 @@ private slots:
             << QStringList{"-convert", "de/Setup.po"}
             << po + "\nmsgid \"On the web\"\nmsgstr \"Im Netz\"\n"
             << 1
-            << u"pelmora: This list of translations cannot handle MsgId duplicates. Please remove "
-               "the duplicate of \"On the web\".\n"_qs;
+            << u"pelmora: %1/de/Setup.po: This list of translations cannot handle MsgId "
+               "duplicates. Please remove the duplicate of \"On the web\". Its msgid lines are 40 "
+               "and 60.\n"_qs;
         QTest::newRow("an unknown code page")
             << QStringList{"-convert", "-codepage:klingon", "de/Setup.po"} << po << 1
             << u"pelmora: Unknown code page: \"klingon\"\npelmora: Give a code page such as "

@@ -451,7 +451,7 @@ private slots:
         QTest::newRow("a duplicate msgid")
             << Catalogue + "\n" + Catalogue
             << u"This list of translations cannot handle MsgId duplicates. Please remove the "
-               "duplicate of \"Welcome\"."_qs
+               "duplicate of \"Welcome\". Its msgid lines are 3 and 13."_qs
             << int(dkError);
         QTest::newRow("a missing file")
             << QByteArray() << u"File not found: %1"_qs << int(dkInformation);

@@ -12,6 +12,7 @@ private slots:
     void answersCommandLine_data();
     void answersCommandLine();
     void largeCatalogueIsSavedOnce();
+    void duplicateMsgIdNamesTheFileAndBothLines();
 };
 
 void TestPoresave::answersCommandLine_data()
@@ -41,7 +42,7 @@ void TestPoresave::answersCommandLine()
 
 void TestPoresave::largeCatalogueIsSavedOnce()
 {
-    // A file this large makes the program start again on huge pages: the job is done once.
+    // A file this large takes a heap reserve for its entries: the job is still done once.
     QTemporaryDir folder;
     QByteArray text = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";
     const int entries = 23000;
@@ -66,6 +67,24 @@ void TestPoresave::largeCatalogueIsSavedOnce()
     QFile out(folder.filePath(QStringLiteral("out.po")));
     QVERIFY(out.open(QIODevice::ReadOnly));
     QCOMPARE(out.readAll().count("msgstr \"Meldung Nummer"), entries);
+}
+
+void TestPoresave::duplicateMsgIdNamesTheFileAndBothLines()
+{
+    QTemporaryDir folder;
+    QFile in(folder.filePath(QStringLiteral("in.po")));
+    QVERIFY(in.open(QIODevice::WriteOnly));
+    in.write("msgid \"Open\"\nmsgstr \"Auf\"\n\nmsgid \"Close\"\nmsgstr \"Zu\"\n\n"
+             "msgid \"Open\"\nmsgstr \"Offen\"\n");
+    in.close();
+    const TProgramRun run = RunProgram(QStringLiteral(PORESAVE_PROGRAM),
+                                       {in.fileName(), folder.filePath(QStringLiteral("out.po"))});
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.Err, in.fileName() +
+                          QStringLiteral(": This list of translations cannot handle MsgId "
+                                         "duplicates. Please remove the duplicate of \"Open\". "
+                                         "Its msgid lines are 1 and 7.\n"));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("out.po"))));
 }
 
 VANTEREL_TEST_MAIN(TestPoresave)

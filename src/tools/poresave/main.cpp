@@ -64,7 +64,14 @@ int main(int argc, char **argv)
         TPoEntryList &list = CatalogueUntilExit();
         QString reason;
         list.SetKeepLayout(keepLayout);
-        const int line = list.LoadFromFile(files[0], &reason);
+        int line = 0;
+        try {
+            line = list.LoadFromFile(files[0], &reason);
+        } catch (const EPoError &error) {
+            // A catalogue the list cannot take whole, such as one with a msgid twice.
+            err << files[0] << ": " << error.message() << Qt::endl;
+            return 1;
+        }
         if (line != 0) {
             err << Format(_("Error in line %d of \"%s\":"), line, files[0]) << Qt::endl
                 << reason << Qt::endl;
