@@ -601,14 +601,8 @@ private slots:
         QFETCH(QString, field);
         TfrmMain window({FScript});
         ShowWindow(window);
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
-        QWidget *focused = QApplication::focusWidget();
-        while (focused && focused->objectName().isEmpty())
-            focused = focused->parentWidget();
-        QVERIFY(focused);
-        QCOMPARE(focused->objectName(), field);
+        QVERIFY(PressAltKey(window, key));
+        QCOMPARE(FocusedControl(), field);
     }
 
     void altKeysPressTheButtons_data()
@@ -626,9 +620,7 @@ private slots:
         QFETCH(QString, written);
         TfrmMain window({FScript});
         ShowWindow(window);
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+        QVERIFY(PressAltKey(window, key));
         // A mnemonic presses the button as a click does, a moment later.
         QTRY_VERIFY(QFile::exists(Path(written)));
     }

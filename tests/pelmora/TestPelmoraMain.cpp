@@ -619,23 +619,15 @@ private slots:
         QFETCH(QString, field);
         TfrmMain window({"po/fr/setup.po"});
         ShowWindow(window);
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
-        QWidget *focused = QApplication::focusWidget();
-        while (focused && focused->objectName().isEmpty())
-            focused = focused->parentWidget();
-        QVERIFY(focused);
-        QCOMPARE(focused->objectName(), field);
+        QVERIFY(PressAltKey(window, key));
+        QCOMPARE(FocusedControl(), field);
     }
 
     void altCConverts()
     {
         TfrmMain window({"po/fr/setup.po"});
         ShowWindow(window);
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(PressAltKey(window, 'C'));
         // A mnemonic presses the button as a click does, a moment later.
         QTRY_VERIFY(
             Control<QStatusBar>(&window, "StatusBar")->currentMessage().startsWith("2 strings"));

@@ -35,6 +35,23 @@ void ShowWindow(QWidget &window)
     QCoreApplication::processEvents();
 }
 
+bool PressAltKey(QWidget &window, char key)
+{
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+    return true;
+}
+
+QString FocusedControl()
+{
+    QWidget *focused = QApplication::focusWidget();
+    while (focused && focused->objectName().isEmpty())
+        focused = focused->parentWidget();
+    return focused ? focused->objectName() : QString();
+}
+
 namespace
 {
 

@@ -25,6 +25,14 @@ void ChooseFromList(QComboBox *box, int row);
 /// Shows the window and lets its first-display work run, also what that work queues.
 void ShowWindow(QWidget &window);
 
+/// Makes the window the active one and presses Alt+key in it, as a user does; false when the
+/// window did not become active.
+bool PressAltKey(QWidget &window, char key);
+
+/// The object name of the control that holds the focus: the nearest named one, so a combo
+/// box for its line edit; empty when no control has the focus.
+QString FocusedControl();
+
 /// What keeps a user from using the window at its present size, one line per fault: a visible
 /// control that is cut off by the window's edge, that overlaps another one, or a button that
 /// is too small for its caption or picture. Empty when all is well.
