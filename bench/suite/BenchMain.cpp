@@ -156,6 +156,8 @@ std::vector<TRow> TBench::Conversion()
                                               "-codepage:utf-8", "-out:out-pelmora",
                                               FInputs.ConverterCatalogue(n).toLocal8Bit()};
                  },
+             // The generated catalogues hold plural entries, which are reported (exit 5).
+             .OurExitCodes = {0, 5},
              .PeerName = QStringLiteral("po2ini"),
              .Peer = [this](int n) {
                  return QList<QByteArray>{"po2ini", "--progress=none", "-t",
