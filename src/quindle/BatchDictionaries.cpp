@@ -4,6 +4,7 @@
 #include "DictionaryLookup.h"
 #include "QuindleSpellCheck.h"
 
+#include <FileNames.h>
 #include <Format.h>
 #include <Gettext.h>
 #include <QTextStream>
@@ -42,7 +43,8 @@ bool TBatchDictionaries::LoadDictionary(const QString &nameOrPath,
     spellCheck.SetUseUserDictionary(options.Personal);
     try {
         if (!spellCheck.LoadDictionary(dicFile, options.DictLang) || !spellCheck.SelectDictionary(0))
-            return Fail(err, dicFile + QStringLiteral(": ") + _("Error reading dictionary file!"));
+            return Fail(err, DisplayFileName(dicFile) + QStringLiteral(": ") +
+                                  _("Error reading dictionary file!"));
     } catch (const EUserError &error) {
         return Fail(err, error.message());
     }

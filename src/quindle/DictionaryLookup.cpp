@@ -1,5 +1,6 @@
 #include "DictionaryLookup.h"
 
+#include <FileNames.h>
 #include <Format.h>
 #include <Gettext.h>
 #include <QDir>
@@ -13,7 +14,7 @@ bool IsPath(const QString &value)
 {
     return value.contains(u'/') || value.endsWith(QStringLiteral(".dic"), Qt::CaseInsensitive) ||
            value.endsWith(QStringLiteral(".aff"), Qt::CaseInsensitive) ||
-           QFileInfo(value).isFile();
+           IsExistingFile(value);
 }
 
 /// The names of the dictionaries in the folders: a .dic file with its .aff beside it.
@@ -54,9 +55,9 @@ QStringList DictionaryFolders()
 QString FindDictionary(const QString &nameOrPath, QString &message)
 {
     if (IsPath(nameOrPath)) {
-        if (QFileInfo(nameOrPath).isFile())
+        if (IsExistingFile(nameOrPath))
             return nameOrPath;
-        message = Format(_("File not found: %s"), nameOrPath);
+        message = Format(_("File not found: %s"), DisplayFileName(nameOrPath));
         return {};
     }
     const QStringList folders = DictionaryFolders();

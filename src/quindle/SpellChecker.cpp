@@ -1,5 +1,6 @@
 #include "SpellChecker.h"
 
+#include "FileNames.h"
 #include "Format.h"
 #include "Gettext.h"
 #include "HunspellLib.h"
@@ -120,12 +121,17 @@ int TSpellCheck::GetDictIndex(quint16 AId) const
 
 QByteArray TSpellCheck::ReadBuffer(const QString &AFileName)
 {
-    QFile file(AFileName);
+    QFile file;
+    QString reason;
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
+    if (OpenNamedFile(file, AFileName, QIODevice::ReadOnly, reason)) {
         data = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        throw ESpellCheckError(Format(_("Cannot open file \"%s\". %s"), AFileName, file.errorString()));
+        if (file.error() != QFileDevice::NoError)
+            reason = file.errorString();
+    }
+    if (!reason.isEmpty())
+        throw ESpellCheckError(
+            Format(_("Cannot open file \"%s\". %s"), DisplayFileName(AFileName), reason));
     FBuffers.append(data);
     return data;
 }
@@ -161,7 +167,7 @@ bool TSpellCheck::LoadDictionaries(const QString &ADir)
 
 bool TSpellCheck::LoadDictionary(const QString &AFileName, const QString &ALanguage)
 {
-    if (!QFileInfo(AFileName).isFile())
+    if (!IsExistingFile(AFileName))
         return false;
     FDictPath = ExtractFilePath(AFileName);
     TLoadedDict dict;

@@ -494,6 +494,11 @@ private slots:
         QTest::newRow("quindle -replace, a name that is no UTF-8")
             << QString(QUINDLE_PROGRAM) + " -replace:Farbe=Farbton \"$(printf 'caf\\351.po')\""
             << latin1 + ".po.bak";
+        QTest::newRow("quindle -replace, a dictionary whose name is no UTF-8")
+            << QString(QUINDLE_PROGRAM) +
+                   " -replace:Farbe=Farbton -dict:\"$(printf 'w\\366rter.dic')\" "
+                   "\"$(printf 'caf\\351.po')\""
+            << latin1 + ".po.bak";
         QTest::newRow("pelmora -convert, a name that is no UTF-8")
             << QString(PELMORA_PROGRAM) + " -convert -prefix:de \"$(printf 'caf\\351.po')\""
             << latin1 + ".txt";
@@ -523,6 +528,8 @@ private slots:
         writeRaw("caf\xe9.po", Catalogue(2) + PelmoraInput);
         writeRaw("caf\xe9.iss", Script);
         writeRaw("x.po", PelmoraInput);
+        writeRaw("w\xf6rter.aff", "SET UTF-8\n");
+        writeRaw("w\xf6rter.dic", "1\nFarbton\n");
 
         const TProgramRun run = RunShell(command, FDir->path());
         QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
