@@ -10,9 +10,18 @@
 #include <QJsonObject>
 #include <QTextStream>
 #include <QUrl>
+#include <charconv>
 
 namespace
 {
+
+/// n in decimal digits, written into buffer: a stream formats a number through its locale,
+/// which costs more than the rest of a report's line.
+QLatin1StringView Decimal(int n, char (&buffer)[16])
+{
+    const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, n);
+    return QLatin1StringView(buffer, end.ptr);
+}
 
 struct TFormatName {
     const char *Name;
@@ -141,11 +150,12 @@ void TFindingReport::Add(const TFinding &finding)
         const int line = finding.GccLine > 0 ? finding.GccLine : finding.Line;
         const int column = finding.GccLine > 0 ? finding.GccColumn : finding.Column;
         // A column needs its line in front, even one the tool could not tell (0).
+        char number[16];
         *FOut << finding.File;
         if (line > 0 || column > 0)
-            *FOut << ':' << line;
+            *FOut << ':' << Decimal(line, number);
         if (column > 0)
-            *FOut << ':' << column;
+            *FOut << ':' << Decimal(column, number);
         *FOut << ": " << finding.GccText << '\n';
         break;
     }

@@ -52,9 +52,10 @@ void TConversionResult::ForEachFinding(const std::function<void(const TFinding &
             report(finding);
         }
     };
+    TFindingTexts texts(PoFile);
     for (const TLineFinding *finding : sorted) {
         reportLossesUpTo(finding->Entry->IdLine);
-        report(ReportedFinding(*finding, PoFile));
+        report(texts.Reported(*finding));
     }
     reportLossesUpTo(std::numeric_limits<qint64>::max());
 }

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace
 {
 
@@ -28,6 +32,36 @@ constexpr std::array<bool, 128> BeginsSomething = [] {
     return table;
 }();
 
+/// The index of the first unit from from on that begins something; end when there is none.
+qsizetype NextBeginning(const char16_t *units, qsizetype from, qsizetype end)
+{
+#if defined(__SSE2__)
+    // Eight units at a time: most of a text is plain letters, and this passes over them in a
+    // handful of instructions.
+    const __m128i percent = _mm_set1_epi16('%');
+    const __m128i brace = _mm_set1_epi16('{');
+    const __m128i lineFeed = _mm_set1_epi16('\n');
+    const __m128i carriageReturn = _mm_set1_epi16('\r');
+    const __m128i nul = _mm_setzero_si128();
+    for (; from + 8 <= end; from += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + from));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(v, percent), _mm_cmpeq_epi16(v, brace)),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, lineFeed),
+                                      _mm_cmpeq_epi16(v, carriageReturn)),
+                         _mm_cmpeq_epi16(v, nul)));
+        if (const int mask = _mm_movemask_epi8(hits))
+            return from + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    for (; from < end; ++from) {
+        const char16_t c = units[from];
+        if (c < 128 && BeginsSomething[c])
+            return from;
+    }
+    return end;
+}
+
 } // namespace
 
 TInnoText ScanInnoText(QStringView text)
@@ -35,10 +69,9 @@ TInnoText ScanInnoText(QStringView text)
     TInnoText result;
     const char16_t *units = text.utf16();
     qsizetype end = text.size();
-    for (qsizetype i = 0; i < end; ++i) {
+    for (qsizetype i = NextBeginning(units, 0, end); i < end;
+         i = NextBeginning(units, i + 1, end)) {
         const char16_t c = units[i];
-        if (c >= 128 || !BeginsSomething[c])
-            continue;
         if (c == u'\0') {
             end = i;
         } else if (c == u'\n' || c == u'\r') {

@@ -74,21 +74,21 @@ QString RuleId(TLineRule rule)
     return QStringLiteral("nul-character");
 }
 
-QString RuleText(const TLineFinding &finding)
+/// The translated text of rule, with "%s" or "%u" where a finding fills something in.
+QString RulePattern(TLineRule rule)
 {
-    switch (finding.Rule) {
+    switch (rule) {
     case lrPlaceholderMissing:
-        return Format(_("%s of the source text is missing"), finding.Placeholder.toString());
+        return _("%s of the source text is missing");
     case lrPlaceholderAdded:
-        return Format(_("%s is not in the source text"), finding.Placeholder.toString());
+        return _("%s is not in the source text");
     case lrBreakLost:
         return _("note: the source text breaks the line, the translation does not");
     case lrBreakAdded:
         return _("note: the translation breaks the line, the source text does not");
     case lrDuplicateName:
-        return Format(_("the entry at line %u gives this name too; the installer keeps only the "
-                        "later line, this one"),
-                      finding.EarlierLine);
+        return _("the entry at line %u gives this name too; the installer keeps only the later "
+                 "line, this one");
     case lrInvalidName:
         return _("not a name the installer takes: use letters, digits and \"_\", and no digit "
                  "first");
@@ -98,6 +98,19 @@ QString RuleText(const TLineFinding &finding)
         break;
     }
     return _("the text after the NUL character is left out");
+}
+
+QString RuleText(const QString &pattern, const TLineFinding &finding)
+{
+    switch (finding.Rule) {
+    case lrPlaceholderMissing:
+    case lrPlaceholderAdded:
+        return Format(pattern, finding.Placeholder.toString());
+    case lrDuplicateName:
+        return Format(pattern, finding.EarlierLine);
+    default:
+        return pattern;
+    }
 }
 
 } // namespace
@@ -213,17 +226,24 @@ void TLineCheck::CheckName(const TCustomMessage &message)
     FNames.push_back({&message.Entry, message.NameUtf8, hash});
 }
 
-TFinding ReportedFinding(const TLineFinding &finding, const QString &poFile)
+TFindingTexts::TFindingTexts(const QString &poFile) : FPoFile(poFile)
 {
+}
+
+TFinding TFindingTexts::Reported(const TLineFinding &finding)
+{
+    QString &pattern = FPatterns[size_t(finding.Rule)];
+    if (pattern.isNull())
+        pattern = RulePattern(finding.Rule);
     TFinding reported;
-    reported.File = poFile;
+    reported.File = FPoFile;
     reported.Line = finding.Entry->IdLine;
     reported.Column = finding.Column;
     reported.Rule = RuleId(finding.Rule);
     reported.Severity = IsNote(finding.Rule) ? QStringLiteral("note") : QStringLiteral("warning");
     const QString name =
         finding.Name.isEmpty() ? QStringLiteral("\"\"") : QString::fromUtf8(finding.Name);
-    reported.GccText = name + QStringLiteral(": ") + RuleText(finding);
+    reported.GccText = name + QStringLiteral(": ") + RuleText(pattern, finding);
     reported.Message = reported.GccText;
     reported.MsgId = finding.Entry->MsgId;
     return reported;

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <array>
 #include <vector>
 
 class TPoEntry;
@@ -23,7 +24,7 @@ enum TLineRule {
     lrNulCharacter        ///< "nul-character": the text after a NUL is left out
 };
 
-/// One finding, kept small: its text is made only when it is reported (ReportedFinding). Its
+/// One finding, kept small: its text is made only when it is reported (TFindingTexts). Its
 /// views point into the catalogue and live as long as it.
 struct TLineFinding {
     const TPoEntry *Entry = nullptr;
@@ -83,6 +84,17 @@ private:
 /// Notes do not count as problems.
 bool IsNote(TLineRule rule);
 
-/// The finding as it is reported for poFile: "NAME: text" (see TFinding::GccText), at the line
-/// of the entry's msgid.
-TFinding ReportedFinding(const TLineFinding &finding, const QString &poFile);
+/// Makes the findings of one catalogue into the form they are reported in, each rule's text
+/// translated once for all of them: a long report asks for the same few texts many times.
+class TFindingTexts
+{
+public:
+    explicit TFindingTexts(const QString &poFile);
+    /// The finding as it is reported: "NAME: text" (see TFinding::GccText), at the line of the
+    /// entry's msgid.
+    TFinding Reported(const TLineFinding &finding);
+
+private:
+    QString FPoFile;
+    std::array<QString, lrNulCharacter + 1> FPatterns;
+};
