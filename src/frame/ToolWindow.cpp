@@ -55,13 +55,7 @@ void TToolWindow::RunAction(const std::function<void()> &action)
     if (FClosed)
         return;
     ShowStatusText(QString());
-    try {
-        action();
-    } catch (const EUserError &error) {
-        ShowFailure(error.message());
-    } catch (const std::exception &error) {
-        ShowFailure(QString::fromUtf8(error.what()));
-    }
+    RunGuarded(action, [this](const QString &message) { ShowFailure(message); });
 }
 
 void TToolWindow::CreateFrameButtons(QWidget *parent)

@@ -15,17 +15,24 @@ class QWidget;
 // Controls and habits that the main windows share, so that the same action looks and behaves
 // the same in every window.
 
-/// Runs an event handler; an error that leaves it is shown in the error dialog, and the window
-/// goes on.
-template <typename THandler> void RunGuarded(THandler handler)
+/// Runs an event handler; the message of an error that leaves it goes to report, and the
+/// window goes on.
+template <typename THandler, typename TReport> void RunGuarded(THandler handler, TReport report)
 {
     try {
         handler();
     } catch (const EUserError &error) {
-        ErrorDialog(error.message());
+        report(error.message());
     } catch (const std::exception &error) {
-        ErrorDialog(QString::fromUtf8(error.what()));
+        report(QString::fromUtf8(error.what()));
     }
+}
+
+/// Runs an event handler; an error that leaves it is shown in the error dialog, and the window
+/// goes on.
+template <typename THandler> void RunGuarded(THandler handler)
+{
+    RunGuarded(handler, [](const QString &message) { ErrorDialog(message); });
 }
 
 /// A new control of type T in parent, found by its object name name.

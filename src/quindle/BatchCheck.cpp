@@ -170,11 +170,7 @@ TCheckOptions TCheckOptions::Read(const QStringList &parameters)
             return options.Dictionaries.ReadSwitch(word);
         return true;
     });
-    options.PoFiles = read.PoFiles;
-    options.PoFile = read.PoFiles.value(0);
-    options.DictFile = read.DictFile;
-    options.UnknownOption = read.UnknownOption;
-    options.Dictionaries.SetDicts(options.DictFile);
+    TakeBatchParameters(read, options);
     return options;
 }
 

@@ -37,3 +37,15 @@ struct TDictionaryOptions {
     /// Reads a switch word (without its "-") of these options; false for another word.
     bool ReadSwitch(QString word);
 };
+
+/// Puts what every batch mode reads into the mode's options: the catalogues, the first of
+/// them, -dict (also split into options.Dictionaries) and the unknown option.
+template <typename TOptions>
+void TakeBatchParameters(const TBatchParameters &read, TOptions &options)
+{
+    options.PoFiles = read.PoFiles;
+    options.PoFile = read.PoFiles.value(0);
+    options.DictFile = read.DictFile;
+    options.UnknownOption = read.UnknownOption;
+    options.Dictionaries.SetDicts(options.DictFile);
+}

@@ -105,11 +105,7 @@ TReplaceOptions TReplaceOptions::Read(const QStringList &parameters)
             options.Pairs << pair;
         return true;
     });
-    options.PoFiles = read.PoFiles;
-    options.PoFile = read.PoFiles.value(0);
-    options.DictFile = read.DictFile;
-    options.UnknownOption = read.UnknownOption;
-    options.Dictionaries.SetDicts(options.DictFile);
+    TakeBatchParameters(read, options);
     return options;
 }
 
