@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QIODevice>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -85,7 +86,8 @@ TCodePage OutputCodePage(const QString &name)
     return name.trimmed().isEmpty() ? TCodePage::System() : TCodePage::FromName(name);
 }
 
-TCustomMessageEncoder::TCustomMessageEncoder(const TCodePage &codePage) : FCodePage(codePage)
+TCustomMessageEncoder::TCustomMessageEncoder(const TCodePage &codePage, QIODevice *output)
+    : FCodePage(codePage), FOutput(output)
 {
     if (codePage.IsUtf8())
         FBytes.append("\xEF\xBB\xBF");
@@ -108,6 +110,10 @@ void TCustomMessageEncoder::EncodePiece()
     FBytes += FCodePage.Encode(FPiece, &lost);
     FLost += lost;
     FPiece.resize(0);
+    if (FOutput) {
+        FOutput->write(FBytes);
+        FBytes.resize(0);
+    }
 }
 
 QByteArray TCustomMessageEncoder::Finish(qsizetype &lostCharacters)
@@ -135,15 +141,15 @@ QList<TCharacterLoss> CustomMessageLosses(const TLineStyle &style, const TPoEntr
 namespace
 {
 
-/// The lines of list in codePage, and in result what they lost and how many entries had no
-/// translation.
-QByteArray EncodeCustomMessages(const TLineStyle &style, const TPoEntryList &list,
-                                const QString &poFile, const TCodePage &codePage,
-                                TConversionResult &result)
+/// Writes the lines of list in codePage to output (when there is one), and puts into result
+/// what they lost and how many entries had no translation.
+void EncodeCustomMessages(const TLineStyle &style, const TPoEntryList &list, const QString &poFile,
+                          const TCodePage &codePage, TConversionResult &result,
+                          QIODevice *output = nullptr)
 {
     result.CodePageName = codePage.Name();
     result.Untranslated = style.Untranslated;
-    TCustomMessageEncoder encoder(codePage);
+    TCustomMessageEncoder encoder(codePage, output);
     result.PoFile = poFile;
     TLineCheck check(list.TotalEntries());
     result.UntranslatedCount =
@@ -154,10 +160,9 @@ QByteArray EncodeCustomMessages(const TLineStyle &style, const TPoEntryList &lis
     result.LineFindings = check.TakeFindings();
     result.Count = encoder.Count();
     qsizetype lost = 0;
-    QByteArray bytes = encoder.Finish(lost);
+    encoder.Finish(lost);
     if (lost > 0)
         result.Losses = CustomMessageLosses(style, list, poFile, codePage);
-    return bytes;
 }
 
 } // namespace
@@ -176,8 +181,11 @@ TConversionResult ConvertToCustomMessages(const TLineStyle &style, const TPoEntr
         throw EUserError(Format(_("The po file \"%s\" would be overwritten: choose another "
                                   "output file name."),
                                 poFile));
-    const QByteArray bytes = EncodeCustomMessages(style, list, poFile, codePage, result);
-    WriteFileSafely(result.OutputPath, bytes, {backupPath});
+    WriteFileSafely(result.OutputPath,
+                    [&](QIODevice &device) {
+                        EncodeCustomMessages(style, list, poFile, codePage, result, &device);
+                    },
+                    {backupPath});
     return result;
 }
 

@@ -130,6 +130,12 @@ bool ReadValueForm(const TPoEntry &entry, TUntranslated untranslated, QStringVie
 /// script. CR LF is one break.
 void AppendWithBreaks(QString &line, QStringView form)
 {
+    // Most texts have no break: two vectorised searches pass over them faster than one look
+    // at each character.
+    if (!form.contains(u'\n') && !form.contains(u'\r')) {
+        line.append(form);
+        return;
+    }
     qsizetype done = 0;
     for (qsizetype i = 0; i < form.size(); ++i) {
         if (form[i] != u'\n' && form[i] != u'\r')
@@ -155,10 +161,10 @@ QByteArrayView TrimmedBytes(QByteArrayView name)
 /// A line to be: the entry and its place, the name the UTF-8 of the entry's comment after
 /// its colon, the text the line takes.
 struct TMessageLine {
-    qint32 RefNumber;
     TPoEntry *Entry;
     QByteArrayView Name;
     QStringView Form;
+    qint32 RefNumber;
     TLineText Text;
 };
 
@@ -278,8 +284,9 @@ TUntranslatedCount ForEachCustomMessage(const TLineStyle &style, const TPoEntryL
     // walk's order.
     TUntranslatedCount count;
     std::vector<TMessageLine> lines;
+    lines.reserve(std::size_t(list.Entries().size()));
     for (TPoEntry *entry : list.Entries()) {
-        TMessageLine line{0, entry, {}, {}, ltTranslation};
+        TMessageLine line{entry, {}, {}, 0, ltTranslation};
         if (!ReadPlace(*entry, line.RefNumber, line.Name))
             continue;
         const bool given = ReadValueForm(*entry, style.Untranslated, line.Form, line.Text);
@@ -290,9 +297,12 @@ TUntranslatedCount ForEachCustomMessage(const TLineStyle &style, const TPoEntryL
         if (given)
             lines.push_back(line);
     }
-    std::stable_sort(lines.begin(), lines.end(), [](const TMessageLine &a, const TMessageLine &b) {
+    const auto byNumber = [](const TMessageLine &a, const TMessageLine &b) {
         return a.RefNumber < b.RefNumber;
-    });
+    };
+    // A catalogue made from its script is mostly in the order of its numbers already.
+    if (!std::is_sorted(lines.begin(), lines.end(), byNumber))
+        std::stable_sort(lines.begin(), lines.end(), byNumber);
     const QString head = style.Head();
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);

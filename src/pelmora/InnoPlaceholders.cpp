@@ -32,26 +32,43 @@ constexpr std::array<bool, 128> BeginsSomething = [] {
     return table;
 }();
 
-/// The index of the first unit from from on that begins something; end when there is none.
+#if defined(__SSE2__)
+/// A bit for each of the sixteen units at units that may begin something: the units are
+/// narrowed to bytes, those above 255 to 255, which begins nothing; every unit up to 13 is
+/// taken, one compare for NUL, LF and CR.
+unsigned CandidateMask(const char16_t *units)
+{
+    const __m128i byteMax = _mm_set1_epi16(0xFF);
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + 8));
+    // min(unit, 255) without SSE4.1: unit - (unit - 255, saturated at 0).
+    const __m128i bytes = _mm_packus_epi16(_mm_sub_epi16(low, _mm_subs_epu16(low, byteMax)),
+                                           _mm_sub_epi16(high, _mm_subs_epu16(high, byteMax)));
+    const __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('%')),
+                     _mm_cmpeq_epi8(bytes, _mm_set1_epi8('{'))),
+        _mm_cmpeq_epi8(_mm_subs_epu8(bytes, _mm_set1_epi8('\r')), _mm_setzero_si128()));
+    return unsigned(_mm_movemask_epi8(hits));
+}
+#endif
+
+/// The index of the first unit from from on that may begin something (it may also be another
+/// control character); end when there is none.
 qsizetype NextBeginning(const char16_t *units, qsizetype from, qsizetype end)
 {
 #if defined(__SSE2__)
-    // Eight units at a time: most of a text is plain letters, and this passes over them in a
+    // Sixteen units at a time: most of a text is plain letters, and this passes over them in a
     // handful of instructions.
-    const __m128i percent = _mm_set1_epi16('%');
-    const __m128i brace = _mm_set1_epi16('{');
-    const __m128i lineFeed = _mm_set1_epi16('\n');
-    const __m128i carriageReturn = _mm_set1_epi16('\r');
-    const __m128i nul = _mm_setzero_si128();
-    for (; from + 8 <= end; from += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + from));
-        const __m128i hits = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(v, percent), _mm_cmpeq_epi16(v, brace)),
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, lineFeed),
-                                      _mm_cmpeq_epi16(v, carriageReturn)),
-                         _mm_cmpeq_epi16(v, nul)));
-        if (const int mask = _mm_movemask_epi8(hits))
-            return from + __builtin_ctz(unsigned(mask)) / 2;
+    if (end >= 16) {
+        for (; from + 16 <= end; from += 16)
+            if (const unsigned mask = CandidateMask(units + from))
+                return from + __builtin_ctz(mask);
+        // The last units, in the sixteen that end the text, those before from left out.
+        if (from < end) {
+            const unsigned mask = CandidateMask(units + end - 16) >> (16 - (end - from));
+            return mask ? from + __builtin_ctz(mask) : end;
+        }
+        return end;
     }
 #endif
     for (; from < end; ++from) {

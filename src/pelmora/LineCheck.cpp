@@ -8,6 +8,7 @@
 
 #include <QByteArrayAlgorithms>
 #include <QHash>
+#include <array>
 #include <utility>
 
 namespace
@@ -38,18 +39,39 @@ bool HoldsPlaceholder(const TInnoText &text, qsizetype end, QStringView placehol
     return false;
 }
 
+/// How NameHash takes each byte: in lower case, and whether an identifier may hold it
+/// (Identifier) and begin with it (First).
+struct TNameByte {
+    uchar Folded;
+    uchar Kind;
+};
+constexpr uchar Identifier = 1;
+constexpr uchar First = 2;
+constexpr std::array<TNameByte, 256> NameBytes = [] {
+    std::array<TNameByte, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        const bool upper = c >= 'A' && c <= 'Z';
+        const bool letter = upper || (c >= 'a' && c <= 'z') || c == '_';
+        const bool digit = c >= '0' && c <= '9';
+        table[size_t(c)] = {uchar(upper ? c - 'A' + 'a' : c),
+                            uchar((letter || digit ? Identifier : 0) | (letter ? First : 0))};
+    }
+    return table;
+}();
+
 /// FNV-1a of name with ASCII letters in lower case; identifier tells whether name is one the
-/// installer takes: ASCII letters, digits and "_", no digit first. One pass, as every line's
-/// name is looked at.
+/// installer takes: ASCII letters, digits and "_", no digit first. One pass with a look into
+/// a table for each byte, as every line's name is looked at.
 quint32 NameHash(QByteArrayView name, bool &identifier)
 {
     quint32 hash = 2166136261U;
-    identifier = !name.isEmpty() && !(name[0] >= '0' && name[0] <= '9');
+    uchar kinds = name.isEmpty() ? 0 : NameBytes[uchar(name[0])].Kind | Identifier;
     for (const char c : name) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        identifier = identifier && (letter || (c >= '0' && c <= '9') || c == '_');
-        hash = (hash ^ uchar(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)) * 16777619U;
+        const TNameByte byte = NameBytes[uchar(c)];
+        kinds &= byte.Kind | First;
+        hash = (hash ^ byte.Folded) * 16777619U;
     }
+    identifier = kinds == (Identifier | First);
     return hash;
 }
 
@@ -122,12 +144,6 @@ bool IsNote(TLineRule rule)
 
 TLineCheck::TLineCheck(qsizetype expectedLines)
 {
-    // Sixteen bits a name: one in sixteen different names looks like an earlier one.
-    size_t bits = 1024;
-    while (bits < size_t(expectedLines) * 16)
-        bits *= 2;
-    FSeen.resize(bits / 64);
-    FTwice.resize(bits / 64);
     FNames.reserve(size_t(expectedLines));
 }
 
@@ -140,11 +156,29 @@ std::vector<TLineFinding> TLineCheck::TakeFindings()
 
 void TLineCheck::FindDuplicateNames()
 {
-    const size_t mask = FSeen.size() * 64 - 1;
+    // A catalogue may give a million names, nearly all of them different: a bit for each hash
+    // seen, sixteen bits a name, tells the few that may have been given before (twice); only
+    // these are compared. One in sixteen different names looks like an earlier one.
+    size_t bits = 1024;
+    while (bits < FNames.size() * 16)
+        bits *= 2;
+    std::vector<quint64> seen(bits / 64);
+    std::vector<quint64> twice(bits / 64);
+    const size_t mask = bits - 1;
+    // In a loop of their own, the looks into the table do not wait for each other, where one
+    // for each line, amid the line's other work, would wait for memory each time the table is
+    // larger than the cache.
+    for (const TNameRecord &record : FNames) {
+        const size_t bit = record.Hash & mask;
+        const quint64 flag = quint64(1) << (bit % 64);
+        if (seen[bit / 64] & flag)
+            twice[bit / 64] |= flag;
+        seen[bit / 64] |= flag;
+    }
     QHash<QByteArray, const TPoEntry *> first;
     for (const TNameRecord &record : FNames) {
         const size_t bit = record.Hash & mask;
-        if (!(FTwice[bit / 64] >> (bit % 64) & 1))
+        if (!(twice[bit / 64] >> (bit % 64) & 1))
             continue;
         const QByteArray key = record.Name.toByteArray().toLower();
         const auto earlier = first.constFind(key);
@@ -217,12 +251,6 @@ void TLineCheck::CheckName(const TCustomMessage &message)
     const quint32 hash = NameHash(message.NameUtf8, identifier);
     if (!identifier)
         Found(message, lrInvalidName);
-    const size_t mask = FSeen.size() * 64 - 1;
-    const size_t bit = hash & mask;
-    const quint64 flag = quint64(1) << (bit % 64);
-    if (FSeen[bit / 64] & flag)
-        FTwice[bit / 64] |= flag;
-    FSeen[bit / 64] |= flag;
     FNames.push_back({&message.Entry, message.NameUtf8, hash});
 }
 

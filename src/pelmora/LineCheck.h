@@ -73,11 +73,6 @@ private:
         quint32 Hash;
     };
     std::vector<TNameRecord> FNames;
-    // A catalogue may give a million names, nearly all of them different: a bit for each hash
-    // seen, in a table that stays in the cache, tells the few that may have been given before
-    // (FTwice); only these are compared, when the lines are done.
-    std::vector<quint64> FSeen;
-    std::vector<quint64> FTwice;
     std::vector<TLineFinding> FFindings;
 };
 

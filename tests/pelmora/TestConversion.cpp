@@ -384,6 +384,10 @@ void TestConversion::linesThatBreakTheInstaller_data()
     QTest::newRow("a constant only the translation has, an unclosed brace none")
         << Entry("1", "Dir", "Folder {", "Ordner { in {userdocs}")
         << QStringList{"3:13: Dir: {userdocs} is not in the source text"} << true;
+    QTest::newRow("long texts, other scripts and tabs: every placeholder is found")
+        << Entry("1", "Long", "A text longer than sixteen characters, with a\\ttab, ends in %1",
+                 "日本語の長い翻訳文、十六文字を超える\\tタブ付き、%1{app}")
+        << QStringList{"3:27: Long: {app} is not in the source text"} << true;
     QTest::newRow("a line break on one side only is a note")
         << Entry("1", "Two", "One%nTwo", "Eins\\nZwei") +
                Entry("2", "Lost", "One\\nTwo", "Eins Zwei") +
