@@ -284,7 +284,7 @@ TUntranslatedCount ForEachCustomMessage(const TLineStyle &style, const TPoEntryL
     // walk's order.
     TUntranslatedCount count;
     std::vector<TMessageLine> lines;
-    lines.reserve(std::size_t(list.Entries().size()));
+    lines.reserve(std::size_t(list.TotalEntries()));
     for (TPoEntry *entry : list.Entries()) {
         TMessageLine line{entry, {}, {}, 0, ltTranslation};
         if (!ReadPlace(*entry, line.RefNumber, line.Name))
