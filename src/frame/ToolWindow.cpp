@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "Dialogs.h"
+#include "ElidingStatusBar.h"
 #include "Gettext.h"
 #include "ProgramFolders.h"
 #include "ProgramInfo.h"
@@ -37,6 +38,15 @@ TSettingsFile TToolWindow::OpenFrame(const QString &applicationTitle)
 void TToolWindow::WriteSettings(const std::function<void(TSettingsFile &)> &writeKeys) const
 {
     WriteWindowSettings(IniName, *this, writeKeys);
+}
+
+QStatusBar *TToolWindow::CreateStatusBar()
+{
+    auto *bar = new TElidingStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setSizeGripEnabled(false);
+    setStatusBar(bar);
+    return bar;
 }
 
 void TToolWindow::ShowStatusText(const QString &text)

@@ -76,6 +76,9 @@ protected:
                 [this, window, action] { RunAction([&] { (window->*action)(); }); });
     }
 
+    /// Makes the window's status bar one that shortens a long status in its middle
+    /// (TElidingStatusBar), named "StatusBar", without a size grip.
+    QStatusBar *CreateStatusBar();
     /// Shows text in the status bar; the tool tip holds it in full where the bar cuts it.
     void ShowStatusText(const QString &text);
     /// Shows why an action did nothing: in the status line and in a dialog of kind.

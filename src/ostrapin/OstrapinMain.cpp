@@ -130,9 +130,7 @@ void TfrmMain::CreateControls()
     layout->addWidget(bbExit, {470, 135, 31, 31}, akRight | akBottom);
 
     setCentralWidget(client);
-    statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->setFixedHeight(19);
+    CreateStatusBar()->setFixedHeight(19);
     resize(511, 268);
 
     OnAction(bbIssFile, &TfrmMain::bbIssFileClick);

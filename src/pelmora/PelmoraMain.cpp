@@ -102,10 +102,7 @@ void TfrmMain::CreateControls()
     laCodePage = CaptionLabel(client, "laCodePage", N_("Code &page:"), edCodePage);
     CreateFrameButtons(client);
 
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(false);
-    setStatusBar(StatusBar);
+    StatusBar = CreateStatusBar();
 
     LayOutControls(client);
     ConnectHandlers();

@@ -1,3 +1,4 @@
+#include "ElidingStatusBar.h"
 #include "IniFile.h"
 #include "PelmoraMain.h"
 #include "PoEntryList.h"
@@ -303,6 +304,26 @@ private slots:
         QVERIFY(!QFile::exists(Path("po/fr/setup.txt")));
         auto *status = Control<QStatusBar>(&window, "StatusBar");
         QCOMPARE(status->toolTip(), status->currentMessage());
+    }
+
+    void aLongStatusKeepsItsBeginningAndEnd()
+    {
+        const QString folder = "po/" + QString("a-folder-with-a-long-name/").repeated(4) + "fr";
+        WriteTestFile(Path(folder + "/setup.po"),
+                      Catalogue + "\n#. CustomMessages:Later\n#: Setup.iss:4\nmsgid \"Later\"\n"
+                                  "msgstr \"\"\n");
+        TfrmMain window({folder + "/setup.po"});
+        ShowWindow(window);
+        Click(window, "bbConvert");
+        auto *status = Control<TElidingStatusBar>(&window, "StatusBar");
+        const QString message = status->currentMessage();
+        QVERIFY(message.endsWith("1 untranslated and 0 fuzzy entries left out"));
+        const QString shown = status->ShownMessage();
+        QVERIFY(shown != message);
+        QVERIFY(status->fontMetrics().horizontalAdvance(shown) < status->width());
+        QVERIFY(shown.startsWith("2 strings written to"));
+        QVERIFY(shown.endsWith("entries left out"));
+        QCOMPARE(status->toolTip(), message);
     }
 
     void aTypedOutputNameStaysWhenAnotherFileIsChosen()
