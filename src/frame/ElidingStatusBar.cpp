@@ -3,10 +3,6 @@
 #include <QPainter>
 #include <QStyleOption>
 
-TElidingStatusBar::TElidingStatusBar(QWidget *parent) : QStatusBar(parent)
-{
-}
-
 QRect TElidingStatusBar::MessageRect() const
 {
     // The margins QStatusBar leaves around a message when it holds no widgets.

@@ -11,7 +11,7 @@ class TElidingStatusBar : public QStatusBar
     Q_OBJECT
 
 public:
-    explicit TElidingStatusBar(QWidget *parent = nullptr);
+    using QStatusBar::QStatusBar;
 
     /// The message as the bar shows it at its present width.
     QString ShownMessage() const;
