@@ -89,8 +89,8 @@ TCodePage OutputCodePage(const QString &name)
 TCustomMessageEncoder::TCustomMessageEncoder(const TCodePage &codePage, QIODevice *output)
     : FCodePage(codePage), FOutput(output)
 {
-    if (codePage.IsUtf8())
-        FBytes.append("\xEF\xBB\xBF");
+    if (FOutput && codePage.IsUtf8())
+        FOutput->write("\xEF\xBB\xBF");
 }
 
 void TCustomMessageEncoder::Add(QStringView line)
@@ -107,22 +107,18 @@ void TCustomMessageEncoder::Add(QStringView line)
 void TCustomMessageEncoder::EncodePiece()
 {
     qsizetype lost = 0;
-    FBytes += FCodePage.Encode(FPiece, &lost);
+    const QByteArray bytes = FCodePage.Encode(FPiece, &lost);
+    if (FOutput)
+        FOutput->write(bytes);
     FLost += lost;
     FPiece.resize(0);
-    if (FOutput) {
-        FOutput->write(FBytes);
-        FBytes.resize(0);
-    }
 }
 
-QByteArray TCustomMessageEncoder::Finish(qsizetype &lostCharacters)
+qsizetype TCustomMessageEncoder::Finish()
 {
     EncodePiece();
-    lostCharacters = FLost;
-    FLost = 0;
     FCount = 0;
-    return std::exchange(FBytes, QByteArray());
+    return std::exchange(FLost, 0);
 }
 
 QList<TCharacterLoss> CustomMessageLosses(const TLineStyle &style, const TPoEntryList &list,
@@ -159,9 +155,7 @@ void EncodeCustomMessages(const TLineStyle &style, const TPoEntryList &list, con
         });
     result.LineFindings = check.TakeFindings();
     result.Count = encoder.Count();
-    qsizetype lost = 0;
-    encoder.Finish(lost);
-    if (lost > 0)
+    if (encoder.Finish() > 0)
         result.Losses = CustomMessageLosses(style, list, poFile, codePage);
 }
 

@@ -55,30 +55,27 @@ QString ConversionBackupPath(const QString &outputPath);
 TCodePage OutputCodePage(const QString &name);
 
 /// Custom-message lines in a code page, each ending with CR LF; UTF-8 starts with a byte-order
-/// mark. The lines are encoded a piece at a time as they are added; the code page and the
-/// output device must outlive the encoder.
+/// mark. The lines are encoded a piece at a time as they are added and go to the output device
+/// then, so that the bytes of a whole catalogue are never held at once (a failed write leaves
+/// the device's error set). The code page and the device must outlive the encoder.
 class TCustomMessageEncoder
 {
 public:
-    /// output: where each piece goes as it is encoded, so that the bytes of a whole catalogue
-    /// are never held at once (a failed write leaves the device's error set); without one,
-    /// Finish returns them.
-    explicit TCustomMessageEncoder(const TCodePage &codePage, QIODevice *output = nullptr);
+    /// output: where the bytes go; null to only count the lines and the lost characters.
+    TCustomMessageEncoder(const TCodePage &codePage, QIODevice *output);
 
     void Add(QStringView line);
     /// The number of lines added.
     qsizetype Count() const { return FCount; }
-    /// The bytes of the lines added (none with an output device, which has them all then);
-    /// lostCharacters receives the number of characters written as "?". The encoder is empty
-    /// afterwards.
-    QByteArray Finish(qsizetype &lostCharacters);
+    /// Encodes what is left; returns the number of characters written as "?". The encoder is
+    /// empty afterwards.
+    qsizetype Finish();
 
 private:
     void EncodePiece();
 
     const TCodePage &FCodePage;
     QIODevice *FOutput;
-    QByteArray FBytes;
     QString FPiece;
     qsizetype FCount = 0;
     qsizetype FLost = 0;

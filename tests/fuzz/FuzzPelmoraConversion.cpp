@@ -7,6 +7,7 @@
 #include "FuzzCheck.h"
 #include "PoEntryList.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
@@ -60,12 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                           TCodePage(QStringLiteral("utf-8")),
                                           TCodePage(QStringLiteral("windows-932"))};
     const TCodePage &codePage = codePages[size % 3];
-    TCustomMessageEncoder encoder(codePage);
+    QBuffer output;
+    output.open(QIODevice::WriteOnly);
+    TCustomMessageEncoder encoder(codePage, &output);
     for (const QString &line : lines)
         encoder.Add(line);
-    qsizetype lostCharacters = 0;
-    QByteArray bytes = encoder.Finish(lostCharacters);
+    const qsizetype lostCharacters = encoder.Finish();
     FUZZ_CHECK(lostCharacters >= 0, lostCharacters);
+    QByteArray bytes = output.data();
     if (codePage.IsUtf8() && !bytes.isEmpty())
         bytes.remove(0, 3);
     FUZZ_CHECK(bytes.count("\r\n") == lines.size() && bytes.count('\r') == lines.size() &&
